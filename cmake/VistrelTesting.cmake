@@ -1,0 +1,16 @@
+# vistrel_add_test(NAME SOURCES src... [LIBS lib...] [LABELS label...])
+# One GoogleTest executable, registered with CTest under NAME.
+find_package(GTest REQUIRED)
+
+function(vistrel_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(VISTREL_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+endfunction()

@@ -1,0 +1,88 @@
+/*
+ * pixmill: picture files in, pictures in memory, pictures on pixel surfaces, picture files out.
+ *
+ * Every function returns 1 for success and 0 for failure (or a pointer / null) and shows nothing.
+ * Rectangles are left, top, right, bottom with right and bottom exclusive; picture rectangles
+ * have their origin at the picture's top-left pixel. Paths are NUL-terminated UTF-8 bytes; the
+ * reader or writer is chosen by the text after the last '.' of the path.
+ */
+#ifndef PIXMILL_H
+#define PIXMILL_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(PIXMILL_BUILDING)
+#define PIXMILL_API __attribute__((visibility("default")))
+#else
+#define PIXMILL_API
+#endif
+
+/* The in-memory picture; opaque to callers. */
+typedef struct ImageObject ImageObject;
+
+/* Stretch modes an NbDC can carry; the library draws stretched pictures in NB_COLORONCOLOR
+ * (nearest neighbour, nothing blended) and puts the previous mode back afterwards. */
+enum {
+    NB_BLACKONWHITE = 1,
+    NB_WHITEONBLACK = 2,
+    NB_COLORONCOLOR = 3,
+    NB_HALFTONE = 4
+};
+
+/* A pixel surface standing in for a device context: top-down rows of 32-bit pixels in the
+ * byte order blue, green, red, unused (QImage::Format_RGB32 on little-endian machines). */
+typedef struct NbDC {
+    uint8_t* pBits;       /* the top-left pixel */
+    int32_t nWidth;       /* pixels per row */
+    int32_t nHeight;      /* rows */
+    int32_t nStride;      /* bytes from one row to the next, at least 4 * nWidth */
+    int32_t nBitsPixel;   /* the colour depth the surface reports; 8 or less refuses capture */
+    int32_t nStretchMode; /* one of the NB_ stretch modes */
+} NbDC;
+
+/* Pictures and files */
+PIXMILL_API int32_t NbImg_IsValidImage(const char* pszPath);
+PIXMILL_API int32_t NbImg_GetImageSize(const char* pszPath, int32_t* pnSize /* [2] */);
+PIXMILL_API int32_t NbImg_GetImageFileSize(const char* pszPath, int32_t* pnSize);
+PIXMILL_API ImageObject* NbImg_CreateEmptyImageObject(void);
+PIXMILL_API ImageObject* NbImg_CreateImageObject(int32_t nWidth, int32_t nHeight, int32_t nBits);
+PIXMILL_API ImageObject* NbImg_CreateImageObjectByFile(const char* pszPath);
+PIXMILL_API int32_t NbImg_GetSizeOfImageObject(ImageObject* pImage, int32_t* pnSize /* [2] */);
+PIXMILL_API int32_t NbImg_ImageObjectLoad(ImageObject* pImage, const char* pszPath);
+PIXMILL_API int32_t NbImg_DestroyImageObject(ImageObject* pImage);
+PIXMILL_API int32_t NbImg_StretchImageObject(ImageObject* pImage, int32_t nWidth, int32_t nHeight);
+PIXMILL_API int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObject* pTarget,
+                                                 int32_t nLeft, int32_t nTop, int32_t nRight,
+                                                 int32_t nBottom);
+PIXMILL_API int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPath, int32_t nFlag);
+
+/* Drawing and capture */
+PIXMILL_API int32_t NbImg_DrawImageOnDC(const char* pszPath, NbDC* pDC, int32_t x, int32_t y);
+PIXMILL_API int32_t NbImg_DrawImageOnDCRect(const char* pszPath, NbDC* pDC, int32_t nLeft,
+                                            int32_t nTop, int32_t nRight, int32_t nBottom);
+PIXMILL_API int32_t NbImg_DrawImageRectOnDCRect(const char* pszPath, NbDC* pDC, int32_t nSrcLeft,
+                                                int32_t nSrcTop, int32_t nSrcRight,
+                                                int32_t nSrcBottom, int32_t nDstLeft,
+                                                int32_t nDstTop, int32_t nDstRight,
+                                                int32_t nDstBottom);
+PIXMILL_API int32_t NbImg_CaptureDCToJPEG(NbDC* pDC, int32_t nLeft, int32_t nTop, int32_t nRight,
+                                          int32_t nBottom, const char* pszPath, int32_t nFlag);
+PIXMILL_API int32_t NbImg_DrawImageObjectOnDC(ImageObject* pImage, NbDC* pDC, int32_t x,
+                                              int32_t y);
+PIXMILL_API int32_t NbImg_DrawImageObjectOnDCRect(ImageObject* pImage, NbDC* pDC, int32_t nLeft,
+                                                  int32_t nTop, int32_t nRight, int32_t nBottom);
+PIXMILL_API int32_t NbImg_DrawImageObjectRectOnDCRect(ImageObject* pImage, NbDC* pDC,
+                                                      int32_t nSrcLeft, int32_t nSrcTop,
+                                                      int32_t nSrcRight, int32_t nSrcBottom,
+                                                      int32_t nDstLeft, int32_t nDstTop,
+                                                      int32_t nDstRight, int32_t nDstBottom);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* PIXMILL_H */

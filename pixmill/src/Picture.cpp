@@ -1,0 +1,76 @@
+#include "Picture.h"
+
+#include <new>
+
+namespace pixmill {
+
+bool IsSupportedDepth(uint32_t bitsPerPixel) {
+    switch (bitsPerPixel) {
+        case 1:
+        case 4:
+        case 8:
+        case 16:
+        case 24:
+        case 32:
+            return true;
+        default:
+            return false;
+    }
+}
+
+uint64_t DibStride(int64_t width, uint32_t bitsPerPixel) {
+    if (width < 1) return 0;
+    return ((static_cast<uint64_t>(width) * bitsPerPixel + 31) / 32) * 4;
+}
+
+static void FillGreyRamp(RgbQuad* pPalette, uint32_t nEntries) {
+    const uint32_t step = 255 / (nEntries - 1);
+    for (uint32_t i = 0; i < nEntries; ++i) {
+        const auto level = static_cast<uint8_t>(i * step);
+        pPalette[i] = RgbQuad{level, level, level, 0};
+    }
+}
+
+bool Picture::Make(const PictureShape& shape) {
+    if (shape.width <= 0 || shape.height <= 0) return false;
+    if (!IsSupportedDepth(shape.bitsPerPixel)) return false;
+    if (shape.compression != kBiRgb && shape.compression != kBiBitfields) return false;
+
+    const uint64_t stride = DibStride(shape.width, shape.bitsPerPixel);
+    const uint64_t bytes = stride * static_cast<uint64_t>(shape.height);
+    if (bytes > kMaxPixelBytes) return false;
+
+    // calloc: the block comes zero-filled without touching every page up front.
+    std::unique_ptr<uint8_t, FreeDeleter> pBits(static_cast<uint8_t*>(std::calloc(bytes, 1)));
+    if (!pBits) return false;
+
+    const uint32_t nPalette = shape.bitsPerPixel <= 8 ? (1u << shape.bitsPerPixel) : 0;
+    std::unique_ptr<RgbQuad[], FreeDeleter> pPalette;
+    if (nPalette) {
+        pPalette.reset(static_cast<RgbQuad*>(std::calloc(nPalette, sizeof(RgbQuad))));
+        if (!pPalette) return false;
+        FillGreyRamp(pPalette.get(), nPalette);
+    }
+
+    PictureShape made = shape;
+    const bool bitfields = shape.bitsPerPixel == 16 && shape.compression == kBiBitfields;
+    made.compression = bitfields ? kBiBitfields : kBiRgb;
+    if (!bitfields) made.masks = ColourMasks{};
+
+    m_shape = made;
+    m_nStride = static_cast<size_t>(stride);
+    m_nPaletteSize = nPalette;
+    m_pBits = std::move(pBits);
+    m_pPalette = std::move(pPalette);
+    return true;
+}
+
+bool Picture::Make(int32_t width, int32_t height, uint16_t bitsPerPixel) {
+    PictureShape shape;
+    shape.width = width;
+    shape.height = height;
+    shape.bitsPerPixel = bitsPerPixel;
+    return Make(shape);
+}
+
+}  // namespace pixmill

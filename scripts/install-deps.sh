@@ -1,0 +1,33 @@
+#!/bin/sh
+# Installs every Debian package the build, the program and the tests need.
+# Safe to run again: packages already present are skipped.
+set -eu
+
+PACKAGES="
+build-essential cmake pkg-config git
+qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+libjpeg62-turbo-dev libpng-dev libgif-dev libtiff-dev
+libgtest-dev googletest
+clang libclang-rt-14-dev
+xvfb xauth xdotool x11-utils fonts-dejavu-core
+"
+
+missing=""
+for pkg in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $pkg"
+    fi
+done
+
+if [ -z "$missing" ]; then
+    exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
+
+echo "Installing:$missing"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing

@@ -1,0 +1,49 @@
+#!/bin/sh
+# Builds everything and runs every test: a plain build, a build under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the threaded core under ThreadSanitizer, and each picture
+# reader's fuzz target for a bounded time.
+#   VISTREL_STAGES  which stages to run (default: "plain asan tsan fuzz")
+#   FUZZ_SECONDS    seconds per fuzz target (default: 20)
+set -eu
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh
+
+STAGES="${VISTREL_STAGES:-plain asan tsan fuzz}"
+JOBS="$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+
+build() { # build DIR [cmake options...]
+    dir="$1"
+    shift
+    cmake -S . -B "$dir" "$@" >/dev/null
+    cmake --build "$dir" -j "$JOBS"
+}
+
+for stage in $STAGES; do
+    echo "=== $stage"
+    case "$stage" in
+    plain)
+        build build
+        (cd build && ctest --output-on-failure -j "$JOBS")
+        ;;
+    asan)
+        build build-asan -DVISTREL_SANITIZE=address,undefined
+        (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$JOBS")
+        ;;
+    tsan)
+        build build-tsan -DVISTREL_SANITIZE=thread -DVISTREL_GUI=OFF
+        (cd build-tsan && ctest --output-on-failure -L tsan)
+        ;;
+    fuzz)
+        CC=clang CXX=clang++ build build-fuzz -DVISTREL_FUZZ=ON -DVISTREL_GUI=OFF \
+            -DVISTREL_SANITIZE=address,undefined
+        ./scripts/run-fuzzers.sh build-fuzz/bin "${FUZZ_SECONDS:-20}"
+        ;;
+    *)
+        echo "unknown stage: $stage" >&2
+        exit 2
+        ;;
+    esac
+done
+echo "All tests passed."
