@@ -1,0 +1,14 @@
+// The program's run-time binding of libpixmill.so. The forwarding functions are the NbImg_*
+// functions declared in pixmill.h, defined in this program: each calls the library's export
+// when it is bound and answers 0 (or null) otherwise.
+#pragma once
+
+#include "pixmill.h"
+
+// The library's file name, looked for in the program's folder first, then by the system.
+inline constexpr const char kImageLibraryName[] = "libpixmill.so";
+
+// Takes a reference; the first one loads the library. 1 when bound afterwards, 0 otherwise.
+int LoadImageLibrary();
+// Drops a reference; the last one unloads the library. Nothing happens at a count of 0.
+void FreeImageLibrary();
