@@ -1,0 +1,153 @@
+// Windows bitmaps: uncompressed, bottom-up, BI_RGB or BI_BITFIELDS.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "Codecs.h"
+#include "LittleEndian.h"
+
+namespace pixmill {
+
+namespace {
+
+constexpr size_t kFileHeaderBytes = 14;
+constexpr size_t kInfoHeaderBytes = 40;
+constexpr size_t kMaskBytes = 12;
+constexpr size_t kPaletteEntryBytes = 4;
+
+struct BmpHeaders {
+    PictureShape shape;
+    uint32_t headerSize = 0;
+    uint32_t colorsUsed = 0;
+    uint64_t pixelOffset = 0;
+};
+
+bool IsContiguous(uint32_t mask) {
+    const uint32_t low = mask & (~mask + 1);
+    return ((mask + low) & mask) == 0;
+}
+
+// 16-bit masks must each select a run of bits within the word, without overlapping.
+bool AreUsable16BitMasks(const ColourMasks& m) {
+    for (uint32_t mask : {m.red, m.green, m.blue})
+        if (mask == 0 || mask > 0xFFFF || !IsContiguous(mask)) return false;
+    return (m.red & m.green) == 0 && (m.red & m.blue) == 0 && (m.green & m.blue) == 0;
+}
+
+bool ParseMasks(ByteSpan file, BmpHeaders& headers) {
+    constexpr size_t kMasksAt = kFileHeaderBytes + kInfoHeaderBytes;
+    if (file.size < kMasksAt + kMaskBytes) return false;
+    ColourMasks& masks = headers.shape.masks;
+    masks.red = GetLe32(file.data + kMasksAt);
+    masks.green = GetLe32(file.data + kMasksAt + 4);
+    masks.blue = GetLe32(file.data + kMasksAt + 8);
+    if (headers.shape.bitsPerPixel == 16) return AreUsable16BitMasks(masks);
+    // 32-bit pictures hold blue, green, red bytes; other layouts are not ours to keep.
+    return headers.shape.bitsPerPixel == 32 && masks.red == 0xFF0000 && masks.green == 0xFF00 &&
+           masks.blue == 0xFF;
+}
+
+bool ParseHeaders(ByteSpan file, BmpHeaders& headers) {
+    if (file.size < kFileHeaderBytes + kInfoHeaderBytes) return false;
+    const uint8_t* p = file.data;
+    if (p[0] != 'B' || p[1] != 'M') return false;
+    headers.pixelOffset = GetLe32(p + 10);
+    const uint8_t* info = p + kFileHeaderBytes;
+    headers.headerSize = GetLe32(info);
+    // 40 bytes, or the longer V4/V5 headers that start the same way; OS/2 headers are refused.
+    if (headers.headerSize < kInfoHeaderBytes) return false;
+    if (kFileHeaderBytes + uint64_t{headers.headerSize} > file.size) return false;
+    if (headers.pixelOffset >= file.size) return false;
+
+    PictureShape& shape = headers.shape;
+    shape.width = static_cast<int32_t>(GetLe32(info + 4));
+    shape.height = static_cast<int32_t>(GetLe32(info + 8));
+    shape.bitsPerPixel = GetLe16(info + 14);
+    shape.compression = GetLe32(info + 16);
+    shape.xPelsPerMeter = static_cast<int32_t>(GetLe32(info + 24));
+    shape.yPelsPerMeter = static_cast<int32_t>(GetLe32(info + 28));
+    headers.colorsUsed = GetLe32(info + 32);
+
+    // A negative height means top-down rows, which are refused like an empty picture.
+    if (shape.width <= 0 || shape.height <= 0 || !IsSupportedDepth(shape.bitsPerPixel))
+        return false;
+    if (shape.compression == kBiBitfields) return ParseMasks(file, headers);
+    return shape.compression == kBiRgb;
+}
+
+bool ReadPalette(ByteSpan file, const BmpHeaders& headers, Picture& picture) {
+    const uint32_t capacity = picture.PaletteSize();
+    if (capacity == 0) return true;
+    const uint32_t count = headers.colorsUsed ? headers.colorsUsed : capacity;
+    if (count > capacity) return false;
+    const uint64_t start = kFileHeaderBytes + uint64_t{headers.headerSize};
+    if (start + uint64_t{count} * kPaletteEntryBytes > file.size) return false;
+
+    RgbQuad* palette = picture.Palette();
+    std::fill(palette, palette + capacity, RgbQuad{0, 0, 0, 0});
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t* entry = file.data + start + i * kPaletteEntryBytes;
+        palette[i] = RgbQuad{entry[0], entry[1], entry[2], 0};
+    }
+    return true;
+}
+
+void PutFileAndInfoHeaders(const Picture& picture, uint32_t extraBytes, uint8_t* out) {
+    const uint32_t pixelOffset = kFileHeaderBytes + kInfoHeaderBytes + extraBytes;
+    const auto pixelBytes = static_cast<uint32_t>(picture.PixelBytes());
+    out[0] = 'B';
+    out[1] = 'M';
+    PutLe32(out + 2, pixelOffset + pixelBytes);
+    PutLe32(out + 10, pixelOffset);
+    uint8_t* info = out + kFileHeaderBytes;
+    const PictureShape& shape = picture.Shape();
+    PutLe32(info, kInfoHeaderBytes);
+    PutLe32(info + 4, static_cast<uint32_t>(shape.width));
+    PutLe32(info + 8, static_cast<uint32_t>(shape.height));
+    PutLe16(info + 12, 1);
+    PutLe16(info + 14, shape.bitsPerPixel);
+    PutLe32(info + 16, shape.compression);
+    PutLe32(info + 20, pixelBytes);
+    PutLe32(info + 24, static_cast<uint32_t>(shape.xPelsPerMeter));
+    PutLe32(info + 28, static_cast<uint32_t>(shape.yPelsPerMeter));
+}
+
+void PutPaletteOrMasks(const Picture& picture, uint8_t* out) {
+    if (picture.Shape().compression == kBiBitfields) {
+        const ColourMasks& masks = picture.Shape().masks;
+        PutLe32(out, masks.red);
+        PutLe32(out + 4, masks.green);
+        PutLe32(out + 8, masks.blue);
+        return;
+    }
+    std::memcpy(out, picture.Palette(), picture.PaletteSize() * kPaletteEntryBytes);
+}
+
+}  // namespace
+
+bool ReadBmp(ByteSpan file, Picture& out) {
+    BmpHeaders headers;
+    if (!ParseHeaders(file, headers)) return false;
+    Picture picture;
+    if (!picture.Make(headers.shape)) return false;
+    if (!ReadPalette(file, headers, picture)) return false;
+    // Pixel data shorter than the picture leaves the rest of the block zero.
+    const uint64_t available = file.size - headers.pixelOffset;
+    const auto bytes = static_cast<size_t>(std::min<uint64_t>(available, picture.PixelBytes()));
+    std::memcpy(picture.Bits(), file.data + headers.pixelOffset, bytes);
+    out = std::move(picture);
+    return true;
+}
+
+bool WriteBmp(const Picture& picture, std::FILE* stream, int32_t /*nFlag*/) {
+    if (picture.IsEmpty()) return false;
+    const bool bitfields = picture.Shape().compression == kBiBitfields;
+    const size_t extraBytes = bitfields ? kMaskBytes : picture.PaletteSize() * kPaletteEntryBytes;
+    std::vector<uint8_t> headers(kFileHeaderBytes + kInfoHeaderBytes + extraBytes, 0);
+    PutFileAndInfoHeaders(picture, static_cast<uint32_t>(extraBytes), headers.data());
+    PutPaletteOrMasks(picture, headers.data() + kFileHeaderBytes + kInfoHeaderBytes);
+    return std::fwrite(headers.data(), 1, headers.size(), stream) == headers.size() &&
+           std::fwrite(picture.Bits(), 1, picture.PixelBytes(), stream) == picture.PixelBytes();
+}
+
+}  // namespace pixmill

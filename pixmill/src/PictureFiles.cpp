@@ -1,0 +1,90 @@
+#include "PictureFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <new>
+
+#include "AtomicFile.h"
+#include "FormatTable.h"
+
+namespace pixmill {
+
+namespace {
+
+// A picture file larger than the largest pixel block plus room for headers, palettes and
+// metadata cannot hold a picture we accept; it is refused before anything is allocated.
+constexpr uint64_t kMaxFileBytes = kMaxPixelBytes + (uint64_t{64} << 20);
+
+struct FileBytes {
+    std::unique_ptr<uint8_t[]> data;
+    size_t size = 0;
+};
+
+class FdCloser {
+public:
+    explicit FdCloser(int fd) : m_fd(fd) {}
+    ~FdCloser() { close(m_fd); }
+    FdCloser(const FdCloser&) = delete;
+    FdCloser& operator=(const FdCloser&) = delete;
+
+private:
+    int m_fd;
+};
+
+// Reads a whole regular file. O_NONBLOCK keeps a FIFO from blocking the open.
+bool ReadWholeFile(const char* pszPath, FileBytes& out) {
+    const int fd = open(pszPath, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    FdCloser closer(fd);
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (info.st_size <= 0 || static_cast<uint64_t>(info.st_size) > kMaxFileBytes) return false;
+
+    const auto expected = static_cast<size_t>(info.st_size);
+    std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[expected]);
+    if (!data) return false;
+    size_t done = 0;
+    while (done < expected) {
+        const ssize_t got = read(fd, data.get() + done, expected - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;  // the file shrank since fstat: decode what is there
+        done += static_cast<size_t>(got);
+    }
+    out.data = std::move(data);
+    out.size = done;
+    return true;
+}
+
+bool DecodeFile(const FileFormat& format, const char* pszPath, Picture& decoded) {
+    FileBytes bytes;
+    if (!ReadWholeFile(pszPath, bytes)) return false;
+    return format.read(ByteSpan{bytes.data.get(), bytes.size}, decoded) && !decoded.IsEmpty();
+}
+
+}  // namespace
+
+bool LoadPictureFile(const char* pszPath, Picture& out) {
+    const FileFormat* format = FindFileFormat(pszPath);
+    if (!format) return false;
+    Picture decoded;
+    // The file's bytes are released inside DecodeFile, before the picture changes hands.
+    if (!DecodeFile(*format, pszPath, decoded)) return false;
+    out = std::move(decoded);
+    return true;
+}
+
+bool SavePictureFile(const Picture& picture, const char* pszPath, int32_t nFlag) {
+    const FileFormat* format = FindFileFormat(pszPath);
+    if (!format || picture.IsEmpty()) return false;
+    AtomicFile file;
+    if (!file.Open(pszPath)) return false;
+    if (!format->write(picture, file.Stream(), nFlag)) return false;
+    return file.Commit();
+}
+
+}  // namespace pixmill
