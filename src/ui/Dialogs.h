@@ -1,0 +1,43 @@
+// The program's modal dialogs: message boxes, the file-open dialog, the folder chooser and
+// modal forms. Everything modal goes through AppDialogs(), so tests can replace it with
+// scripted answers (ScriptedDialogs.h) and see what was asked.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+enum class MsgIcon { Error, Information, Question, Warning };
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal message box owned by pOwner; the button the user chose (Cancel when closed).
+    virtual MsgAnswer Message(QWidget* pOwner, const QString& szText, const QString& szCaption,
+                              MsgIcon icon, MsgButtons buttons) = 0;
+
+    // The file-open dialog. szFilter is written as "Name|*.a;*.b|Other|*.c". The chosen files
+    // in the dialog's order; empty when cancelled. One file at most unless bMultiSelect.
+    virtual QStringList OpenFiles(QWidget* pOwner, const QString& szFilter, bool bMultiSelect) = 0;
+
+    // A modal folder chooser with its title; the chosen folder, empty when cancelled.
+    virtual QString ChooseFolder(QWidget* pOwner, const QString& szTitle) = 0;
+
+    // Shows a form modally and returns its result (QDialog::Accepted or Rejected).
+    virtual int ShowModal(QDialog& dialog) = 0;
+};
+
+// The dialogs in use: the Qt ones unless a replacement is set.
+Dialogs& AppDialogs();
+
+// Puts pDialogs in place of the Qt dialogs (not owned); nullptr brings the Qt ones back.
+void SetAppDialogs(Dialogs* pDialogs);
+
+// "Name|*.a;*.b|Other|*.c" as Qt's name filters "Name (*.a *.b);;Other (*.c)"; patterns match
+// lower and upper case extensions, as file names on this system differ in case.
+QString QtNameFilters(const QString& szFilter);
