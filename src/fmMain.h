@@ -1,0 +1,191 @@
+// The main window: its controls (built in fmMainLayout.cpp), its lifecycle and commands
+// (fmMain.cpp), the picture list and batch run (fmMainList.cpp, fmMainBatch.cpp) and the
+// one-picture page (fmMainOnePic.cpp).
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "PicFileMgr.h"
+#include "WorkerThread.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QGroupBox;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTreeWidget;
+class PicPanel;
+class TImage;
+class TsuiEdit;
+class TsuiPageControl;
+class TsuiRadioButton;
+class TsuiSpinEdit;
+
+// Opens a file or web address with the desktop (OpenWithShell, replaced in tests).
+using ShellOpener = std::function<bool(const char*)>;
+
+// The two web addresses the Help menu and the logo open.
+struct ShellAddresses {
+    std::string szWebPage = "https://vistrel.example.com/";
+    std::string szHelpPage = "https://vistrel.example.com/help/";
+};
+
+class TfmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // szSettingsFile: the settings file to load and save; empty for the program's own
+    // "vistrel.ini". Runs FormCreate.
+    explicit TfmMain(const std::string& szSettingsFile = {}, QWidget* pParent = nullptr);
+    // Runs FormDestroy.
+    ~TfmMain() override;
+
+    void SetShellOpener(ShellOpener fnOpen) { m_fnOpen = std::move(fnOpen); }
+    const ShellAddresses& Addresses() const { return m_addresses; }
+    // False once a worker has been left running at destruction (the process must end at once).
+    bool WorkersEnded() const { return m_bWorkersEnded; }
+
+    // Main menu
+    QMenu* mnuFile;
+    QAction* mnuFileAddPic;
+    QAction* mnuFileAddDir;
+    QAction* mnuFileExit;
+    QMenu* mnuView;
+    QAction* mnuViewMultiple;
+    QAction* ConvertOnePicture1;
+    QMenu* mnuTools;
+    QAction* mnuToolOption;
+    QMenu* mnuHelp;
+    QAction* mnuHelpContent;
+    QAction* mnuHelpWeb;
+    QAction* mnuHelpAbout;
+
+    // Top panel, page control, status line
+    QFrame* pTop;
+    TImage* imgLogo;
+    QPushButton* btnHelp;
+    QPushButton* btnExit;
+    TsuiPageControl* pcMain;
+    QWidget* tMore;
+    QWidget* tOne;
+    QStatusBar* suiStatusBar1;
+    QProgressBar* pbConvert;
+
+    // Page "Convert Multiple Pictures"
+    QPushButton* btnAddPic;
+    QPushButton* btnAddDir;
+    QPushButton* btnDel;
+    QTreeWidget* lvPic;
+    QPushButton* btnSelAll;
+    QPushButton* btnClear;
+    QGroupBox* grpPreview;
+    TImage* imgPreview;
+    QGroupBox* grpConvMore;
+    QLabel* Label1;
+    TsuiSpinEdit* edtWidth;
+    QLabel* Label2;
+    TsuiSpinEdit* edtHeight;
+    QLabel* Label3;
+    TsuiEdit* edtText;
+    QPushButton* btnMoreOption;
+    QPushButton* btnConvert;
+
+    // Page "Convert One Picture"
+    QLabel* Label4;
+    TsuiEdit* edtPicName;
+    QPushButton* btnBrowse;
+    QPushButton* btnRefresh;
+    QFrame* pPic;
+    QGroupBox* grpConvRgn;
+    TsuiRadioButton* rbtnFull;
+    TsuiRadioButton* rbtnPart;
+    QLabel* Label5;
+    TsuiSpinEdit* edtConvLeft;
+    QLabel* Label6;
+    TsuiSpinEdit* edtConvTop;
+    QLabel* Label7;
+    TsuiSpinEdit* edtConvWidth;
+    QLabel* Label8;
+    TsuiSpinEdit* edtConvHeight;
+    QGroupBox* grpConvOne;
+    QLabel* Label9;
+    TsuiSpinEdit* edtNewWidth2;
+    QLabel* Label10;
+    TsuiSpinEdit* edtNewHeight2;
+    QLabel* Label11;
+    TsuiEdit* edtNewPic;
+    QPushButton* btnMoreOption2;
+    QPushButton* btnConvert2;
+
+    // Commands
+    void imgLogoClick();
+    void btnHelpClick();
+    void btnExitClick();
+    void btnMoreOptionClick();
+    void btnMoreOption2Click();
+    void mnuViewMultipleClick();
+    void ConvertOnePicture1Click();
+    void mnuHelpWebClick();
+    void mnuHelpAboutClick();
+
+    // Layout
+    void pTopResize();
+    void tMoreResize();
+    void tOneResize();
+    void suiStatusBar1Resize();
+
+    // Convert Multiple Pictures page: list, loader, batch run
+    // Connects the page's controls and the File menu's add entries to their handlers; called
+    // once the controls exist, before FormCreate.
+    void ConnectMultiplePage();
+    bool ExchangeMoreOptions(bool bSave);
+    // End of the Convert Multiple Pictures page block
+
+    // Convert One Picture page
+    // Connects the page's controls to their handlers; called once the controls exist, before
+    // FormCreate.
+    void ConnectOnePage();
+    bool ExchangeOneOptions(PicFileInfo* pInfo, bool bSave);
+    // End of the Convert One Picture page block
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+
+private:
+    void BuildLayout();
+    void BuildMenu();
+    void BuildTopPanel(QWidget* pBody);
+    void BuildMultiplePage();
+    void BuildOnePage();
+    void ConnectCommands();
+
+    void FormCreate();
+    void FormClose();
+    void FormDestroy();
+    void CreateMembers();
+    void ReleaseMembers();
+    void PostToWindow(std::function<void()> fn);
+
+    std::string m_szSettingsFile;
+    ShellAddresses m_addresses;
+    ShellOpener m_fnOpen;
+    bool m_bWorkersEnded = true;
+
+public:
+    // Members, shared with the pages' handlers
+    std::unique_ptr<PicFileMgr> m_pPicMgr;
+    std::unique_ptr<PicFileInfo> m_pOnePic;
+    PicPanel* m_pPicPanel = nullptr;  // belongs to its window once that exists
+    bool m_bUpdatePreview = true;
+    bool m_bConverting = false;
+    std::unique_ptr<WorkerThread> m_hLoadThread;     // its stop request is m_bStopLoad's
+    std::unique_ptr<WorkerThread> m_hConvertThread;  // its stop request is m_bStopConvert's
+};
+
+// The program's one main window, while it exists.
+extern TfmMain* fmMain;
