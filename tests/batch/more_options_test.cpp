@@ -1,0 +1,80 @@
+// The batch page's option checks and what they store.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "AppSettings.h"
+#include "MoreOptions.h"
+
+namespace {
+
+class MoreOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppSettings.Width = 1;
+        AppSettings.Height = 2;
+        std::strcpy(AppSettings.AppendText, "_old");
+    }
+};
+
+TEST_F(MoreOptionsTest, ChecksInOrderAndKeepsWhatPassedBefore) {
+    struct Case {
+        const char *pszWidth, *pszHeight, *pszText, *pszMessage;
+        int nWidth, nHeight;
+        const char* pszStored;
+    } const cases[] = {
+        {"10", "480", "_s", kWidthTooSmall, 1, 2, "_old"},
+        {"", "480", "_s", kWidthTooSmall, 1, 2, "_old"},
+        {"-50", "480", "_s", kWidthTooSmall, 1, 2, "_old"},
+        {"800", "10", "_s", kHeightTooSmall, 800, 2, "_old"},
+        {"11", "11", "", kInvalidAppendText, 11, 11, "_old"},
+        {"640", "480", "_small", nullptr, 640, 480, "_small"},
+        {"  640px", "+480", "x", nullptr, 640, 480, "x"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const char* pszMessage = StoreMoreOptions(c.pszWidth, c.pszHeight, c.pszText);
+        EXPECT_STREQ(pszMessage, c.pszMessage) << c.pszWidth << " " << c.pszHeight;
+        EXPECT_EQ(AppSettings.Width, c.nWidth) << c.pszWidth;
+        EXPECT_EQ(AppSettings.Height, c.nHeight) << c.pszHeight;
+        EXPECT_STREQ(AppSettings.AppendText, c.pszStored);
+    }
+}
+
+TEST_F(MoreOptionsTest, AppendTextIsCutTo31BytesOnWholeCharacters) {
+    const std::string forty(40, 'a');
+    ASSERT_EQ(StoreMoreOptions("640", "480", forty.c_str()), nullptr);
+    EXPECT_EQ(std::string(AppSettings.AppendText), forty.substr(0, 31));
+
+    StoreAppendText("");
+    EXPECT_STREQ(AppSettings.AppendText, "");
+
+    // 30 ASCII bytes and a two-byte character: the character would end at byte 32.
+    const std::string text = std::string(30, 'b') + "\xC3\xA9" + "c";
+    StoreAppendText(text.c_str());
+    EXPECT_EQ(std::string(AppSettings.AppendText), std::string(30, 'b'));
+    StoreAppendText((std::string(29, 'b') + "\xC3\xA9").c_str());
+    EXPECT_EQ(std::string(AppSettings.AppendText), std::string(29, 'b') + "\xC3\xA9");
+}
+
+TEST(EditTextNumberTest, ReadsLikeAtolWithinThe32BitRange) {
+    struct Case {
+        const char* pszText;
+        int32_t nValue;
+    } const cases[] = {{"640", 640},
+                       {" \t 12ab", 12},
+                       {"-7", -7},
+                       {"+9", 9},
+                       {"abc", 0},
+                       {"", 0},
+                       {"- 5", 0},
+                       {nullptr, 0},
+                       {"99999999999", INT32_MAX},
+                       {"-99999999999", INT32_MIN}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(EditTextNumber(c.pszText), c.nValue) << (c.pszText ? c.pszText : "null");
+    }
+}
+
+}  // namespace
