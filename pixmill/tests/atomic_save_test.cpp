@@ -1,0 +1,120 @@
+// Saving replaces a file whole or not at all, and leaves no temporary file behind.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "AtomicFile.h"
+#include "ImageObject.h"
+#include "TestFiles.h"
+#include "TestPictures.h"
+#include "pixmill.h"
+
+using pixmill_test::Bytes;
+using pixmill_test::TempFolder;
+
+namespace {
+
+struct ObjectDeleter {
+    void operator()(ImageObject* p) const { NbImg_DestroyImageObject(p); }
+};
+using Object = std::unique_ptr<ImageObject, ObjectDeleter>;
+
+Object PatternObject(int32_t width, int32_t height, uint16_t bits) {
+    Object object(NbImg_CreateEmptyImageObject());
+    object->picture = pixmill_test::PatternPicture(width, height, bits);
+    return object;
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+const Bytes kOldContent = {'o', 'l', 'd'};
+
+TEST(AtomicSave, FailingWriterLeavesTheOldFileAndNoTemporary) {
+    TempFolder folder;
+    const std::string target = folder.Path("picture.tga");
+    pixmill_test::WriteFile(target, kOldContent);
+    Object fourBits = PatternObject(8, 8, 4);
+    EXPECT_EQ(0, NbImg_SaveImageObject(fourBits.get(), target.c_str(), -1));
+    EXPECT_EQ(kOldContent, pixmill_test::ReadFile(target));
+    EXPECT_EQ(std::vector<std::string>{"picture.tga"}, folder.Names());
+}
+
+TEST(AtomicSave, FailingWriterCreatesNoFile) {
+    TempFolder folder;
+    Object fourBits = PatternObject(8, 8, 4);
+    EXPECT_EQ(0, NbImg_SaveImageObject(fourBits.get(), folder.Path("new.tga").c_str(), -1));
+    EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(AtomicSave, ReplacesTheFileKeepingItsPermissions) {
+    TempFolder folder;
+    const std::string target = folder.Path("picture.bmp");
+    pixmill_test::WriteFile(target, kOldContent);
+    ASSERT_EQ(0, chmod(target.c_str(), 0640));
+    Object object = PatternObject(5, 4, 24);
+    ASSERT_EQ(1, NbImg_SaveImageObject(object.get(), target.c_str(), 0));
+    EXPECT_EQ(0640u, ModeOf(target));
+    int32_t size[2] = {};
+    ASSERT_EQ(1, NbImg_GetImageSize(target.c_str(), size));
+    EXPECT_EQ(5, size[0]);
+    EXPECT_EQ(std::vector<std::string>{"picture.bmp"}, folder.Names());
+}
+
+TEST(AtomicSave, NewFilesGetTheUsualPermissions) {
+    TempFolder folder;
+    const mode_t mask = umask(022);
+    Object object = PatternObject(5, 4, 24);
+    const std::string target = folder.Path("new.bmp");
+    const int32_t saved = NbImg_SaveImageObject(object.get(), target.c_str(), 0);
+    umask(mask);
+    ASSERT_EQ(1, saved);
+    EXPECT_EQ(0644u, ModeOf(target));
+}
+
+TEST(AtomicSave, UnwritablePlacesFailAndLeaveNothing) {
+    TempFolder folder;
+    ASSERT_EQ(0, mkdir(folder.Path("taken.bmp").c_str(), 0700));
+    Object object = PatternObject(5, 4, 24);
+    for (const std::string& target :
+         {folder.Path("missing/new.bmp"), folder.Path("taken.bmp"), std::string("/proc/x.bmp")}) {
+        EXPECT_EQ(0, NbImg_SaveImageObject(object.get(), target.c_str(), 0)) << target;
+    }
+    EXPECT_EQ(std::vector<std::string>{"taken.bmp"}, folder.Names());
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path("taken.bmp")));
+}
+
+TEST(AtomicFile, AnUncommittedFileVanishes) {
+    TempFolder folder;
+    const std::string target = folder.Path("settings.ini");
+    pixmill_test::WriteFile(target, kOldContent);
+    {
+        pixmill::AtomicFile file;
+        ASSERT_TRUE(file.Open(target.c_str()));
+        std::fputs("half written", file.Stream());
+        EXPECT_EQ(2u, folder.Names().size());  // the target and the hidden temporary
+    }
+    EXPECT_EQ(kOldContent, pixmill_test::ReadFile(target));
+    EXPECT_EQ(std::vector<std::string>{"settings.ini"}, folder.Names());
+}
+
+TEST(AtomicFile, CommitWorksWithARelativeNameAndALongOne) {
+    TempFolder folder;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    const std::string longName(250, 'n');
+    for (const std::string& name : {std::string("plain.txt"), longName}) {
+        pixmill::AtomicFile file;
+        ASSERT_TRUE(file.Open(name.c_str())) << name.size();
+        std::fputs("new", file.Stream());
+        EXPECT_TRUE(file.Commit());
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_EQ((Bytes{'n', 'e', 'w'}), pixmill_test::ReadFile(folder.Path("plain.txt")));
+    EXPECT_EQ((Bytes{'n', 'e', 'w'}), pixmill_test::ReadFile(folder.Path(longName)));
+    EXPECT_EQ(2u, folder.Names().size());
+}
+
+}  // namespace
