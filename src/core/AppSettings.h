@@ -57,5 +57,5 @@ bool SaveSettingsFile(const char* pszPath);
 // The settings file's path for a program in szProgramFolder (with or without a trailing '/'):
 // the file there when the folder is writable; otherwise the configuration folder's file, when
 // saving or when that file exists; otherwise the (read-only) file beside the program. False
-// when the path does not fit kMaxPath bytes or no configuration folder is known.
+// when the path does not fit kMaxPath bytes, or when saving and no configuration folder is known.
 bool ResolveSettingsPath(const char* pszProgramFolder, bool bForSave, char* pszPath);

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "PicFileMgr.h"
+#include "TestFiles.h"
+#include "pixmill.h"
+
+namespace {
+
+std::vector<std::string> Paths(PicFileMgr& mgr) {
+    std::vector<std::string> paths;
+    for (PicFileInfo* pInfo = mgr.GetAt(0); pInfo; pInfo = mgr.GetNext()) {
+        paths.push_back(pInfo->szFileName);
+    }
+    return paths;
+}
+
+// A file of the given path length (counting from '/'), made through folders of 100 bytes.
+std::string LongPath(const TempFolder& folder, size_t nLength) {
+    std::string path = folder.Path();
+    while (path.size() + 101 < nLength) {
+        path += std::string(100, 'd') + "/";
+        mkdir(path.c_str(), 0755);
+    }
+    path += std::string(nLength - path.size() - 4, 'p') + ".jpg";
+    WriteText(path, "x");
+    return path;
+}
+
+class CatalogueTest : public testing::Test {
+protected:
+    TempFolder m_folder;
+    PicFileMgr m_mgr;
+};
+
+TEST_F(CatalogueTest, AddsExistingFilesOnceByExactPath) {
+    WriteText(m_folder / "a.jpg", "x");
+    WriteText(m_folder / "A.jpg", "x");
+    EXPECT_TRUE(m_mgr.AddFile((m_folder / "a.jpg").c_str()));
+    EXPECT_TRUE(m_mgr.AddFile((m_folder / "a.jpg").c_str()));  // listed: true, nothing added
+    EXPECT_TRUE(m_mgr.AddFile((m_folder / "A.jpg").c_str()));  // another file on Linux
+    EXPECT_FALSE(m_mgr.AddFile((m_folder / "missing.jpg").c_str()));
+    EXPECT_FALSE(m_mgr.AddFile(""));
+    EXPECT_FALSE(m_mgr.AddFile(nullptr));
+    EXPECT_EQ(Paths(m_mgr), (std::vector<std::string>{m_folder / "a.jpg", m_folder / "A.jpg"}));
+    EXPECT_TRUE(m_mgr.IsListed((m_folder / "A.jpg").c_str()));
+    EXPECT_FALSE(m_mgr.IsListed((m_folder / "missing.jpg").c_str()));
+    EXPECT_FALSE(m_mgr.IsListed(nullptr));
+    const PicFileInfo* pInfo = m_mgr.GetAt(0);
+    EXPECT_STREQ(pInfo->szNewName, "");
+    EXPECT_EQ(pInfo->nWidth | pInfo->nHeight | pInfo->nFileSize, 0);
+}
+
+TEST_F(CatalogueTest, PathsLongerThan259BytesAreRefusedNotCut) {
+    const std::string fits = LongPath(m_folder, 259);
+    const std::string tooLong = LongPath(m_folder, 260);
+    EXPECT_TRUE(m_mgr.AddFile(fits.c_str()));
+    EXPECT_FALSE(m_mgr.AddFile(tooLong.c_str()));
+    EXPECT_EQ(Paths(m_mgr), std::vector<std::string>{fits});
+}
+
+TEST_F(CatalogueTest, AFolderGivesItsJpgFilesInNameOrderWithoutSubfolders) {
+    for (const char* pszName : {"c.png", "a.jpg", "B.JPG", "d.jpeg", "e.Jpg"}) {
+        WriteText(m_folder / pszName, "x");
+    }
+    mkdir((m_folder / "sub").c_str(), 0755);
+    WriteText(m_folder / "sub/f.jpg", "x");
+    mkdir((m_folder / "folder.jpg").c_str(), 0755);
+    m_mgr.AddFile((m_folder / "a.jpg").c_str());
+
+    EXPECT_TRUE(m_mgr.AddDirectory(m_folder.Path().c_str()));
+    EXPECT_EQ(Paths(m_mgr), (std::vector<std::string>{m_folder / "a.jpg", m_folder / "B.JPG",
+                                                      m_folder / "e.Jpg"}));
+    // Without the trailing '/', and again: nothing new, still true.
+    const std::string folder = m_folder.Path().substr(0, m_folder.Path().size() - 1);
+    EXPECT_TRUE(m_mgr.AddDirectory(folder.c_str()));
+    EXPECT_EQ(m_mgr.GetCount(), 3u);
+}
+
+TEST_F(CatalogueTest, AFolderWithoutJpgFilesAddsNothing) {
+    WriteText(m_folder / "c.png", "x");
+    EXPECT_FALSE(m_mgr.AddDirectory(m_folder.Path().c_str()));
+    EXPECT_FALSE(m_mgr.AddDirectory((m_folder / "missing").c_str()));
+    EXPECT_FALSE(m_mgr.AddDirectory(nullptr));
+    EXPECT_EQ(m_mgr.GetCount(), 0u);
+}
+
+TEST_F(CatalogueTest, AFolderSkipsNamesThatMakeTooLongAPath) {
+    const std::string longFile = LongPath(m_folder, 260);
+    const std::string folder = longFile.substr(0, longFile.rfind('/') + 1);
+    WriteText(folder + "a.jpg", "x");
+    EXPECT_TRUE(m_mgr.AddDirectory(folder.c_str()));
+    EXPECT_EQ(Paths(m_mgr), std::vector<std::string>{folder + "a.jpg"});
+}
+
+TEST_F(CatalogueTest, RemovingKeepsOrderAndASharedRecordAlive) {
+    for (const char* pszName : {"a.jpg", "b.jpg", "c.jpg"}) WriteText(m_folder / pszName, "x");
+    m_mgr.AddDirectory(m_folder.Path().c_str());
+    PicFileInfo* pMiddle = m_mgr.GetAt(1);
+    const std::shared_ptr<PicFileInfo> held = m_mgr.Share(pMiddle);
+    ASSERT_EQ(held.get(), pMiddle);
+
+    EXPECT_TRUE(m_mgr.RemoveFile(pMiddle));
+    EXPECT_FALSE(m_mgr.RemoveFile(pMiddle));  // no longer listed
+    EXPECT_FALSE(m_mgr.RemoveFile(nullptr));
+    EXPECT_EQ(m_mgr.Share(pMiddle), nullptr);
+    EXPECT_EQ(Paths(m_mgr), (std::vector<std::string>{m_folder / "a.jpg", m_folder / "c.jpg"}));
+    EXPECT_EQ(std::string(held->szFileName), m_folder / "b.jpg");  // still readable
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_FALSE(m_mgr.IsListed((m_folder / "b.jpg").c_str()));
+    EXPECT_TRUE(m_mgr.AddFile((m_folder / "b.jpg").c_str()));
+
+    m_mgr.RemoveAll();
+    EXPECT_EQ(m_mgr.GetCount(), 0u);
+    EXPECT_EQ(m_mgr.GetAt(0), nullptr);
+    EXPECT_EQ(m_mgr.GetAt(-1), nullptr);
+}
+
+TEST_F(CatalogueTest, MeasuringReadsBothSizesAndClearsTheNewName) {
+    ASSERT_TRUE(MakePicture(m_folder / "p.bmp", 30, 20, 24));
+    PicFileInfo info{};
+    std::strcpy(info.szFileName, (m_folder / "p.bmp").c_str());
+    std::strcpy(info.szNewName, "typed");
+    struct stat st {};
+    ASSERT_EQ(stat(info.szFileName, &st), 0);
+
+    EXPECT_TRUE(ReadPicFileInfo(&info));
+    EXPECT_EQ(info.nWidth, 30);
+    EXPECT_EQ(info.nHeight, 20);
+    EXPECT_EQ(info.nFileSize, st.st_size);
+    EXPECT_STREQ(info.szNewName, "");
+}
+
+TEST_F(CatalogueTest, MeasuringAFileThatIsNoPictureZeroesTheRecord) {
+    WriteText(m_folder / "text.jpg", "not a picture");
+    PicFileInfo info{};
+    std::strcpy(info.szFileName, (m_folder / "text.jpg").c_str());
+    std::strcpy(info.szNewName, "typed");
+    info.nWidth = info.nHeight = info.nFileSize = 7;
+    EXPECT_FALSE(ReadPicFileInfo(&info));
+    EXPECT_EQ(info.nWidth | info.nHeight | info.nFileSize, 0);
+    EXPECT_STREQ(info.szNewName, "");
+}
+
+TEST_F(CatalogueTest, MeasuringAVanishedFileLeavesTheRecord) {
+    PicFileInfo info{};
+    std::strcpy(info.szFileName, (m_folder / "gone.jpg").c_str());
+    std::strcpy(info.szNewName, "typed");
+    info.nWidth = 5;
+    EXPECT_FALSE(ReadPicFileInfo(&info));
+    EXPECT_EQ(info.nWidth, 5);
+    EXPECT_STREQ(info.szNewName, "typed");
+    EXPECT_FALSE(ReadPicFileInfo(nullptr));
+}
+
+// The catalogue holds a reference on the binding for its lifetime.
+TEST(CatalogueBindingTest, TheCatalogueBindsTheLibraryWhileItLives) {
+    ASSERT_EQ(NbImg_CreateEmptyImageObject(), nullptr);  // nobody holds a reference yet
+    {
+        PicFileMgr mgr;
+        ImageObject* pImage = NbImg_CreateEmptyImageObject();
+        EXPECT_NE(pImage, nullptr);
+        NbImg_DestroyImageObject(pImage);
+    }
+    EXPECT_EQ(NbImg_CreateEmptyImageObject(), nullptr);
+}
+
+}  // namespace

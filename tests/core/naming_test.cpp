@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Convert.h"
+
+namespace {
+
+struct NamingCase {
+    const char* pszSource;
+    const char* pszNewName;
+    const char* pszOutputPath;
+    const char* pszAppendText;
+    const char* pszExpected;  // nullptr: refused
+};
+
+PicFileInfo Record(const std::string& source, const std::string& newName) {
+    PicFileInfo info{};
+    std::strncpy(info.szFileName, source.c_str(), sizeof info.szFileName - 1);
+    std::strncpy(info.szNewName, newName.c_str(), sizeof info.szNewName - 1);
+    return info;
+}
+
+ConvertSettings Settings(const std::string& outputPath, const std::string& appendText) {
+    ConvertSettings settings{};
+    std::strncpy(settings.OutputPath, outputPath.c_str(), sizeof settings.OutputPath - 1);
+    std::strncpy(settings.AppendText, appendText.c_str(), sizeof settings.AppendText - 1);
+    return settings;
+}
+
+class NamingTest : public testing::TestWithParam<NamingCase> {};
+
+TEST_P(NamingTest, ComposesTheOutputName) {
+    const NamingCase& c = GetParam();
+    const PicFileInfo info = Record(c.pszSource, c.pszNewName);
+    char szOut[kOutputNameSize];
+    std::memset(szOut, 'x', sizeof szOut);
+    const bool bMade = MakeOutputName(&info, Settings(c.pszOutputPath, c.pszAppendText), szOut);
+    if (c.pszExpected) {
+        EXPECT_TRUE(bMade);
+        EXPECT_STREQ(szOut, c.pszExpected);
+    } else {
+        EXPECT_FALSE(bMade);
+        EXPECT_STREQ(szOut, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NamingTest,
+    testing::Values(
+        // List pictures: the source's folder or the output folder, stem, append text, ".jpg".
+        NamingCase{"/pics/beach.jpg", "", "", "_small", "/pics/beach_small.jpg"},
+        NamingCase{"/pics/beach.png", "", "", "_small", "/pics/beach_small.jpg"},
+        NamingCase{"/pics/Beach.JPEG", "", "/out", "_small", "/out/Beach_small.jpg"},
+        NamingCase{"/pics/beach.png", "", "/out/", "_small", "/out/beach_small.jpg"},
+        NamingCase{"beach.jpg", "", "", "-x", "beach-x.jpg"},
+        NamingCase{"/pics/archive.tar.gz", "", "", "_s", "/pics/archive.tar_s.jpg"},
+        NamingCase{"/pic.d/noext", "", "", "_s", "/pic.d/noext_s.jpg"},
+        NamingCase{"/pics/.hidden", "", "", "_s", "/pics/_s.jpg"},
+        // One-picture records: the typed name's stem, never the append text.
+        NamingCase{"/pics/beach.jpg", "holiday.png", "", "_small", "/pics/holiday.jpg"},
+        NamingCase{"/pics/beach.jpg", "holiday.png", "/out", "_small", "/out/holiday.jpg"},
+        NamingCase{"/pics/beach.jpg", "/keep/holiday.bmp", "/out", "_small", "/keep/holiday.jpg"},
+        NamingCase{"/pics/beach.jpg", "sub/holiday", "/out", "_small", "sub/holiday.jpg"},
+        NamingCase{"/pics/beach.jpg", "beach", "", "_small", "/pics/beach.jpg"},
+        // Refused: a separator in the append text, or a name that is the source itself.
+        NamingCase{"/pics/beach.jpg", "", "", "/../x", nullptr},
+        NamingCase{"/pics/beach.jpg", "", "", "", nullptr},
+        NamingCase{"", "holiday", "", "_small", nullptr}));
+
+TEST(NamingLengthTest, A255ByteNameIsMadeAndALongerOneRefused) {
+    const std::string folder = "/" + std::string(240, 'f');  // "/f..f/" is 242 bytes
+    char szOut[kOutputNameSize];
+    // 242 + stem + "_s.jpg" (6): a stem of 7 gives 255 bytes, of 8 gives 256.
+    PicFileInfo info = Record(folder + "/abcdefg.png", "");
+    ASSERT_TRUE(MakeOutputName(&info, Settings("", "_s"), szOut));
+    EXPECT_EQ(std::strlen(szOut), 255u);
+    info = Record(folder + "/abcdefgh.png", "");
+    EXPECT_FALSE(MakeOutputName(&info, Settings("", "_s"), szOut));
+    EXPECT_STREQ(szOut, "");
+}
+
+TEST(NamingLengthTest, NullArgumentsAreRefused) {
+    char szOut[kOutputNameSize] = "x";
+    EXPECT_FALSE(MakeOutputName(nullptr, Settings("", "_s"), szOut));
+    EXPECT_STREQ(szOut, "");
+    const PicFileInfo info = Record("/a.jpg", "");
+    EXPECT_FALSE(MakeOutputName(&info, Settings("", "_s"), nullptr));
+}
+
+TEST(NamingSettingsTest, TheNameFollowsTheCurrentSettings) {
+    {
+        const auto lock = LockAppSettings();
+        std::strcpy(AppSettings.OutputPath, "/now");
+        std::strcpy(AppSettings.AppendText, "_t");
+    }
+    const PicFileInfo info = Record("/pics/beach.jpg", "");
+    char szOut[kOutputNameSize];
+    ASSERT_TRUE(MakeOutputName(&info, szOut));
+    EXPECT_STREQ(szOut, "/now/beach_t.jpg");
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "AppSettings.h"
+#include "TestFiles.h"
+
+namespace {
+
+const char kDefaultFile[] =
+    "[Options]\n"
+    "Width=640\n"
+    "Height=480\n"
+    "Quality=80\n"
+    "OutputPath=\n"
+    "AppendText=_small\n"
+    "OneFullPic=1\n"
+    "OneSelLeft=0\n"
+    "OneSelTop=0\n"
+    "OneSelWidth=300\n"
+    "OneSelHeight=200\n"
+    "OneNewWidth=640\n"
+    "OneNewHeight=480\n"
+    "[Recent]\n"
+    "Count=0\n";
+
+class SettingsTest : public testing::Test {
+protected:
+    // Loads the given file content; nullptr loads with no file at all.
+    void LoadText(const char* pszText) {
+        if (pszText) WriteText(m_path, pszText);
+        std::memset(&AppSettings, 0x5a, sizeof AppSettings);  // loading must set every field
+        LoadSettingsFile(m_path.c_str());
+    }
+    std::string SaveText() {
+        EXPECT_TRUE(SaveSettingsFile(m_path.c_str()));
+        return ReadText(m_path);
+    }
+
+    TempFolder m_folder;
+    std::string m_path = m_folder / "vistrel.ini";
+};
+
+TEST_F(SettingsTest, NoFileGivesTheDefaultsAndASaveWritesEveryKeyInOrder) {
+    LoadText(nullptr);
+    const AppSettingsRecord& s = AppSettings;
+    EXPECT_EQ(s.Width, 640);
+    EXPECT_EQ(s.Height, 480);
+    EXPECT_STREQ(s.AppendText, "_small");
+    EXPECT_STREQ(s.OutputPath, "");
+    EXPECT_EQ(s.Quality, 80);
+    EXPECT_TRUE(s.OneFullPic);
+    EXPECT_EQ(s.OneSelLeft, 0);
+    EXPECT_EQ(s.OneSelTop, 0);
+    EXPECT_EQ(s.OneSelWidth, 300);
+    EXPECT_EQ(s.OneSelHeight, 200);
+    EXPECT_EQ(s.OneNewWidth, 640);
+    EXPECT_EQ(s.OneNewHeight, 480);
+    EXPECT_EQ(s.RecentCount, 0);
+    EXPECT_STREQ(s.RecentFiles[0], "");
+    EXPECT_EQ(SaveText(), kDefaultFile);
+}
+
+TEST_F(SettingsTest, ValuesReadBackAfterASave) {
+    LoadText(nullptr);
+    AppSettings.OneNewWidth = 800;
+    AppSettings.OneNewHeight = 600;
+    AppSettings.Quality = -5;
+    std::strcpy(AppSettings.OutputPath, "/home/me/small pictures");
+    SaveText();
+    LoadText(nullptr);
+    EXPECT_EQ(AppSettings.OneNewWidth, 800);
+    EXPECT_EQ(AppSettings.OneNewHeight, 600);
+    EXPECT_EQ(AppSettings.Quality, -5);
+    EXPECT_STREQ(AppSettings.OutputPath, "/home/me/small pictures");
+}
+
+struct FullPicCase {
+    const char* pszValue;
+    bool bLoaded;
+    const char* pszWritten;
+};
+
+class OneFullPicTest : public SettingsTest, public testing::WithParamInterface<FullPicCase> {};
+
+TEST_P(OneFullPicTest, AnyNonZeroValueIsTrueAndIsWrittenAsOne) {
+    const FullPicCase& c = GetParam();
+    LoadText(("[Options]\nOneFullPic=" + std::string(c.pszValue) + "\n").c_str());
+    EXPECT_EQ(AppSettings.OneFullPic, c.bLoaded);
+    EXPECT_NE(SaveText().find(std::string("\nOneFullPic=") + c.pszWritten + "\n"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OneFullPicTest,
+                         testing::Values(FullPicCase{"0", false, "0"}, FullPicCase{"1", true, "1"},
+                                         FullPicCase{"7", true, "1"}, FullPicCase{"", false, "0"}));
+
+TEST_F(SettingsTest, OverlongTextsAreCutToTheirFields) {
+    const std::string append(40, 'a');
+    const std::string output = "/" + std::string(299, 'o');
+    LoadText(("[Options]\nAppendText=" + append + "\nOutputPath=" + output + "\n").c_str());
+    EXPECT_EQ(std::string(AppSettings.AppendText), append.substr(0, 31));
+    EXPECT_EQ(std::string(AppSettings.OutputPath), output.substr(0, 255));
+}
+
+TEST_F(SettingsTest, AnEmptyValueIsAValueAndOnlyAMissingKeyGivesTheDefault) {
+    LoadText("[Options]\nAppendText=\nWidth=\n");
+    EXPECT_STREQ(AppSettings.AppendText, "");
+    EXPECT_EQ(AppSettings.Width, 0);
+    EXPECT_EQ(AppSettings.Height, 480);
+}
+
+TEST_F(SettingsTest, NamesMatchWithoutCaseAndNumbersReadAsDecimalsDo) {
+    LoadText("[options]\n  width = 1024px \nHEIGHT=abc\nQuality=+90\nOneSelLeft=-3\n");
+    EXPECT_EQ(AppSettings.Width, 1024);
+    EXPECT_EQ(AppSettings.Height, 0);
+    EXPECT_EQ(AppSettings.Quality, 90);
+    EXPECT_EQ(AppSettings.OneSelLeft, -3);
+}
+
+TEST_F(SettingsTest, RecentEntriesAreCarriedAndAMissingOneIsWrittenEmpty) {
+    LoadText("[Recent]\nCount=3\nFile1=/a.jpg\nFile3=/c.jpg\n");
+    ASSERT_EQ(AppSettings.RecentCount, 3);
+    EXPECT_STREQ(AppSettings.RecentFiles[0], "/a.jpg");
+    EXPECT_STREQ(AppSettings.RecentFiles[1], "");
+    EXPECT_STREQ(AppSettings.RecentFiles[2], "/c.jpg");
+    const std::string saved = SaveText();
+    EXPECT_NE(saved.find("[Recent]\nCount=3\nFile1=/a.jpg\nFile3=/c.jpg\nFile2=\n"),
+              std::string::npos)
+        << saved;
+}
+
+TEST_F(SettingsTest, ACountAboveTenReadsTenEntriesAndWritesTenBack) {
+    std::string text = "[Recent]\nCount=12\n";
+    for (int i = 1; i <= 12; ++i)
+        text += "File" + std::to_string(i) + "=/p" + std::to_string(i) + "\n";
+    LoadText(text.c_str());
+    ASSERT_EQ(AppSettings.RecentCount, 10);
+    EXPECT_STREQ(AppSettings.RecentFiles[9], "/p10");
+    const std::string saved = SaveText();
+    EXPECT_NE(saved.find("Count=10\n"), std::string::npos);
+    LoadText(nullptr);
+    EXPECT_EQ(AppSettings.RecentCount, 10);
+}
+
+TEST_F(SettingsTest, WithoutARecentSectionTheListIsEmptyAndCountZeroIsWritten) {
+    LoadText("[Options]\nWidth=100\n");
+    EXPECT_EQ(AppSettings.RecentCount, 0);
+    const std::string saved = SaveText();
+    EXPECT_NE(saved.find("[Recent]\nCount=0\n"), std::string::npos);
+    EXPECT_EQ(saved.find("File"), std::string::npos);
+}
+
+TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPlace) {
+    LoadText(
+        "; written by hand\n"
+        "[Other]\n"
+        "Width=1\n"
+        "\n"
+        "[Options]\n"
+        "Custom=keep me\n"
+        "width=100\n"
+        "not a key line\n"
+        "\n"
+        "[Recent]\n"
+        "Count=0\n"
+        "[Tail]\n"
+        "x=y\n");
+    AppSettings.Width = 800;
+    EXPECT_EQ(SaveText(),
+              "; written by hand\n"
+              "[Other]\n"
+              "Width=1\n"
+              "\n"
+              "[Options]\n"
+              "Custom=keep me\n"
+              "width=800\n"
+              "not a key line\n"
+              "Height=480\n"
+              "Quality=80\n"
+              "OutputPath=\n"
+              "AppendText=_small\n"
+              "OneFullPic=1\n"
+              "OneSelLeft=0\n"
+              "OneSelTop=0\n"
+              "OneSelWidth=300\n"
+              "OneSelHeight=200\n"
+              "OneNewWidth=640\n"
+              "OneNewHeight=480\n"
+              "\n"
+              "[Recent]\n"
+              "Count=0\n"
+              "[Tail]\n"
+              "x=y\n");
+}
+
+TEST_F(SettingsTest, AValueIsKeptToOneLine) {
+    LoadText(nullptr);
+    std::strcpy(AppSettings.AppendText, "_s\nWidth=1");
+    const std::string saved = SaveText();
+    EXPECT_NE(saved.find("\nAppendText=_s\n"), std::string::npos);
+    EXPECT_EQ(saved.find("Width=1\n"), std::string::npos);
+}
+
+TEST_F(SettingsTest, AFailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    LoadText(nullptr);
+    EXPECT_FALSE(SaveSettingsFile((m_folder / "missing/vistrel.ini").c_str()));
+    // A folder in the file's place makes the final rename fail.
+    ASSERT_EQ(mkdir(m_path.c_str(), 0755), 0);
+    EXPECT_FALSE(SaveSettingsFile(m_path.c_str()));
+    EXPECT_EQ(FolderNames(m_folder.Path()), std::vector<std::string>{"vistrel.ini"});
+}
+
+class SettingsPathTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* pszOld = std::getenv("XDG_CONFIG_HOME");
+        m_oldConfig = pszOld ? pszOld : "";
+        m_bHadConfig = pszOld != nullptr;
+        setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
+    }
+    void TearDown() override {
+        if (m_bHadConfig) {
+            setenv("XDG_CONFIG_HOME", m_oldConfig.c_str(), 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
+    }
+    std::string Resolve(const std::string& folder, bool bForSave) {
+        char szPath[260] = "unchanged";
+        EXPECT_TRUE(ResolveSettingsPath(folder.c_str(), bForSave, szPath));
+        return szPath;
+    }
+    // A folder the process cannot write to: one made read-only, or /proc for root.
+    std::string ReadOnlyFolder() {
+        if (geteuid() == 0) return "/proc/";
+        const std::string folder = m_home / "installed/";
+        mkdir(folder.c_str(), 0755);
+        WriteText(folder + "vistrel.ini", "[Options]\nWidth=320\n");
+        chmod(folder.c_str(), 0555);
+        return folder;
+    }
+
+    TempFolder m_home;
+    std::string m_oldConfig;
+    bool m_bHadConfig = false;
+};
+
+TEST_F(SettingsPathTest, AWritableProgramFolderHoldsTheFile) {
+    EXPECT_EQ(Resolve(m_home.Path(), false), m_home / "vistrel.ini");
+    EXPECT_EQ(Resolve(m_home.Path().substr(0, m_home.Path().size() - 1), true),
+              m_home / "vistrel.ini");
+    EXPECT_EQ(FolderNames(m_home.Path()), std::vector<std::string>{});  // the probe is gone
+}
+
+TEST_F(SettingsPathTest, AReadOnlyProgramFolderFallsBackToTheConfigFolder) {
+    const std::string program = ReadOnlyFolder();
+    const std::string config = m_home / "config/vistrel/vistrel.ini";
+    // Before the first save the file beside the program (if any) is read.
+    EXPECT_EQ(Resolve(program, false), program + "vistrel.ini");
+    EXPECT_EQ(Resolve(program, true), config);
+    LoadSettingsFile(nullptr);
+    AppSettings.Width = 1234;
+    ASSERT_TRUE(SaveSettingsFile(Resolve(program, true).c_str()));
+    EXPECT_EQ(Resolve(program, false), config);
+    LoadSettingsFile(Resolve(program, false).c_str());
+    EXPECT_EQ(AppSettings.Width, 1234);
+}
+
+TEST_F(SettingsPathTest, APathTooLongForItsBufferIsRefused) {
+    char szPath[260];
+    const std::string program = ReadOnlyFolder();
+    setenv("XDG_CONFIG_HOME", (m_home / std::string(250, 'c')).c_str(), 1);
+    EXPECT_FALSE(ResolveSettingsPath(program.c_str(), true, szPath));
+    EXPECT_FALSE(ResolveSettingsPath(nullptr, false, szPath));
+}
+
+}  // namespace
