@@ -120,7 +120,8 @@ void PutPaletteOrMasks(const Picture& picture, uint8_t* out) {
         PutLe32(out + 8, masks.blue);
         return;
     }
-    std::memcpy(out, picture.Palette(), picture.PaletteSize() * kPaletteEntryBytes);
+    if (picture.PaletteSize())
+        std::memcpy(out, picture.Palette(), picture.PaletteSize() * kPaletteEntryBytes);
 }
 
 }  // namespace

@@ -46,8 +46,10 @@ inline void ExpectSamePicture(const pixmill::Picture& expected, const pixmill::P
     EXPECT_EQ(expected.Shape().masks.green, actual.Shape().masks.green);
     EXPECT_EQ(expected.Shape().masks.blue, actual.Shape().masks.blue);
     ASSERT_EQ(expected.PaletteSize(), actual.PaletteSize());
-    EXPECT_EQ(0, std::memcmp(expected.Palette(), actual.Palette(),
-                             expected.PaletteSize() * sizeof(pixmill::RgbQuad)));
+    if (expected.PaletteSize()) {
+        EXPECT_EQ(0, std::memcmp(expected.Palette(), actual.Palette(),
+                                 expected.PaletteSize() * sizeof(pixmill::RgbQuad)));
+    }
     ASSERT_EQ(expected.PixelBytes(), actual.PixelBytes());
     EXPECT_EQ(0, std::memcmp(expected.Bits(), actual.Bits(), expected.PixelBytes()));
 }
