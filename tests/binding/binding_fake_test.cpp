@@ -1,0 +1,41 @@
+// Runs beside a fake libpixmill.so that lacks NbImg_GetImageFileSize.
+#include <gtest/gtest.h>
+
+#include "Forwarders.h"
+
+namespace {
+
+using binding_test::AllForwarders;
+using binding_test::ForwarderCall;
+
+void ExpectFakeAnswers() {
+    for (const ForwarderCall& f : AllForwarders()) {
+        const intptr_t expected = f.entry == fake::kMissingEntry ? 0 : fake::Answer(f.entry);
+        EXPECT_EQ(expected, f.call()) << f.name;
+    }
+}
+
+TEST(BindingWithFakeLibrary, ForwardsArgumentsAndResultsUnchanged) {
+    ASSERT_EQ(1, LoadImageLibrary());
+    ExpectFakeAnswers();
+    FreeImageLibrary();
+    binding_test::ExpectAllAnswerZero();
+}
+
+TEST(BindingWithFakeLibrary, BindsAgainAfterTheLastReferenceIsDropped) {
+    ASSERT_EQ(1, LoadImageLibrary());
+    ASSERT_EQ(1, LoadImageLibrary());
+    FreeImageLibrary();
+    ExpectFakeAnswers();
+    FreeImageLibrary();
+    binding_test::ExpectAllAnswerZero();
+    FreeImageLibrary();
+    binding_test::ExpectAllAnswerZero();
+
+    ASSERT_EQ(1, LoadImageLibrary());
+    ExpectFakeAnswers();
+    FreeImageLibrary();
+    binding_test::ExpectAllAnswerZero();
+}
+
+}  // namespace
