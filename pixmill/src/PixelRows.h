@@ -1,0 +1,16 @@
+// Rows of a picture of any depth as plain 8-bit red, green, blue triplets, for writers whose
+// formats know nothing of palettes-by-depth, 16-bit masks or the DIB's byte order.
+#pragma once
+
+#include <cstdint>
+
+#include "Picture.h"
+
+namespace pixmill {
+
+// Writes Width() triplets (red, green, blue) of row y, counted from the top, to `rgb`. Indexed
+// pixels go through the palette, 16-bit pixels through the masks (each channel widened to 8 bits),
+// and the fourth byte of a 32-bit pixel is ignored.
+void ReadRgbRow(const Picture& picture, int32_t y, uint8_t* rgb);
+
+}  // namespace pixmill
