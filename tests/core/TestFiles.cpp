@@ -63,3 +63,78 @@ std::pair<int32_t, int32_t> PictureSize(const std::string& path) {
     if (!NbImg_GetImageSize(path.c_str(), size)) return {0, 0};
     return {size[0], size[1]};
 }
+
+namespace {
+
+struct Surface {
+    Surface(int32_t nWidth, int32_t nHeight)
+        : pixels(static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight) * 4),
+          dc{pixels.data(), nWidth, nHeight, nWidth * 4, 32, NB_COLORONCOLOR} {}
+    Colour At(int32_t x, int32_t y) const {
+        const uint8_t* p = pixels.data() + (static_cast<size_t>(y) * dc.nWidth + x) * 4;
+        return {p[0], p[1], p[2]};
+    }
+    std::vector<uint8_t> pixels;
+    NbDC dc;
+};
+
+}  // namespace
+
+bool MakeTwoColourPicture(const std::string& path, int32_t nWidth, int32_t nHeight) {
+    Surface surface(nWidth, nHeight);
+    for (int32_t y = 0; y < nHeight; ++y) {
+        for (int32_t x = 0; x < nWidth; ++x) {
+            const Colour c = x < nWidth / 2 ? kRed : kBlue;
+            uint8_t* p = surface.pixels.data() + (static_cast<size_t>(y) * nWidth + x) * 4;
+            p[0] = static_cast<uint8_t>(c.nBlue);
+            p[1] = static_cast<uint8_t>(c.nGreen);
+            p[2] = static_cast<uint8_t>(c.nRed);
+        }
+    }
+    return NbImg_CaptureDCToJPEG(&surface.dc, 0, 0, nWidth, nHeight, path.c_str(), 95) != 0;
+}
+
+Colour PixelOf(const std::string& path, int32_t x, int32_t y) {
+    const auto [nWidth, nHeight] = PictureSize(path);
+    if (x >= nWidth || y >= nHeight) return {0, 0, 0};
+    Surface surface(nWidth, nHeight);
+    if (!NbImg_DrawImageOnDC(path.c_str(), &surface.dc, 0, 0)) return {0, 0, 0};
+    return surface.At(x, y);
+}
+
+bool Near(const Colour& a, const Colour& b) {
+    return std::abs(a.nBlue - b.nBlue) < 40 && std::abs(a.nGreen - b.nGreen) < 40 &&
+           std::abs(a.nRed - b.nRed) < 40;
+}
+
+namespace {
+
+void PutLittleEndian(std::string& out, uint32_t nValue, int nBytes) {
+    for (int i = 0; i < nBytes; ++i) out.push_back(static_cast<char>((nValue >> (8 * i)) & 0xff));
+}
+
+}  // namespace
+
+void WriteTwoColourPaletteBmp(const std::string& path, int nBits) {
+    constexpr uint32_t nWidth = 16, nHeight = 4;
+    const uint32_t nRowBytes = (nWidth * nBits / 8 + 3) / 4 * 4;
+    const uint32_t nOffset = 14 + 40 + 4 * (1u << nBits);
+    std::string bmp = "BM";
+    PutLittleEndian(bmp, nOffset + nRowBytes * nHeight, 4);
+    PutLittleEndian(bmp, 0, 4);
+    PutLittleEndian(bmp, nOffset, 4);
+    for (uint32_t nField : {40u, nWidth, nHeight}) PutLittleEndian(bmp, nField, 4);
+    PutLittleEndian(bmp, 1, 2);
+    PutLittleEndian(bmp, static_cast<uint32_t>(nBits), 2);
+    for (int i = 0; i < 6; ++i) PutLittleEndian(bmp, 0, 4);
+    PutLittleEndian(bmp, 0x00ff0000, 4);  // index 0: red, stored blue, green, red, 0
+    PutLittleEndian(bmp, 0x000000ff, 4);  // index 1: blue
+    for (uint32_t i = 2; i < (1u << nBits); ++i) PutLittleEndian(bmp, 0, 4);
+    // Pixels 0-7 use index 0, pixels 8-15 index 1.
+    std::string row(nRowBytes, '\0');
+    const uint32_t nHalf = nWidth * nBits / 16;
+    for (uint32_t i = nHalf; i < 2 * nHalf; ++i)
+        row[i] = static_cast<char>(nBits == 1 ? 0xff : 0x11);
+    for (uint32_t y = 0; y < nHeight; ++y) bmp += row;
+    WriteText(path, bmp);
+}

@@ -31,3 +31,19 @@ std::vector<std::string> FolderNames(const std::string& folder);
 bool MakePicture(const std::string& path, int32_t nWidth, int32_t nHeight, int32_t nBits);
 // The pixel size of a picture file as the library reads it, {0, 0} when it cannot.
 std::pair<int32_t, int32_t> PictureSize(const std::string& path);
+
+// Pixels of a 32-bit surface as blue, green, red.
+struct Colour {
+    int nBlue, nGreen, nRed;
+};
+inline constexpr Colour kRed{0, 0, 255};
+inline constexpr Colour kBlue{255, 0, 0};
+// Writes a picture whose left half is red and right half blue (by the file's extension).
+bool MakeTwoColourPicture(const std::string& path, int32_t nWidth, int32_t nHeight);
+// The colour of the pixel (x, y) of a picture file drawn at its own size; black when unreadable.
+Colour PixelOf(const std::string& path, int32_t x, int32_t y);
+// Whether two colours are within the tolerance of a JPEG round trip.
+bool Near(const Colour& a, const Colour& b);
+// Writes a 16 x 4 BMP of 1 or 4 bits per pixel by hand, left half red and right half blue
+// through its palette: pictures the library does not resize or cut itself.
+void WriteTwoColourPaletteBmp(const std::string& path, int nBits);

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Convert.h"
+#include "ImageLibRef.h"
+#include "TestFiles.h"
+
+namespace {
+
+PicFileInfo Record(const std::string& source) {
+    PicFileInfo info{};
+    std::strncpy(info.szFileName, source.c_str(), sizeof info.szFileName - 1);
+    return info;
+}
+
+ConvertSettings Settings() {
+    ConvertSettings s{};
+    s.Width = 64;
+    s.Height = 48;
+    std::strcpy(s.AppendText, "_small");
+    s.Quality = 90;
+    s.OneFullPic = true;
+    s.OneNewWidth = 50;
+    s.OneNewHeight = 40;
+    return s;
+}
+
+class ConvertTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_library.IsBound()); }
+
+    ImageLibRef m_library;
+    TempFolder m_folder;
+};
+
+struct SizeCase {
+    const char* pszName;
+    int32_t nBits, nWidth, nHeight;
+    bool bOnePic, bFullPic;
+    int32_t nSelLeft, nSelTop, nSelWidth, nSelHeight;
+    int32_t nNewWidth, nNewHeight;
+};
+
+class ConvertSizeTest : public ConvertTest, public testing::WithParamInterface<SizeCase> {};
+
+TEST_P(ConvertSizeTest, WritesExactlyTheAskedSize) {
+    const SizeCase& c = GetParam();
+    const std::string source = m_folder / "p.bmp";
+    ASSERT_TRUE(MakePicture(source, c.nWidth, c.nHeight, c.nBits));
+    PicFileInfo info = Record(source);
+    info.nWidth = c.nWidth;
+    info.nHeight = c.nHeight;
+    ConvertSettings s = Settings();
+    s.OneFullPic = c.bFullPic;
+    s.OneSelLeft = c.nSelLeft;
+    s.OneSelTop = c.nSelTop;
+    s.OneSelWidth = c.nSelWidth;
+    s.OneSelHeight = c.nSelHeight;
+    (c.bOnePic ? s.OneNewWidth : s.Width) = c.nNewWidth;
+    (c.bOnePic ? s.OneNewHeight : s.Height) = c.nNewHeight;
+
+    ASSERT_TRUE(ConvertPicture(&info, c.bOnePic, s));
+    EXPECT_EQ(PictureSize(m_folder / "p_small.jpg"), std::make_pair(c.nNewWidth, c.nNewHeight));
+    EXPECT_EQ(FolderNames(m_folder.Path()), (std::vector<std::string>{"p.bmp", "p_small.jpg"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertSizeTest,
+    testing::Values(
+        SizeCase{"Enlarged", 24, 32, 24, false, true, 0, 0, 0, 0, 64, 48},
+        SizeCase{"Distorted", 24, 400, 100, false, true, 0, 0, 0, 0, 64, 48},
+        SizeCase{"AlreadyThatSize", 24, 64, 48, false, true, 0, 0, 0, 0, 64, 48},
+        SizeCase{"Palette8", 8, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+        SizeCase{"Bits32", 32, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+        SizeCase{"OneBit", 1, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+        SizeCase{"FourBit", 4, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+        SizeCase{"OneBitSameSize", 1, 64, 48, false, true, 0, 0, 0, 0, 64, 48},
+        SizeCase{"OnePicWhole", 24, 30, 20, true, true, 0, 0, 0, 0, 50, 40},
+        SizeCase{"OnePicRegion", 24, 30, 20, true, false, 5, 5, 10, 10, 50, 40},
+        SizeCase{"OnePicRegionPartlyOutside", 24, 30, 20, true, false, 20, 10, 30, 30, 50, 40},
+        SizeCase{"OneBitWhole", 1, 30, 20, true, true, 0, 0, 0, 0, 50, 40},
+        SizeCase{"OneBitRegion", 1, 30, 20, true, false, 5, 5, 10, 10, 50, 40},
+        SizeCase{"FourBitRegionPartlyOutside", 4, 30, 20, true, false, -5, -5, 20, 40, 50, 40},
+        SizeCase{"FourBitWhole", 4, 30, 20, true, true, 0, 0, 0, 0, 7, 3}),
+    [](const testing::TestParamInfo<SizeCase>& info) { return info.param.pszName; });
+
+// The pictures are resized, not cropped: the left half stays red and the right half blue, and a
+// cut region holds only what was inside it.
+TEST_F(ConvertTest, ResizingAndCuttingKeepWhereThePixelsAre) {
+    for (const char* pszSource : {"two.bmp", "two.jpg"}) {
+        SCOPED_TRACE(pszSource);
+        const std::string source = m_folder / pszSource;
+        ASSERT_TRUE(MakeTwoColourPicture(source, 40, 20));
+        PicFileInfo info = Record(source);
+        ASSERT_TRUE(ConvertPicture(&info, false, Settings()));
+        const std::string output = m_folder / "two_small.jpg";
+        EXPECT_TRUE(Near(PixelOf(output, 8, 24), kRed));
+        EXPECT_TRUE(Near(PixelOf(output, 56, 24), kBlue));
+
+        ConvertSettings s = Settings();
+        s.OneFullPic = false;
+        s.OneSelLeft = 24;
+        s.OneSelWidth = 100;  // clipped to the right edge
+        s.OneSelHeight = 20;
+        std::strcpy(info.szNewName, "right");
+        ASSERT_TRUE(ConvertPicture(&info, true, s));
+        EXPECT_TRUE(Near(PixelOf(m_folder / "right.jpg", 0, 0), kBlue));
+        EXPECT_TRUE(Near(PixelOf(m_folder / "right.jpg", 49, 39), kBlue));
+    }
+}
+
+// Pictures of fewer than 8 bits per pixel are drawn at the target size: the right place of the
+// picture must still land in the right place of the output.
+TEST_F(ConvertTest, PalettePicturesOfFewerThan8BitsAreResizedAndCutToo) {
+    for (int nBits : {1, 4}) {
+        SCOPED_TRACE(nBits);
+        const std::string source = m_folder / "pal.bmp";
+        WriteTwoColourPaletteBmp(source, nBits);
+        PicFileInfo info = Record(source);
+        ASSERT_TRUE(ConvertPicture(&info, false, Settings()));
+        const std::string output = m_folder / "pal_small.jpg";
+        ASSERT_EQ(PictureSize(output), std::make_pair(64, 48));
+        EXPECT_TRUE(Near(PixelOf(output, 8, 24), kRed));
+        EXPECT_TRUE(Near(PixelOf(output, 56, 24), kBlue));
+
+        ConvertSettings s = Settings();
+        s.OneFullPic = false;
+        s.OneSelLeft = 8;
+        s.OneSelWidth = 8;
+        s.OneSelHeight = 4;
+        std::strcpy(info.szNewName, "right");
+        ASSERT_TRUE(ConvertPicture(&info, true, s));
+        EXPECT_EQ(PictureSize(m_folder / "right.jpg"), std::make_pair(50, 40));
+        EXPECT_TRUE(Near(PixelOf(m_folder / "right.jpg", 0, 0), kBlue));
+        EXPECT_TRUE(Near(PixelOf(m_folder / "right.jpg", 49, 39), kBlue));
+    }
+}
+
+TEST_F(ConvertTest, AnExistingOutputIsReplaced) {
+    ASSERT_TRUE(MakePicture(m_folder / "p.bmp", 30, 20, 24));
+    WriteText(m_folder / "p_small.jpg", "old");
+    const PicFileInfo info = Record(m_folder / "p.bmp");
+    ASSERT_TRUE(ConvertPicture(&info, false, Settings()));
+    EXPECT_EQ(PictureSize(m_folder / "p_small.jpg"), std::make_pair(64, 48));
+}
+
+TEST_F(ConvertTest, TheOutputFolderIsUsedWhenSet) {
+    ASSERT_TRUE(MakePicture(m_folder / "p.bmp", 30, 20, 1));
+    mkdir((m_folder / "out").c_str(), 0755);
+    ConvertSettings s = Settings();
+    std::strcpy(s.OutputPath, (m_folder / "out").c_str());
+    const PicFileInfo info = Record(m_folder / "p.bmp");
+    ASSERT_TRUE(ConvertPicture(&info, false, s));
+    EXPECT_EQ(PictureSize(m_folder / "out/p_small.jpg"), std::make_pair(64, 48));
+}
+
+struct FailureCase {
+    const char* pszName;
+    const char* pszSource;  // made as a 30x20 picture unless it ends in ".txt.jpg"
+    int32_t nBits;
+    void (*pAdjust)(PicFileInfo&, ConvertSettings&);
+    bool bOnePic;
+};
+
+class ConvertFailureTest : public ConvertTest, public testing::WithParamInterface<FailureCase> {};
+
+// A failed conversion writes nothing and leaves what was under the output name.
+TEST_P(ConvertFailureTest, WritesNothing) {
+    const FailureCase& c = GetParam();
+    const std::string source = m_folder / c.pszSource;
+    if (std::string(c.pszSource).find(".txt") != std::string::npos) {
+        WriteText(source, "not a picture");
+    } else if (std::string(c.pszSource) != "missing.bmp") {
+        ASSERT_TRUE(MakePicture(source, 30, 20, c.nBits));
+    }
+    PicFileInfo info = Record(source);
+    info.nWidth = 30;
+    info.nHeight = 20;
+    ConvertSettings s = Settings();
+    s.OneFullPic = false;
+    s.OneSelWidth = s.OneSelHeight = 10;
+    std::strcpy(s.OutputPath, (m_folder / "out").c_str());
+    mkdir((m_folder / "out").c_str(), 0755);
+    c.pAdjust(info, s);
+    char szOut[kOutputNameSize] = "";
+    if (MakeOutputName(&info, s, szOut)) WriteText(szOut, "old");
+    const bool bOldOutput = Exists(szOut);
+    const std::vector<std::string> before = FolderNames(m_folder.Path());
+    const std::vector<std::string> outBefore = FolderNames(m_folder / "out");
+
+    EXPECT_FALSE(ConvertPicture(&info, c.bOnePic, s));
+    EXPECT_EQ(FolderNames(m_folder.Path()), before);
+    EXPECT_EQ(FolderNames(m_folder / "out"), outBefore);
+    if (bOldOutput) {
+        EXPECT_EQ(ReadText(szOut), "old");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertFailureTest,
+    testing::Values(
+        FailureCase{"NotAPicture", "p.txt.jpg", 24, [](PicFileInfo&, ConvertSettings&) {}, false},
+        FailureCase{"MissingSource", "missing.bmp", 24, [](PicFileInfo&, ConvertSettings&) {},
+                    false},
+        FailureCase{"MissingOutputFolder", "p.bmp", 24,
+                    [](PicFileInfo&, ConvertSettings& s) { std::strcat(s.OutputPath, "/none"); },
+                    false},
+        FailureCase{"MissingOutputFolderOneBit", "p.bmp", 1,
+                    [](PicFileInfo&, ConvertSettings& s) { std::strcat(s.OutputPath, "/none"); },
+                    false},
+        FailureCase{"MissingOutputFolderOneBitRegion", "p.bmp", 1,
+                    [](PicFileInfo&, ConvertSettings& s) { std::strcat(s.OutputPath, "/none"); },
+                    true},
+        FailureCase{"ZeroWidth", "p.bmp", 24, [](PicFileInfo&, ConvertSettings& s) { s.Width = 0; },
+                    false},
+        FailureCase{"ZeroOneHeight", "p.bmp", 24,
+                    [](PicFileInfo&, ConvertSettings& s) { s.OneNewHeight = 0; }, true},
+        FailureCase{"NegativeHeight", "p.bmp", 24,
+                    [](PicFileInfo&, ConvertSettings& s) { s.Height = -48; }, false},
+        FailureCase{"WholePictureNeverMeasured", "p.bmp", 24,
+                    [](PicFileInfo& info, ConvertSettings& s) {
+                        info.nWidth = info.nHeight = 0;
+                        s.OneFullPic = true;
+                    },
+                    true},
+        FailureCase{"RegionOutside", "p.bmp", 24,
+                    [](PicFileInfo&, ConvertSettings& s) { s.OneSelLeft = 30; }, true},
+        FailureCase{"RegionOutsideOneBit", "p.bmp", 1,
+                    [](PicFileInfo&, ConvertSettings& s) { s.OneSelTop = -10; }, true},
+        FailureCase{"EmptySource", "p.bmp", 24,
+                    [](PicFileInfo& info, ConvertSettings&) { info.szFileName[0] = '\0'; }, false}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.pszName; });
+
+TEST_F(ConvertTest, TheSizesOfTheOtherModeDoNotMatter) {
+    ASSERT_TRUE(MakePicture(m_folder / "p.bmp", 30, 20, 24));
+    PicFileInfo info = Record(m_folder / "p.bmp");
+    info.nWidth = 30;
+    info.nHeight = 20;
+    ConvertSettings s = Settings();
+    s.Width = s.Height = 0;
+    EXPECT_TRUE(ConvertPicture(&info, true, s));
+    EXPECT_FALSE(ConvertPicture(nullptr, false, s));
+}
+
+}  // namespace
