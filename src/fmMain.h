@@ -150,7 +150,27 @@ public:
     // Connects the page's controls to their handlers; called once the controls exist, before
     // FormCreate.
     void ConnectOnePage();
+    // bSave false fills the page from pInfo (may be null) and AppSettings; true stores the
+    // region and new size into AppSettings and the new name into pInfo, reporting the first
+    // problem and returning false.
     bool ExchangeOneOptions(PicFileInfo* pInfo, bool bSave);
+    // Sets the field's maximum, lowering its value to it first.
+    void SetSpinMax(TsuiSpinEdit* pEdit, int nMax);
+    // Copies *pInfo into the page's own record, shows it and brings the page forward.
+    void ShowOnePic(PicFileInfo* pInfo);
+    void btnBrowseClick();
+    void btnRefreshClick();
+    void btnConvert2Click();
+    void rbtnFullClick();
+    void rbtnPartClick();
+    void edtConvLeftChange();
+    void pPicResize();
+
+private:
+    // Opens the file the last one-picture conversion wrote.
+    void OpenConvertedPicture();
+
+public:
     // End of the Convert One Picture page block
 
 protected:

@@ -1,0 +1,68 @@
+#include "OnePicPage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+std::string DefaultNewName(const char* pszPath, const char* pszAppendText) {
+    const std::string path = pszPath != nullptr ? pszPath : "";
+    const size_t nSlash = path.find_last_of('/');
+    const std::string name = nSlash == std::string::npos ? path : path.substr(nSlash + 1);
+    const size_t nDot = name.find_last_of('.');
+    const std::string stem = nDot == std::string::npos ? name : name.substr(0, nDot);
+    const std::string ext = nDot == std::string::npos ? "" : name.substr(nDot);
+    const bool bAppend = pszAppendText != nullptr && pszAppendText[0] != '\0';
+    return stem + (bAppend ? pszAppendText : kDefaultAppendText) + ext;
+}
+
+namespace {
+
+int32_t SaturatedSum(int32_t a, int32_t b) {
+    const int64_t n = int64_t{a} + int64_t{b};
+    if (n > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (n < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(n);
+}
+
+}  // namespace
+
+PanelRect RegionRect(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight) {
+    return {nLeft, nTop, SaturatedSum(nLeft, nWidth), SaturatedSum(nTop, nHeight)};
+}
+
+int32_t LeadingNumber(const std::string& szText) {
+    size_t i = 0;
+    while (i < szText.size() && std::isspace(static_cast<unsigned char>(szText[i]))) ++i;
+    bool bNegative = false;
+    if (i < szText.size() && (szText[i] == '-' || szText[i] == '+')) {
+        bNegative = szText[i] == '-';
+        ++i;
+    }
+    constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+    int64_t n = 0;
+    for (; i < szText.size() && std::isdigit(static_cast<unsigned char>(szText[i])); ++i) {
+        n = std::min<int64_t>(n * 10 + (szText[i] - '0'), kLimit);
+    }
+    if (bNegative) return static_cast<int32_t>(-n);
+    return static_cast<int32_t>(std::min<int64_t>(n, kLimit - 1));
+}
+
+OneOptionsProblem CheckOneOptions(int32_t nNewWidth, int32_t nNewHeight, bool bNewNameEmpty) {
+    if (nNewWidth < 1) return OneOptionsProblem::NewWidth;
+    if (nNewHeight < 1) return OneOptionsProblem::NewHeight;
+    if (bNewNameEmpty) return OneOptionsProblem::NewName;
+    return OneOptionsProblem::None;
+}
+
+bool OverwritesSource(const PicFileInfo& info, const ConvertSettings& settings) {
+    if (std::strcmp(info.szFileName, info.szNewName) == 0) return true;
+    char szOutput[kOutputNameSize];
+    if (!MakeOutputName(&info, settings, szOutput)) return false;
+    if (std::strcmp(info.szFileName, szOutput) == 0) return true;
+    // Another spelling of the same file (a relative folder, a link) overwrites it as well.
+    std::error_code ec;
+    return std::filesystem::equivalent(info.szFileName, szOutput, ec) && !ec;
+}

@@ -1,0 +1,33 @@
+// The one-picture page's rules that need no display: the proposed new name, the region
+// rectangle, reading a field's leading number, the order of the checks before a conversion and
+// when a conversion would overwrite its own source.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Convert.h"
+#include "PanelGeometry.h"
+#include "PicFileMgr.h"
+
+// "_small" stands in for an empty append text.
+inline constexpr char kDefaultAppendText[] = "_small";
+
+// The stem and extension of pszPath (without its folder) with the append text between them:
+// /pics/beach.png and "_small" give beach_small.png.
+std::string DefaultNewName(const char* pszPath, const char* pszAppendText);
+
+// (nLeft, nTop, nLeft + nWidth, nTop + nHeight), in picture pixels; the sums saturate.
+PanelRect RegionRect(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight);
+
+// The number at the start of a field's text, after blanks and an optional sign; 0 when there is
+// none. Values beyond 32 bits are held at the nearest limit.
+int32_t LeadingNumber(const std::string& szText);
+
+// The first problem of the new size and name, in the order they are checked.
+enum class OneOptionsProblem { None, NewWidth, NewHeight, NewName };
+OneOptionsProblem CheckOneOptions(int32_t nNewWidth, int32_t nNewHeight, bool bNewNameEmpty);
+
+// Whether converting the record would write over its own source: the new name is the source's
+// path, or the output name that the settings make of it names the same file.
+bool OverwritesSource(const PicFileInfo& info, const ConvertSettings& settings);

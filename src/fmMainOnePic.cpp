@@ -1,0 +1,228 @@
+// The page "Convert One Picture": the picture's name, the preview panel, the region and the new
+// size and name, and the conversion of the page's own record.
+#include <QPushButton>
+#include <QStringList>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "Convert.h"
+#include "Dialogs.h"
+#include "Edit.h"
+#include "NbAssert.h"
+#include "OnePicPage.h"
+#include "PageControl.h"
+#include "PicPanel.h"
+#include "RadioButton.h"
+#include "ResizeWatch.h"
+#include "SpinEdit.h"
+#include "WinUtil.h"
+#include "fmMain.h"
+
+namespace {
+
+const QString kPictureFilter =
+    "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
+    "*.tiff)|*.bmp;*.png;*.gif;*.tiff";
+
+// Copies text into a path buffer, cut to 259 bytes and terminated.
+void CopyPath(char (&szDest)[kMaxPath], const QString& szText) {
+    std::snprintf(szDest, sizeof szDest, "%s", szText.toUtf8().constData());
+}
+
+int32_t LeadingNumberOf(const TsuiSpinEdit* pEdit) {
+    return LeadingNumber(pEdit->text().toStdString());
+}
+
+PanelRect RegionOfFields(const TfmMain& fm) {
+    return RegionRect(fm.edtConvLeft->value(), fm.edtConvTop->value(), fm.edtConvWidth->value(),
+                      fm.edtConvHeight->value());
+}
+
+MsgAnswer ShowError(QWidget* pOwner, const QString& szText) {
+    return AppDialogs().Message(pOwner, szText, "Error", MsgIcon::Error, MsgButtons::Ok);
+}
+
+bool FileExists(const QString& szPath) {
+    std::error_code ec;
+    return std::filesystem::exists(szPath.toStdString(), ec);
+}
+
+}  // namespace
+
+void TfmMain::ConnectOnePage() {
+    connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });
+    connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefreshClick(); });
+    connect(btnConvert2, &QPushButton::clicked, this, [this] { btnConvert2Click(); });
+    connect(rbtnFull, &TsuiRadioButton::chosen, this, [this] { rbtnFullClick(); });
+    connect(rbtnPart, &TsuiRadioButton::chosen, this, [this] { rbtnPartClick(); });
+    for (TsuiSpinEdit* pRegion : {edtConvLeft, edtConvTop, edtConvWidth, edtConvHeight}) {
+        connect(pRegion, &TsuiSpinEdit::changed, this, [this] { edtConvLeftChange(); });
+    }
+    OnResize(pPic, [this] { pPicResize(); });
+}
+
+bool TfmMain::ExchangeOneOptions(PicFileInfo* pInfo, bool bSave) {
+    if (bSave) {
+        {
+            // The region is stored before the checks, and stays stored when one fails.
+            const auto lock = LockAppSettings();
+            const bool bPart = rbtnPart->isChecked();
+            AppSettings.OneSelLeft = bPart ? edtConvLeft->value() : 0;
+            AppSettings.OneSelTop = bPart ? edtConvTop->value() : 0;
+            AppSettings.OneSelWidth = bPart ? edtConvWidth->value() : 0;
+            AppSettings.OneSelHeight = bPart ? edtConvHeight->value() : 0;
+            AppSettings.OneFullPic = !bPart;
+        }
+        const int nNewWidth = edtNewWidth2->value(), nNewHeight = edtNewHeight2->value();
+        switch (CheckOneOptions(nNewWidth, nNewHeight, edtNewPic->text().isEmpty())) {
+            case OneOptionsProblem::NewWidth:
+                ShowError(this, "Invalid new image width!");
+                edtNewWidth2->setFocus();
+                return false;
+            case OneOptionsProblem::NewHeight:
+                ShowError(this, "Invalid new image height!");
+                return false;
+            case OneOptionsProblem::NewName:
+                ShowError(this, "Please specify a file name for the new picture!");
+                return false;
+            case OneOptionsProblem::None:
+                break;
+        }
+        {
+            const auto lock = LockAppSettings();
+            AppSettings.OneNewWidth = nNewWidth;
+            AppSettings.OneNewHeight = nNewHeight;
+        }
+        if (pInfo != nullptr) CopyPath(pInfo->szNewName, edtNewPic->text());
+        return true;
+    }
+    if (pInfo != nullptr) {
+        SetSpinMax(edtConvLeft, pInfo->nWidth - 1);
+        SetSpinMax(edtConvTop, pInfo->nHeight - 1);
+        SetSpinMax(edtConvWidth, pInfo->nWidth);
+        SetSpinMax(edtConvHeight, pInfo->nHeight);
+        if (pInfo->szFileName[0] != '\0') edtPicName->setText(QString::fromUtf8(pInfo->szFileName));
+        if (pInfo->szNewName[0] != '\0') {
+            edtNewPic->setText(QString::fromUtf8(pInfo->szNewName));
+        } else if (!edtPicName->text().isEmpty() && edtNewPic->text().isEmpty()) {
+            const std::string szName =
+                DefaultNewName(edtPicName->text().toUtf8().constData(), AppSettings.AppendText);
+            edtNewPic->setText(QString::fromStdString(szName));
+        }
+    }
+    edtNewWidth2->setText(QString::number(AppSettings.OneNewWidth));
+    edtNewHeight2->setText(QString::number(AppSettings.OneNewHeight));
+    return true;
+}
+
+void TfmMain::SetSpinMax(TsuiSpinEdit* pEdit, int nMax) {
+    // clang-format off
+    NB_ASSERT(pEdit!=NULL);
+    // clang-format on
+    if (LeadingNumberOf(pEdit) > nMax) pEdit->setText(QString::number(nMax));
+    pEdit->setMaxValue(nMax);
+}
+
+void TfmMain::ShowOnePic(PicFileInfo* pInfo) {
+    if (pInfo != nullptr) *m_pOnePic = *pInfo;
+    ExchangeOneOptions(pInfo != nullptr ? m_pOnePic.get() : nullptr, false);
+    if (pInfo != nullptr && m_pPicPanel != nullptr) m_pPicPanel->LoadPicture(m_pOnePic.get());
+    pcMain->setActivePage(tOne);
+}
+
+void TfmMain::btnBrowseClick() {
+    const QStringList files = AppDialogs().OpenFiles(this, kPictureFilter, true);
+    if (files.isEmpty()) return;
+    edtPicName->setText(files.first());
+    if (edtNewPic->text().isEmpty()) {
+        const std::string szName =
+            DefaultNewName(files.first().toUtf8().constData(), AppSettings.AppendText);
+        edtNewPic->setText(QString::fromStdString(szName));
+    }
+    btnRefreshClick();
+}
+
+void TfmMain::btnRefreshClick() {
+    const QString szName = edtPicName->text();
+    if (szName.isEmpty()) return;
+    if (!FileExists(szName)) {
+        ShowError(this, QString("Picture file \"%1\" not found!").arg(szName));
+        return;
+    }
+    CopyPath(m_pOnePic->szFileName, szName);
+    // A file that is no readable picture leaves the panel and the fields as they were.
+    if (!ReadPicFileInfo(m_pOnePic.get())) return;
+    const PanelRect rc = RegionOfFields(*this);
+    if (m_pPicPanel != nullptr) {
+        m_pPicPanel->LoadPicture(m_pOnePic.get());
+        m_pPicPanel->SetSelection(&rc, true);
+    }
+    ExchangeOneOptions(m_pOnePic.get(), false);
+}
+
+void TfmMain::btnConvert2Click() {
+    if (!ExchangeOneOptions(m_pOnePic.get(), true)) return;
+    if (OverwritesSource(*m_pOnePic, SnapshotConvertSettings())) {
+        const QString szText = QString("Are you sure to overwrite the existed picture: %1 ?")
+                                   .arg(QString::fromUtf8(m_pOnePic->szFileName));
+        const MsgAnswer answer = AppDialogs().Message(this, szText, "Confirmation",
+                                                      MsgIcon::Question, MsgButtons::YesNoCancel);
+        if (answer != MsgAnswer::Yes) return;
+    }
+    if (!ConvertPicture(m_pOnePic.get(), true)) {
+        AppDialogs().Message(this, "Sorry, picture conversion failed.", "Information",
+                             MsgIcon::Information, MsgButtons::Ok);
+        return;
+    }
+    const MsgAnswer answer = AppDialogs().Message(
+        this,
+        "Congratulations, picture conversion completed successfully. Do you want to view the "
+        "converted picture?",
+        "Information", MsgIcon::Information, MsgButtons::YesNo);
+    if (answer == MsgAnswer::Yes) OpenConvertedPicture();
+}
+
+void TfmMain::OpenConvertedPicture() {
+    char szOutput[kOutputNameSize];
+    if (!MakeOutputName(m_pOnePic.get(), szOutput)) return;
+    if (m_fnOpen) {
+        m_fnOpen(szOutput);
+    } else {
+        OpenWithShell(szOutput);
+    }
+}
+
+void TfmMain::rbtnFullClick() {
+    for (TsuiSpinEdit* pRegion : {edtConvLeft, edtConvTop, edtConvWidth, edtConvHeight}) {
+        pRegion->setEnabled(false);
+    }
+    if (m_pPicPanel == nullptr) return;
+    m_pPicPanel->ShowSelection(false);
+    m_pPicPanel->Redraw();
+}
+
+void TfmMain::rbtnPartClick() {
+    for (TsuiSpinEdit* pRegion : {edtConvLeft, edtConvTop, edtConvWidth, edtConvHeight}) {
+        pRegion->setEnabled(true);
+    }
+    if (m_pPicPanel == nullptr) return;
+    const PanelRect rc = RegionOfFields(*this);
+    m_pPicPanel->ShowSelection(true);
+    m_pPicPanel->SetSelection(&rc, true);
+}
+
+void TfmMain::edtConvLeftChange() {
+    if (m_pPicPanel == nullptr || !m_pPicPanel->IsSelectionShown()) return;
+    const int32_t nWidth = LeadingNumberOf(edtConvWidth);
+    const int32_t nHeight = LeadingNumberOf(edtConvHeight);
+    if (nWidth <= 0 || nHeight <= 0) return;
+    const PanelRect rc =
+        RegionRect(LeadingNumberOf(edtConvLeft), LeadingNumberOf(edtConvTop), nWidth, nHeight);
+    m_pPicPanel->SetSelection(&rc, true);
+}
+
+void TfmMain::pPicResize() {
+    if (m_pPicPanel == nullptr || m_pPicPanel->GetHwnd() == nullptr) return;
+    m_pPicPanel->GetHwnd()->setGeometry(0, 0, pPic->width(), pPic->height());
+}
