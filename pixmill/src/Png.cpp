@@ -1,10 +1,253 @@
 // PNG reader and writer on libpng.
+//
+// libpng reports errors through our error function, which long-jumps back to the setjmp of the
+// entry point. The functions between a setjmp and libpng keep only trivial locals, so the jump
+// skips no destructor; whatever they need beyond that is made by the caller before the setjmp.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include <png.h>
+
 #include "Codecs.h"
+#include "PixelRows.h"
 
 namespace pixmill {
+namespace {
 
-bool ReadPng(ByteSpan, Picture&) { return false; }
+// Headers and ancillary chunks are bounded so that a small hostile file cannot make libpng
+// allocate much; the picture itself is bounded by Picture::Make.
+constexpr uint32_t kMaxDimension = 1'000'000;
+constexpr png_alloc_size_t kMaxChunkBytes = 8'000'000;
+constexpr png_uint_32 kMaxAncillaryChunks = 1000;
+// zlib level 3: a good deal faster than the default 6 for a few per cent more bytes.
+constexpr int kCompressionLevel = 3;
 
-bool WritePng(const Picture&, std::FILE*, int32_t) { return false; }
+// Chunks we make no use of, left unread: text and profiles may be compressed, and unpacking
+// them would only cost time and memory.
+constexpr png_byte kIgnoredChunks[] = {
+    'i', 'C', 'C', 'P', '\0', 'i', 'T', 'X', 't', '\0', 't', 'E', 'X', 't', '\0',
+    'z', 'T', 'X', 't', '\0', 's', 'P', 'L', 'T', '\0', 'e', 'X', 'I', 'f', '\0',
+};
+
+[[noreturn]] void FailPng(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+// The library shows no messages.
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+struct SpanReader {
+    ByteSpan file;
+    size_t offset;
+};
+
+void ReadFromSpan(png_structp png, png_bytep out, size_t length) {
+    auto* reader = static_cast<SpanReader*>(png_get_io_ptr(png));
+    if (length > reader->file.size - reader->offset) png_error(png, "file cut short");
+    std::memcpy(out, reader->file.data + reader->offset, length);
+    reader->offset += length;
+}
+
+void LimitReader(png_structp png) {
+    png_set_user_limits(png, kMaxDimension, kMaxDimension);
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    png_set_chunk_cache_max(png, kMaxAncillaryChunks);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kIgnoredChunks,
+                                static_cast<int>(sizeof kIgnoredChunks / 5));
+}
+
+// Sets the transforms that give the picture's pixel layout and returns its bits per pixel.
+// Greys of 8 bits or less become palette indices into the grey ramp; 2-bit pixels arrive packed
+// and are widened to 4 bits afterwards; 16-bit channels are scaled to 8. Transparency of
+// palette, grey and RGB files (tRNS) is not applied: they stay indexed or 24 bits.
+uint16_t ChooseLayout(png_structp png, png_infop info) {
+    const int colourType = png_get_color_type(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    if (depth == 16) png_set_scale_16(png);
+    switch (colourType) {
+        case PNG_COLOR_TYPE_PALETTE:
+            return static_cast<uint16_t>(depth == 2 ? 4 : depth);
+        case PNG_COLOR_TYPE_GRAY:
+            if (depth <= 8) return static_cast<uint16_t>(depth == 2 ? 4 : depth);
+            png_set_gray_to_rgb(png);
+            png_set_bgr(png);
+            return 24;
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            png_set_gray_to_rgb(png);
+            png_set_bgr(png);
+            return 32;
+        case PNG_COLOR_TYPE_RGB:
+            png_set_bgr(png);
+            return 24;
+        case PNG_COLOR_TYPE_RGB_ALPHA:
+            png_set_bgr(png);
+            return 32;
+        default:
+            return 0;
+    }
+}
+
+int32_t PelsPerMeter(png_structp png, png_infop info, bool horizontal) {
+    png_uint_32 x = 0;
+    png_uint_32 y = 0;
+    int unit = PNG_RESOLUTION_UNKNOWN;
+    if (!png_get_pHYs(png, info, &x, &y, &unit) || unit != PNG_RESOLUTION_METER) return 0;
+    const png_uint_32 value = horizontal ? x : y;
+    return value > INT32_MAX ? 0 : static_cast<int32_t>(value);
+}
+
+void CopyPalette(png_structp png, png_infop info, Picture& picture) {
+    png_colorp colours = nullptr;
+    int count = 0;
+    if (!png_get_PLTE(png, info, &colours, &count)) return;
+    RgbQuad* palette = picture.Palette();
+    std::fill_n(palette, picture.PaletteSize(), RgbQuad{0, 0, 0, 0});
+    const uint32_t n = std::min(static_cast<uint32_t>(std::max(count, 0)), picture.PaletteSize());
+    for (uint32_t i = 0; i < n; ++i) {
+        palette[i] = RgbQuad{colours[i].blue, colours[i].green, colours[i].red, 0};
+    }
+}
+
+bool MakePicture(png_structp png, png_infop info, uint16_t bits, Picture& picture) {
+    PictureShape shape;
+    shape.width = static_cast<int32_t>(png_get_image_width(png, info));
+    shape.height = static_cast<int32_t>(png_get_image_height(png, info));
+    shape.bitsPerPixel = bits;
+    shape.xPelsPerMeter = PelsPerMeter(png, info, true);
+    shape.yPelsPerMeter = PelsPerMeter(png, info, false);
+    if (!picture.Make(shape)) return false;
+    if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) CopyPalette(png, info, picture);
+    return true;
+}
+
+// Widens a row of packed 2-bit pixels, in place, to 4-bit indices through `map`. It runs from
+// the right, reading each output byte's two pixels before writing it, so no input is lost.
+void WidenTwoBitRow(uint8_t* row, int32_t width, const uint8_t map[4]) {
+    const auto pixel = [row, width, map](int32_t x) -> uint8_t {
+        if (x >= width) return 0;
+        return map[(row[x / 4] >> (6 - 2 * (x % 4))) & 3];
+    };
+    for (int32_t out = (width + 1) / 2 - 1; out >= 0; --out) {
+        const uint8_t high = pixel(2 * out);
+        const uint8_t low = pixel(2 * out + 1);
+        row[out] = static_cast<uint8_t>(high << 4 | low);
+    }
+}
+
+void WidenTwoBitPicture(png_structp png, png_infop info, Picture& picture) {
+    // Palette indices stay as they are; grey levels land on the 4-bit grey ramp (steps of 17).
+    static constexpr uint8_t kIndices[4] = {0, 1, 2, 3};
+    static constexpr uint8_t kGreys[4] = {0, 5, 10, 15};
+    const bool grey = png_get_color_type(png, info) == PNG_COLOR_TYPE_GRAY;
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        WidenTwoBitRow(picture.RowFromTop(y), picture.Width(), grey ? kGreys : kIndices);
+    }
+}
+
+bool DecodeGuarded(png_structp png, png_infop info, SpanReader& reader, Picture& picture) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    LimitReader(png);
+    png_set_read_fn(png, &reader, ReadFromSpan);
+    png_read_info(png, info);
+
+    const uint16_t bits = ChooseLayout(png, info);
+    if (bits == 0 || !MakePicture(png, info, bits, picture)) return false;
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    // libpng writes this many bytes into each row.
+    if (png_get_rowbytes(png, info) > picture.Stride()) return false;
+
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            png_read_row(png, picture.RowFromTop(y), nullptr);
+        }
+    }
+    if (png_get_bit_depth(png, info) == 2) WidenTwoBitPicture(png, info, picture);
+    // Reads on to IEND, so a file cut short after its pixel data still fails.
+    png_read_end(png, nullptr);
+    return true;
+}
+
+int ColourTypeFor(const Picture& picture) {
+    return picture.BitsPerPixel() <= 8 ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB;
+}
+
+void WriteHeader(png_structp png, png_infop info, const Picture& picture) {
+    const int depth = picture.BitsPerPixel() <= 8 ? picture.BitsPerPixel() : 8;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width()),
+                 static_cast<png_uint_32>(picture.Height()), depth, ColourTypeFor(picture),
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (picture.PaletteSize() > 0) {
+        png_color colours[256];
+        for (uint32_t i = 0; i < picture.PaletteSize(); ++i) {
+            const RgbQuad& c = picture.Palette()[i];
+            colours[i] = png_color{c.red, c.green, c.blue};
+        }
+        png_set_PLTE(png, info, colours, static_cast<int>(picture.PaletteSize()));
+    }
+    const PictureShape& shape = picture.Shape();
+    if (shape.xPelsPerMeter > 0 && shape.yPelsPerMeter > 0) {
+        png_set_pHYs(png, info, static_cast<png_uint_32>(shape.xPelsPerMeter),
+                     static_cast<png_uint_32>(shape.yPelsPerMeter), PNG_RESOLUTION_METER);
+    }
+    png_write_info(png, info);
+}
+
+// `rgbRow` holds one row of red, green, blue bytes for 16-bit pictures, else it is null.
+bool EncodeGuarded(png_structp png, png_infop info, const Picture& picture, std::FILE* stream,
+                   uint8_t* rgbRow) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, stream);
+    png_set_compression_level(png, kCompressionLevel);
+    WriteHeader(png, info, picture);
+    if (picture.BitsPerPixel() == 24 || picture.BitsPerPixel() == 32) png_set_bgr(png);
+    // The fourth byte of a 32-bit pixel has no meaning to writers: libpng drops it.
+    if (picture.BitsPerPixel() == 32) png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        if (rgbRow) {
+            ReadRgbRow(picture, y, rgbRow);
+            png_write_row(png, rgbRow);
+        } else {
+            png_write_row(png, picture.RowFromTop(y));
+        }
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool ReadPng(ByteSpan file, Picture& out) {
+    if (!file.data || file.size < 8 || png_sig_cmp(file.data, 0, 8) != 0) return false;
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnoreWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    SpanReader reader{file, 0};
+    Picture picture;
+    const bool ok = info && DecodeGuarded(png, info, reader, picture);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (ok) out = std::move(picture);
+    return ok;
+}
+
+bool WritePng(const Picture& picture, std::FILE* stream, int32_t) {
+    if (picture.IsEmpty() || !stream) return false;
+    std::unique_ptr<uint8_t[]> rgbRow;
+    if (picture.BitsPerPixel() == 16) {
+        rgbRow.reset(new (std::nothrow) uint8_t[static_cast<size_t>(picture.Width()) * 3]);
+        if (!rgbRow) return false;
+    }
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnoreWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    const bool ok = info && EncodeGuarded(png, info, picture, stream, rgbRow.get());
+    png_destroy_write_struct(&png, &info);
+    // libpng does not check its final flush.
+    return ok && std::fflush(stream) == 0 && !std::ferror(stream);
+}
 
 }  // namespace pixmill
