@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "BatchRun.h"
+#include "InfoLoader.h"
 #include "PicFileMgr.h"
 #include "WorkerThread.h"
 
@@ -20,6 +22,7 @@ class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 class PicPanel;
 class TImage;
 class TsuiEdit;
@@ -144,6 +147,40 @@ public:
     // once the controls exist, before FormCreate.
     void ConnectMultiplePage();
     bool ExchangeMoreOptions(bool bSave);
+    void btnAddPicClick();
+    void btnAddDirClick();
+    void btnDelClick();
+    void btnSelAllClick();
+    void btnClearClick();
+    void lvPicChange();
+    void lvPicDblClick();
+    void btnConvertClick();
+    void edtTextExit();
+    // Appends rows for the records the list does not show yet, selects the first new one and
+    // restarts the information loader.
+    void RefreshPicList();
+    void AddPicListItem(PicFileInfo* pInfo);
+    // Rewrites the size cells of row nItem from its record.
+    void UpdatePicListItem(int nItem);
+    bool RemovePicture(PicFileInfo* pInfo);
+    // Draws the selected row's picture into imgPreview.
+    void ShowPreview();
+    void StartLoadThread();
+    void StartConvertThread();
+
+    // The list's rows as the workers see them, in the list's order.
+    PicRowList m_rows;
+    // Converts one picture of a batch run; tests may wrap the real conversion.
+    ConvertListPictureFn m_fnConvertListPicture = ConvertListPicture;
+
+private:
+    void lvPicItemChanged(QTreeWidgetItem* pItem, int nColumn);
+    void AddDroppedPaths(const QStringList& paths);
+    void ApplyPicSizes(const PicRowPtr& row, const PicSizes& sizes);
+    void ShowBatchProgress(int nPosition);
+    void EndBatchRun(int nConverted);
+
+public:
     // End of the Convert Multiple Pictures page block
 
     // Convert One Picture page
