@@ -50,8 +50,6 @@ public:
 
     void SetShellOpener(ShellOpener fnOpen) { m_fnOpen = std::move(fnOpen); }
     const ShellAddresses& Addresses() const { return m_addresses; }
-    // False once a worker has been left running at destruction (the process must end at once).
-    bool WorkersEnded() const { return m_bWorkersEnded; }
 
     // Main menu
     QMenu* mnuFile;
@@ -220,6 +218,7 @@ private:
     void BuildMultiplePage();
     void BuildOnePage();
     void ConnectCommands();
+    void ConnectLayout();
 
     void FormCreate();
     void FormClose();
@@ -231,7 +230,6 @@ private:
     std::string m_szSettingsFile;
     ShellAddresses m_addresses;
     ShellOpener m_fnOpen;
-    bool m_bWorkersEnded = true;
 
 public:
     // Members, shared with the pages' handlers
@@ -246,3 +244,7 @@ public:
 
 // The program's one main window, while it exists.
 extern TfmMain* fmMain;
+
+// Set when the main window's destruction had to leave a worker running: the process must then
+// end at once, before anything that worker may still reach is torn down.
+extern bool g_bWorkerLeftRunning;

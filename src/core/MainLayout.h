@@ -1,0 +1,37 @@
+// Where the main window's resizing puts its controls: plain arithmetic on the sizes of the top
+// panel and of the two pages, and the window's smallest accepted size.
+#pragma once
+
+// The smallest window accepted.
+inline constexpr int kMinWindowWidth = 800;
+inline constexpr int kMinWindowHeight = 600;
+
+// Left edges of the top panel's two buttons (80 pixels wide each) for a panel nPanelWidth wide
+// holding a logo nLogoWidth wide.
+struct TopButtons {
+    int nGap;  // between the buttons; at most 80, zero or negative on narrow panels
+    int nHelpLeft;
+    int nExitLeft;
+};
+TopButtons PlaceTopButtons(int nPanelWidth, int nLogoWidth);
+
+// The page "Convert Multiple Pictures", W x H.
+struct MultiplePageLayout {
+    int nSelAllTop;  // also btnClear's top
+    int nListWidth;
+    int nListHeight;
+    int nGroupLeft;  // grpPreview and grpConvMore
+    int nConvertLeft;
+    int nConvertTop;
+};
+MultiplePageLayout LayMultiplePage(int nWidth, int nHeight);
+
+// The page "Convert One Picture", W x H.
+struct OnePageLayout {
+    int nPicWidth;
+    int nPicHeight;
+    int nGroupLeft;  // grpConvRgn and grpConvOne
+    int nConvertLeft;
+    int nConvertTop;
+};
+OnePageLayout LayOnePage(int nWidth, int nHeight);

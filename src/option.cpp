@@ -1,0 +1,100 @@
+#include "option.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "AppSettings.h"
+#include "DialogFrame.h"
+#include "Dialogs.h"
+#include "Edit.h"
+#include "OutputOptions.h"
+#include "RadioButton.h"
+#include "SpinEdit.h"
+
+TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 243));
+
+    suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
+    suiGroupBox1->setObjectName("suiGroupBox1");
+    suiGroupBox1->setGeometry(DesignRect(16, 44, 436, 105));
+    rbtnSame = new TsuiRadioButton("Same with the source picture file", suiGroupBox1);
+    rbtnSame->setObjectName("rbtnSame");
+    rbtnSame->setGeometry(22, 29, 300, 19);
+    rbtnOutput = new TsuiRadioButton("To directory: ", suiGroupBox1);
+    rbtnOutput->setObjectName("rbtnOutput");
+    rbtnOutput->setGeometry(22, 59, 84, 19);
+    edtOutputDir = new TsuiEdit(suiGroupBox1);
+    edtOutputDir->setObjectName("edtOutputDir");
+    edtOutputDir->setGeometry(107, 61, 261, 19);
+    btnBrowse = new QPushButton("...", suiGroupBox1);
+    btnBrowse->setObjectName("btnBrowse");
+    btnBrowse->setGeometry(379, 56, 40, 27);
+
+    Label1 = new QLabel("Conversion Quality:", this);
+    Label1->setObjectName("Label1");
+    Label1->move(DesignRect(23, 165, 0, 0).topLeft());
+    Label1->adjustSize();
+    edtQuality = new TsuiSpinEdit(this);
+    edtQuality->setObjectName("edtQuality");
+    edtQuality->setGeometry(DesignRect(125, 162, 52, 19));
+    edtQuality->setMinValue(kMinQuality);
+    edtQuality->setMaxValue(kMaxQuality);
+    Label2 = new QLabel("%     (80% is recommended)", this);
+    Label2->setObjectName("Label2");
+    Label2->move(DesignRect(182, 165, 0, 0).topLeft());
+    Label2->adjustSize();
+
+    btnOK = new QPushButton("&OK", this);
+    btnOK->setObjectName("btnOK");
+    btnOK->setGeometry(DesignRect(238, 199, 80, 27));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton("&Cancel", this);
+    btnCancel->setObjectName("btnCancel");
+    btnCancel->setGeometry(DesignRect(349, 199, 80, 27));
+
+    connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(rbtnSame, &TsuiRadioButton::chosen, this, &TfmOption::rbtnSameClick);
+    connect(rbtnOutput, &TsuiRadioButton::chosen, this, &TfmOption::rbtnOutputClick);
+    connect(btnBrowse, &QPushButton::clicked, this, &TfmOption::btnBrowseClick);
+}
+
+bool TfmOption::ExchangeOptions(bool bSave) {
+    if (!bSave) {
+        const bool bSame = AppSettings.OutputPath[0] == '\0';
+        (bSame ? rbtnSame : rbtnOutput)->setChecked(true);
+        edtOutputDir->setEnabled(!bSame);
+        edtOutputDir->setText(bSame ? QString() : QString::fromUtf8(AppSettings.OutputPath));
+        edtQuality->setValue(AppSettings.Quality);
+        return true;
+    }
+    const QByteArray folder = edtOutputDir->text().toUtf8();
+    const char* pszError = StoreOutputOptions(rbtnSame->isChecked(), folder.constData(),
+                                              edtQuality->limited(edtQuality->value()));
+    if (pszError == nullptr) return true;
+    AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
+    return false;
+}
+
+void TfmOption::btnOKClick() {
+    if (ExchangeOptions(true)) accept();
+}
+
+void TfmOption::rbtnSameClick() {
+    SetFolderEnabled(false);
+}
+
+void TfmOption::rbtnOutputClick() {
+    SetFolderEnabled(true);
+}
+
+void TfmOption::btnBrowseClick() {
+    const QString szFolder = AppDialogs().ChooseFolder(this, "Add Picture Directory");
+    if (!szFolder.isEmpty()) edtOutputDir->setText(szFolder);
+}
+
+void TfmOption::SetFolderEnabled(bool bEnabled) {
+    edtOutputDir->setEnabled(bEnabled);
+    btnBrowse->setEnabled(bEnabled);
+}

@@ -1,0 +1,40 @@
+// The options dialog: the output folder and the JPEG quality shared by both pages.
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class TsuiEdit;
+class TsuiRadioButton;
+class TsuiSpinEdit;
+
+class TfmOption : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmOption(QWidget* pOwner);
+
+    // false: fills the controls from AppSettings, returns true. true: checks the controls and
+    // stores them, returns false (storing nothing, after a message) for an invalid folder.
+    bool ExchangeOptions(bool bSave);
+
+    void btnOKClick();
+    void rbtnSameClick();
+    void rbtnOutputClick();
+    void btnBrowseClick();
+
+    QGroupBox* suiGroupBox1;
+    TsuiRadioButton* rbtnSame;
+    TsuiRadioButton* rbtnOutput;
+    TsuiEdit* edtOutputDir;
+    QPushButton* btnBrowse;
+    QLabel* Label1;
+    TsuiSpinEdit* edtQuality;
+    QLabel* Label2;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+
+private:
+    void SetFolderEnabled(bool bEnabled);
+};

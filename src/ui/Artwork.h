@@ -1,0 +1,15 @@
+// The product's pictures, drawn at run time: the logo (mark, name and tag line) and the
+// application icon (the mark alone).
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QSize>
+
+inline constexpr char kProductName[] = "Vistrel Converter";
+
+// The logo on a transparent background, scaled to fit size.
+QImage DrawLogo(QSize size);
+
+// The mark in the sizes a desktop asks for.
+QIcon AppIcon();

@@ -1,0 +1,189 @@
+// The options dialog: filling, the folder check, the quality's limits, the folder chooser.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "AppSettings.h"
+#include "Edit.h"
+#include "RadioButton.h"
+#include "ScriptedDialogs.h"
+#include "SpinEdit.h"
+#include "option.h"
+
+namespace {
+
+using Kind = DialogRequest::Kind;
+
+class OptionDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        SetSettings("", 80);
+    }
+
+    static void SetSettings(const std::string& szOutput, int nQuality) {
+        std::strcpy(AppSettings.OutputPath, szOutput.c_str());
+        AppSettings.Quality = nQuality;
+    }
+
+    // A dialog filled from the settings and shown, as the main window shows it.
+    std::unique_ptr<TfmOption> OpenDialog() {
+        auto pDialog = std::make_unique<TfmOption>(nullptr);
+        pDialog->ExchangeOptions(false);
+        pDialog->show();
+        return pDialog;
+    }
+
+    std::string Folder() const { return m_folder.path().toStdString(); }
+
+    QTemporaryDir m_folder;
+    ScriptedDialogs m_dialogs;
+};
+
+TEST_F(OptionDialogTest, FillsSameFolderWhenNoOutputFolderIsSet) {
+    auto pDialog = OpenDialog();
+    EXPECT_TRUE(pDialog->rbtnSame->isChecked());
+    EXPECT_FALSE(pDialog->rbtnOutput->isChecked());
+    EXPECT_FALSE(pDialog->edtOutputDir->isEnabled());
+    EXPECT_FALSE(pDialog->btnBrowse->isEnabled());
+    EXPECT_TRUE(pDialog->edtOutputDir->text().isEmpty());
+    EXPECT_EQ(pDialog->edtQuality->text(), "80");
+}
+
+TEST_F(OptionDialogTest, FillsTheOutputFolderWhenSet) {
+    SetSettings(Folder(), 120);  // a hand-edited quality above 100 shows as 100
+    auto pDialog = OpenDialog();
+    EXPECT_TRUE(pDialog->rbtnOutput->isChecked());
+    EXPECT_TRUE(pDialog->edtOutputDir->isEnabled());
+    EXPECT_TRUE(pDialog->btnBrowse->isEnabled());
+    EXPECT_EQ(pDialog->edtOutputDir->text().toStdString(), Folder());
+    EXPECT_EQ(pDialog->edtQuality->text(), "100");
+}
+
+TEST_F(OptionDialogTest, RadioButtonsSwitchTheFolderControls) {
+    auto pDialog = OpenDialog();
+    QTest::mouseClick(pDialog->rbtnOutput, Qt::LeftButton);
+    EXPECT_TRUE(pDialog->edtOutputDir->isEnabled());
+    EXPECT_TRUE(pDialog->btnBrowse->isEnabled());
+    pDialog->rbtnSame->setChecked(true);
+    EXPECT_FALSE(pDialog->edtOutputDir->isEnabled());
+    EXPECT_FALSE(pDialog->btnBrowse->isEnabled());
+}
+
+TEST_F(OptionDialogTest, SameFolderAndOkEmptiesTheOutputFolder) {
+    SetSettings(Folder(), 80);
+    auto pDialog = OpenDialog();
+    pDialog->rbtnSame->setChecked(true);
+    pDialog->btnOK->click();
+    EXPECT_EQ(pDialog->result(), QDialog::Accepted);
+    EXPECT_STREQ(AppSettings.OutputPath, "");
+    EXPECT_TRUE(m_dialogs.Requests().empty());
+}
+
+TEST_F(OptionDialogTest, InvalidFoldersAreRefusedAndTheDialogStaysOpen) {
+    const std::string szMissing = Folder() + "/missing";
+    const std::string szTooLong = Folder() + "/" + std::string(300, 'x');
+    for (const std::string& szFolder : {std::string(), szMissing, szTooLong}) {
+        SCOPED_TRACE(szFolder);
+        SetSettings("", 80);
+        m_dialogs.ClearRequests();
+        auto pDialog = OpenDialog();
+        pDialog->rbtnOutput->setChecked(true);
+        pDialog->edtOutputDir->setText(QString::fromStdString(szFolder));
+        pDialog->edtQuality->setText("50");
+        pDialog->btnOK->click();
+
+        EXPECT_TRUE(pDialog->isVisible());
+        EXPECT_NE(pDialog->result(), QDialog::Accepted);
+        EXPECT_EQ(pDialog->edtOutputDir->text().toStdString(), szFolder);
+        EXPECT_STREQ(AppSettings.OutputPath, "");
+        EXPECT_EQ(AppSettings.Quality, 80);
+        const auto messages = m_dialogs.RequestsOf(Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].szText,
+                  "Invalid output directory, please specify an existed directory.");
+        EXPECT_EQ(messages[0].szCaption, "Error");
+        EXPECT_EQ(messages[0].icon, MsgIcon::Error);
+        EXPECT_EQ(messages[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(messages[0].pOwner, pDialog.get());
+    }
+}
+
+TEST_F(OptionDialogTest, ExistingFolderOrFileIsStored) {
+    const std::string szFile = Folder() + "/plain.txt";
+    std::ofstream(szFile) << "x";
+    for (const std::string& szTarget : {Folder(), szFile}) {
+        SCOPED_TRACE(szTarget);
+        SetSettings("", 80);
+        auto pDialog = OpenDialog();
+        pDialog->rbtnOutput->setChecked(true);
+        pDialog->edtOutputDir->setText(QString::fromStdString(szTarget));
+        pDialog->edtQuality->setText("95");
+        pDialog->btnOK->click();
+        EXPECT_EQ(pDialog->result(), QDialog::Accepted);
+        EXPECT_EQ(std::string(AppSettings.OutputPath), szTarget);
+        EXPECT_EQ(AppSettings.Quality, 95);
+    }
+}
+
+TEST_F(OptionDialogTest, QualityIsHeldToZeroToHundred) {
+    struct {
+        const char* pszTyped;
+        bool bMoveFocus;
+        int nStored;
+    } cases[] = {
+        {"150", true, 100}, {"150", false, 100},  // OK by keyboard, the field never left
+        {"-3", true, 0},    {"", true, 0},        // no number reads as the minimum
+        {"0", true, 0},     {"100", false, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszTyped);
+        auto pDialog = OpenDialog();
+        pDialog->edtQuality->setText(c.pszTyped);
+        if (c.bMoveFocus) {
+            QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(pDialog->edtQuality, &leave);
+            if (std::string(c.pszTyped) == "150") {
+                EXPECT_EQ(pDialog->edtQuality->text(), "100");
+            }
+        }
+        pDialog->btnOK->click();
+        EXPECT_EQ(AppSettings.Quality, c.nStored);
+    }
+}
+
+TEST_F(OptionDialogTest, CancelLeavesTheSettingsAlone) {
+    SetSettings(Folder(), 70);
+    auto pDialog = OpenDialog();
+    pDialog->rbtnSame->setChecked(true);
+    pDialog->edtQuality->setText("10");
+    pDialog->btnCancel->click();
+    EXPECT_EQ(pDialog->result(), QDialog::Rejected);
+    EXPECT_EQ(std::string(AppSettings.OutputPath), Folder());
+    EXPECT_EQ(AppSettings.Quality, 70);
+}
+
+TEST_F(OptionDialogTest, BrowsePutsTheChosenFolderIntoTheField) {
+    SetSettings(Folder(), 80);
+    auto pDialog = OpenDialog();
+    m_dialogs.QueueFolder("/tmp");
+    m_dialogs.QueueFolder("");  // cancelled
+    pDialog->btnBrowse->click();
+    EXPECT_EQ(pDialog->edtOutputDir->text(), "/tmp");
+    pDialog->btnBrowse->click();
+    EXPECT_EQ(pDialog->edtOutputDir->text(), "/tmp");
+
+    const auto choosers = m_dialogs.RequestsOf(Kind::ChooseFolder);
+    ASSERT_EQ(choosers.size(), 2u);
+    EXPECT_EQ(choosers[0].szCaption, "Add Picture Directory");
+    EXPECT_EQ(choosers[0].pOwner, pDialog.get());
+}
+
+}  // namespace

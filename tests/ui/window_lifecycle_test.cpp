@@ -1,0 +1,153 @@
+// Start-up and shutdown of the main window: the first start's defaults, the controls' state
+// after start, the settings file written on close, and the workers asked to stop.
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "AppSettings.h"
+#include "Edit.h"
+#include "PageControl.h"
+#include "RadioButton.h"
+#include "SpinEdit.h"
+#include "WindowFixture.h"
+
+namespace {
+
+TEST_F(WindowTest, FirstStartShowsTheDefaults) {
+    OpenWindow();
+    TfmMain& w = *m_pWindow;
+    EXPECT_EQ(w.edtWidth->text(), "640");
+    EXPECT_EQ(w.edtHeight->text(), "480");
+    EXPECT_EQ(w.edtText->text(), "_small");
+    EXPECT_EQ(w.edtNewWidth2->text(), "640");
+    EXPECT_EQ(w.edtNewHeight2->text(), "480");
+    EXPECT_TRUE(w.rbtnFull->isChecked());
+    EXPECT_FALSE(w.edtConvLeft->isEnabled());
+    EXPECT_EQ(w.edtConvWidth->text(), "300");
+    EXPECT_EQ(w.edtConvHeight->text(), "200");
+    EXPECT_TRUE(w.edtPicName->text().isEmpty());
+    EXPECT_TRUE(w.edtNewPic->text().isEmpty());
+    EXPECT_FALSE(w.pbConvert->isVisible());
+    EXPECT_EQ(w.windowTitle(), "Vistrel Converter - Convert Your Pictures Smartly");
+    EXPECT_NE(w.m_pPicPanel, nullptr);
+    EXPECT_NE(w.m_pPicMgr, nullptr);
+    ASSERT_NE(w.m_pOnePic, nullptr);
+    EXPECT_EQ(w.m_pOnePic->szFileName[0], '\0');
+    EXPECT_EQ(w.m_pOnePic->nWidth, 0);
+}
+
+TEST_F(WindowTest, ListButtonsStartDisabled) {
+    OpenWindow();
+    TfmMain& w = *m_pWindow;
+    EXPECT_FALSE(w.btnDel->isEnabled());
+    EXPECT_FALSE(w.btnSelAll->isEnabled());
+    EXPECT_FALSE(w.btnClear->isEnabled());
+    EXPECT_TRUE(w.btnAddPic->isEnabled());
+    EXPECT_TRUE(w.btnAddDir->isEnabled());
+    EXPECT_TRUE(w.btnConvert->isEnabled());
+}
+
+TEST_F(WindowTest, StartsOnTheOnePicturePageWithNoViewMark) {
+    OpenWindow();
+    TfmMain& w = *m_pWindow;
+    EXPECT_EQ(w.pcMain->activePage(), w.tOne);
+    EXPECT_EQ(w.pcMain->pageIndex(w.tMore), 0);
+    EXPECT_EQ(w.pcMain->pageIndex(w.tOne), 1);
+    EXPECT_EQ(w.pcMain->tabBar()->tabText(0), "Convert Multiple Pictures");
+    EXPECT_EQ(w.pcMain->tabBar()->tabText(1), "Convert One Picture");
+    EXPECT_FALSE(w.mnuViewMultiple->isChecked());
+    EXPECT_FALSE(w.ConvertOnePicture1->isChecked());
+}
+
+TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
+    OpenWindow();
+    CloseAndDestroy();
+    const std::vector<std::string> expected = {
+        "[Options]",    "Width",       "Height",       "Quality",   "OutputPath",
+        "AppendText",   "OneFullPic",  "OneSelLeft",   "OneSelTop", "OneSelWidth",
+        "OneSelHeight", "OneNewWidth", "OneNewHeight", "[Recent]",  "Count"};
+    EXPECT_EQ(SettingsKeysInOrder(), expected);
+    const auto values = ReadSettings();
+    const std::map<std::string, std::string> defaults = {{"Options/Width", "640"},
+                                                         {"Options/Height", "480"},
+                                                         {"Options/Quality", "80"},
+                                                         {"Options/OutputPath", ""},
+                                                         {"Options/AppendText", "_small"},
+                                                         {"Options/OneFullPic", "1"},
+                                                         {"Options/OneSelLeft", "0"},
+                                                         {"Options/OneSelTop", "0"},
+                                                         {"Options/OneSelWidth", "300"},
+                                                         {"Options/OneSelHeight", "200"},
+                                                         {"Options/OneNewWidth", "640"},
+                                                         {"Options/OneNewHeight", "480"},
+                                                         {"Recent/Count", "0"}};
+    EXPECT_EQ(values, defaults);
+}
+
+TEST_F(WindowTest, LoadsTheSettingsFileAndKeepsOtherKeys) {
+    WriteSettings(
+        "[Options]\nWidth=800\nHeight=600\nAppendText=_web\nOneNewWidth=1024\n"
+        "OneNewHeight=768\nQuality=95\nMine=kept\n[Other]\nA=1\n");
+    OpenWindow();
+    EXPECT_EQ(m_pWindow->edtWidth->text(), "800");
+    EXPECT_EQ(m_pWindow->edtHeight->text(), "600");
+    EXPECT_EQ(m_pWindow->edtText->text(), "_web");
+    EXPECT_EQ(m_pWindow->edtNewWidth2->text(), "1024");
+    EXPECT_EQ(m_pWindow->edtNewHeight2->text(), "768");
+    // A width typed but never used for a conversion is not saved.
+    m_pWindow->edtWidth->setText("1234");
+    CloseAndDestroy();
+    const auto values = ReadSettings();
+    EXPECT_EQ(values.at("Options/Width"), "800");
+    EXPECT_EQ(values.at("Options/Quality"), "95");
+    EXPECT_EQ(values.at("Options/Mine"), "kept");
+    EXPECT_EQ(values.at("Other/A"), "1");
+}
+
+TEST_F(WindowTest, ExitCommandsCloseAndSave) {
+    for (const char* pszCommand : {"btnExit", "mnuFileExit", "close"}) {
+        SCOPED_TRACE(pszCommand);
+        std::remove(SettingsPath().c_str());
+        OpenWindow();
+        const std::string szCommand = pszCommand;
+        if (szCommand == "btnExit") m_pWindow->btnExit->click();
+        if (szCommand == "mnuFileExit") m_pWindow->mnuFileExit->trigger();
+        if (szCommand == "close") m_pWindow->close();
+        EXPECT_FALSE(m_pWindow->isVisible());
+        m_pWindow.reset();
+        EXPECT_EQ(ReadSettings().at("Options/Width"), "640");
+    }
+}
+
+// A job that runs until it is asked to stop, and tells whether it was.
+WorkerJob UntilStopped(std::atomic<bool>& bStarted, std::atomic<bool>& bStopSeen) {
+    return [&bStarted, &bStopSeen](const WorkerRun& run) {
+        bStarted = true;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!run.StopRequested() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        bStopSeen = run.StopRequested();
+    };
+}
+
+TEST_F(WindowTest, ClosingAsksBothWorkersToStopAndWaitsForThem) {
+    OpenWindow();
+    std::atomic<bool> bLoadStarted{false}, bLoadStopped{false};
+    std::atomic<bool> bBatchStarted{false}, bBatchStopped{false};
+    ASSERT_TRUE(m_pWindow->m_hLoadThread->Restart(UntilStopped(bLoadStarted, bLoadStopped)));
+    ASSERT_TRUE(m_pWindow->m_hConvertThread->Restart(UntilStopped(bBatchStarted, bBatchStopped)));
+    while (!bLoadStarted || !bBatchStarted) std::this_thread::yield();
+
+    CloseAndDestroy();
+    EXPECT_TRUE(bLoadStopped);
+    EXPECT_TRUE(bBatchStopped);
+    EXPECT_FALSE(g_bWorkerLeftRunning);
+    EXPECT_EQ(ReadSettings().count("Options/Width"), 1u);
+}
+
+}  // namespace
