@@ -1,16 +1,12 @@
 // Decode, and for small pictures encode and decode again, aborting on any difference.
 #pragma once
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "Codecs.h"
+#include "FuzzCodecs.h"
 
 namespace pixmill_fuzz {
-
-// Larger pictures are only decoded: writing them out would slow the search down.
-constexpr size_t kMaxRoundTripBytes = size_t{1} << 20;
 
 inline bool SamePicture(const pixmill::Picture& a, const pixmill::Picture& b) {
     return a.Width() == b.Width() && a.Height() == b.Height() &&
@@ -25,19 +21,11 @@ inline bool SamePicture(const pixmill::Picture& a, const pixmill::Picture& b) {
 inline void ReadThenRoundTrip(const uint8_t* data, size_t size, pixmill::ReadFn read,
                               pixmill::WriteFn write, int32_t flag) {
     pixmill::Picture picture;
-    if (!read(pixmill::ByteSpan{data, size}, picture) || picture.PixelBytes() > kMaxRoundTripBytes)
-        return;
-    char* buffer = nullptr;
-    size_t written = 0;
-    std::FILE* stream = open_memstream(&buffer, &written);
-    if (!stream) return;
-    const bool wrote = write(picture, stream, flag);
-    std::fclose(stream);
+    if (!read(pixmill::ByteSpan{data, size}, picture)) return;
+    if (picture.PixelBytes() > codec_fuzz::kMaxRewriteBytes) return;
     pixmill::Picture again;
-    const bool reread =
-        read(pixmill::ByteSpan{reinterpret_cast<const uint8_t*>(buffer), written}, again);
-    std::free(buffer);
-    if (!wrote || !reread || !SamePicture(picture, again)) std::abort();
+    codec_fuzz::RewriteAndReread(picture, write, read, flag, again);
+    if (!SamePicture(picture, again)) std::abort();
 }
 
 }  // namespace pixmill_fuzz

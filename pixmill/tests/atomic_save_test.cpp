@@ -3,26 +3,15 @@
 #include <sys/stat.h>
 
 #include "AtomicFile.h"
-#include "ImageObject.h"
 #include "TestFiles.h"
-#include "TestPictures.h"
-#include "pixmill.h"
+#include "TestObjects.h"
 
 using pixmill_test::Bytes;
+using pixmill_test::Object;
+using pixmill_test::PatternObject;
 using pixmill_test::TempFolder;
 
 namespace {
-
-struct ObjectDeleter {
-    void operator()(ImageObject* p) const { NbImg_DestroyImageObject(p); }
-};
-using Object = std::unique_ptr<ImageObject, ObjectDeleter>;
-
-Object PatternObject(int32_t width, int32_t height, uint16_t bits) {
-    Object object(NbImg_CreateEmptyImageObject());
-    object->picture = pixmill_test::PatternPicture(width, height, bits);
-    return object;
-}
 
 mode_t ModeOf(const std::string& path) {
     struct stat info {};

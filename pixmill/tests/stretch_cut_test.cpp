@@ -3,24 +3,13 @@
 
 #include <cstring>
 
-#include "ImageObject.h"
-#include "TestPictures.h"
-#include "pixmill.h"
+#include "TestObjects.h"
 
 using pixmill::Picture;
+using pixmill_test::HoldingPicture;
+using pixmill_test::Object;
 
 namespace {
-
-struct ObjectDeleter {
-    void operator()(ImageObject* p) const { NbImg_DestroyImageObject(p); }
-};
-using Object = std::unique_ptr<ImageObject, ObjectDeleter>;
-
-Object HoldingPicture(Picture picture) {
-    Object object(NbImg_CreateEmptyImageObject());
-    object->picture = std::move(picture);
-    return object;
-}
 
 // An 8-bit picture whose pixel at (x, y) from the top-left is 16 * y + x.
 Object Numbered(int32_t width, int32_t height) {
