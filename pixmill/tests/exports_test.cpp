@@ -220,6 +220,19 @@ TEST(GetImageFileSize, ReportsLengthsAndRefusesWhatIsNoFile) {
     EXPECT_EQ(0, NbImg_IsValidImage(folder.Path("empty").c_str()));
 }
 
+TEST(GetImageFileSize, PipesAndFoldersAreNoFilesAndDoNotBlock) {
+    TempFolder folder;
+    ASSERT_EQ(0, mkfifo(folder.Path("pipe.bmp").c_str(), 0600));
+    ASSERT_EQ(0, mkdir(folder.Path("folder.bmp").c_str(), 0700));
+    for (const char* name : {"pipe.bmp", "folder.bmp"}) {
+        const std::string path = folder.Path(name);
+        int32_t size = -1;
+        EXPECT_EQ(0, NbImg_GetImageFileSize(path.c_str(), &size)) << name;
+        EXPECT_EQ(-1, size);
+        EXPECT_EQ(0, NbImg_IsValidImage(path.c_str())) << name;
+    }
+}
+
 TEST(GetImageFileSize, TwoGibibytesAndMoreAreRefusedNotWrapped) {
     TempFolder folder;
     const std::string path = folder.Path("huge.bin");
