@@ -1,5 +1,6 @@
 #include "WinUtil.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,15 +35,22 @@ std::string FindOpener() {
     return {};
 }
 
-// Starts the program detached: the grandchild runs it and is adopted by init, the child ends at
-// once and is reaped here, so nothing is left waiting to be reaped.
+// Starts the program detached: the grandchild runs it in a session of its own and is adopted
+// by init, the child ends at once and is reaped here, so nothing is left waiting to be reaped.
+// Between fork and exec only async-signal-safe calls are made. The opener gets no descriptor
+// of ours beyond the standard three and no signal mask a thread of ours happened to hold.
 void StartDetached(const char* pszProgram, const char* pszArgument) {
     char* argv[] = {const_cast<char*>(kOpener), const_cast<char*>(pszArgument), nullptr};
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
     const pid_t child = fork();
     if (child < 0) return;
     if (child == 0) {
         const pid_t grandchild = fork();
         if (grandchild == 0) {
+            setsid();
+            sigprocmask(SIG_SETMASK, &noSignals, nullptr);
+            close_range(3, ~0u, 0);
             execve(pszProgram, argv, environ);
             _exit(127);
         }

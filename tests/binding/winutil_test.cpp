@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -35,7 +36,8 @@ TEST(GetModuleFolder, GivesThisProgramsFolderWithItsSlash) {
 }
 
 // A stand-in xdg-open, first on PATH, that records its arguments (NUL-separated) into a file
-// of its own in the folder; a test that waits for it sees whether and how it was started.
+// of its own in the folder, after noting whether descriptor $PROBE_FD reached it; a test that
+// waits for the record sees whether and how it was started.
 class OpenWithShellTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -45,6 +47,7 @@ protected:
         const fs::path opener = m_folder / "xdg-open";
         std::ofstream(opener)
             << "#!/bin/sh\n"
+               "[ -n \"$PROBE_FD\" ] && [ -e /proc/$$/fd/\"$PROBE_FD\" ] && touch \"$0.leaked\"\n"
                "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$0.$$.part\"\n"
                "mv \"$0.$$.part\" \"$0.$$.call\"\n";
         fs::permissions(opener, fs::perms::owner_all);
@@ -54,6 +57,7 @@ protected:
 
     void TearDown() override {
         setenv("PATH", m_savedPath.c_str(), 1);
+        unsetenv("PROBE_FD");
         std::error_code ignored;
         fs::remove_all(m_folder, ignored);
     }
@@ -93,6 +97,10 @@ TEST_F(OpenWithShellTest, TargetArrivesAsOneArgumentAndRunsNothingElse) {
     const std::string marker = (m_folder / "ran").string();
     const std::string target = "it's a \"picture\" ; touch " + marker + "-semicolon $(touch " +
                                marker + "-subst) `touch " + marker + "-backtick` | & > x.jpg";
+    // A descriptor the program left inheritable must not reach the opener.
+    const int probe = open("/dev/null", O_RDONLY);
+    ASSERT_GE(probe, 3);
+    setenv("PROBE_FD", std::to_string(probe).c_str(), 1);
     EXPECT_FALSE(OpenWithShell(nullptr));
     EXPECT_FALSE(OpenWithShell(""));
     EXPECT_TRUE(OpenWithShell(target.c_str()));
@@ -109,6 +117,8 @@ TEST_F(OpenWithShellTest, TargetArrivesAsOneArgumentAndRunsNothingElse) {
     for (const char* suffix : {"-semicolon", "-subst", "-backtick"})
         EXPECT_FALSE(fs::exists(marker + suffix)) << suffix;
     EXPECT_FALSE(fs::exists(m_folder / "x.jpg"));
+    EXPECT_FALSE(fs::exists(m_folder / "xdg-open.leaked"));
+    close(probe);
 }
 
 TEST_F(OpenWithShellTest, WithoutAnOpenerStillTrue) {
