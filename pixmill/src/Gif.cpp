@@ -123,6 +123,7 @@ bool DecodeFrame(GifFileType* gif, Picture& picture) {
 void FillAroundFrame(const GifFileType& gif, Picture& picture) {
     const GifImageDesc& frame = gif.Image;
     const auto background = static_cast<uint8_t>(gif.SBackGroundColor);
+    if (background == 0) return;  // a made picture is zero-filled already
     const auto width = static_cast<size_t>(picture.Width());
     for (int32_t y = 0; y < picture.Height(); ++y) {
         uint8_t* row = picture.RowFromTop(y);

@@ -443,9 +443,7 @@ bool EncodePicture(const Picture& picture, std::FILE* stream) {
     if (picture.BitsPerPixel() <= 8 && !SetColourMap(tif.get(), picture)) return false;
     if (!WriteRows(tif.get(), picture) || !TIFFWriteDirectory(tif.get())) return false;
     tif.reset();
-    // libtiff ends with the directory, which it may have placed before values written later;
-    // the stream is left at the end of the file, as after any other writer.
-    return fseeko(stream, 0, SEEK_END) == 0 && !std::ferror(stream);
+    return FinishTiffStream(target);
 }
 
 }  // namespace

@@ -88,12 +88,15 @@ tmsize_t ReadStream(thandle_t client, void* buffer, tmsize_t wanted) {
 
 tmsize_t WriteStream(thandle_t client, void* buffer, tmsize_t length) {
     if (length <= 0) return 0;
-    return static_cast<tmsize_t>(
-        std::fwrite(buffer, 1, static_cast<size_t>(length), TargetOf(client).stream));
+    TiffStreamTarget& target = TargetOf(client);
+    const size_t written = std::fwrite(buffer, 1, static_cast<size_t>(length), target.stream);
+    target.position += written;
+    target.end = std::max(target.end, target.position);
+    return static_cast<tmsize_t>(written);
 }
 
 toff_t SeekStream(thandle_t client, toff_t offset, int whence) {
-    const TiffStreamTarget& target = TargetOf(client);
+    TiffStreamTarget& target = TargetOf(client);
     constexpr auto kMaxOffset = static_cast<uint64_t>(std::numeric_limits<off_t>::max());
     if (whence == SEEK_SET && offset > kMaxOffset - static_cast<uint64_t>(target.base)) {
         return kBadOffset;
@@ -103,7 +106,8 @@ toff_t SeekStream(thandle_t client, toff_t offset, int whence) {
     if (fseeko(target.stream, position, whence) != 0) return kBadOffset;
     const off_t now = ftello(target.stream);
     if (now < target.base) return kBadOffset;
-    return static_cast<toff_t>(now - target.base);
+    target.position = static_cast<uint64_t>(now - target.base);
+    return target.position;
 }
 
 toff_t StreamSize(thandle_t client) {
@@ -126,7 +130,15 @@ TiffHandle OpenTiffForWriting(TiffStreamTarget& target) {
     const off_t start = ftello(target.stream);
     if (start < 0) return nullptr;
     target.base = start;
+    target.position = target.end = 0;
     return OpenClient("w", &target, ReadStream, WriteStream, SeekStream, StreamSize);
+}
+
+bool FinishTiffStream(TiffStreamTarget& target) {
+    const uint64_t end = target.end;
+    if (end > static_cast<uint64_t>(std::numeric_limits<off_t>::max() - target.base)) return false;
+    return fseeko(target.stream, static_cast<off_t>(target.base + end), SEEK_SET) == 0 &&
+           !std::ferror(target.stream);
 }
 
 }  // namespace pixmill

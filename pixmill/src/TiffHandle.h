@@ -24,11 +24,14 @@ struct TiffMemorySource {
     uint64_t offset = 0;
 };
 
-// Where a writing handle writes: the stream and the position the file starts at (offsets in the
-// file are counted from there). Outlives the handle; the stream is never closed by it.
+// Where a writing handle writes: the stream, the position the file starts at (offsets in the
+// file are counted from there), where the handle stands and how far the file reaches. Outlives
+// the handle; the stream is never closed by it.
 struct TiffStreamTarget {
     std::FILE* stream = nullptr;
     int64_t base = 0;
+    uint64_t position = 0;
+    uint64_t end = 0;
 };
 
 // Opens the first directory of the file for reading; null if libtiff refuses it.
@@ -36,5 +39,10 @@ TiffHandle OpenTiffForReading(TiffMemorySource& source);
 
 // Starts a new file at the stream's current position; null if that position is unknown.
 TiffHandle OpenTiffForWriting(TiffStreamTarget& target);
+
+// Leaves the stream at the end of the file written, as any other writer does. libtiff ends by
+// going back to earlier parts of the file, and a stream in memory counts its length up to where
+// it stands, so without this the file would be cut short.
+bool FinishTiffStream(TiffStreamTarget& target);
 
 }  // namespace pixmill
