@@ -44,15 +44,15 @@ QPushButton* MakeButton(QWidget* pParent, const char* pszName, const QString& sz
                         const QRect& geometry, bool bBold = false) {
     auto* pButton = Named(new QPushButton(szCaption, pParent), pszName);
     pButton->setGeometry(geometry);
-    if (bBold) pButton->setFont(DesignFont(8, true));
+    if (bBold) SetBoldCaption(pButton);
     return pButton;
 }
 
 // The bold blue caption of the two conversion buttons.
 QPushButton* MakeConvertButton(QWidget* pParent, const char* pszName, const QString& szCaption,
                                const QRect& geometry) {
-    QPushButton* pButton = MakeButton(pParent, pszName, szCaption, geometry, true);
-    pButton->setStyleSheet("QPushButton { color: rgb(0, 0, 255); }");
+    QPushButton* pButton = MakeButton(pParent, pszName, szCaption, geometry);
+    SetBoldCaption(pButton, true);
     return pButton;
 }
 
@@ -101,7 +101,6 @@ void AddSeparator(QMenu* pMenu, const char* pszName) {
 void TfmMain::BuildLayout() {
     setWindowTitle("Vistrel Converter - Convert Your Pictures Smartly");
     setWindowIcon(AppIcon());
-    setFont(DesignFont(8));
     ApplySkin(this, Skin::BlueGlass);
     BuildMenu();
 

@@ -15,7 +15,6 @@ void SetUpDialogFrame(QDialog* pDialog, const char* pszName, const QString& szCa
     pDialog->setWindowTitle(szCaption);
     pDialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    pDialog->setFont(DesignFont(8));
     ApplySkin(pDialog, Skin::BlueGlass);
     pDialog->setFixedSize(designClient.width(), designClient.height() - kSkinTitleHeight);
     if (const QScreen* pScreen = pDialog->screen()) {

@@ -14,8 +14,7 @@ inline constexpr int kSkinTitleHeight = 28;
 // A design rectangle as a place in the dialog.
 QRect DesignRect(int x, int y, int nWidth, int nHeight);
 
-// Names the dialog, gives it its caption, the BlueGlass skin and the program's font, a fixed
-// size for a design client area of designClient, a title bar with the close button only, and
-// a place in the middle of the screen.
+// Names the dialog, gives it its caption, the BlueGlass skin, a fixed size for a design client area
+// of designClient, a title bar with the close button only, and a place in the middle of the screen.
 void SetUpDialogFrame(QDialog* pDialog, const char* pszName, const QString& szCaption,
                       QSize designClient);

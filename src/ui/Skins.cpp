@@ -25,7 +25,7 @@ QPushButton {
     color: black;
     border: 1px solid rgb(58, 96, 156);
     border-radius: 4px;
-    padding: 2px 8px;
+    padding: 1px 2px;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fbfdff, stop:0.48 #dbe8f8,
                                 stop:0.52 #c3d8f2, stop:1 #e2eefb);
 }
@@ -48,23 +48,26 @@ QGroupBox {
 }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 1px; color: rgb(0, 60, 150); }
 QLabel, QRadioButton, QCheckBox { background: transparent; }
-QLineEdit, QAbstractSpinBox {
+QLineEdit {
     border: 1px solid rgb(127, 157, 185);
     background: white;
     padding: 0px 2px;
     selection-background-color: rgb(49, 106, 197);
 }
-QLineEdit:disabled, QAbstractSpinBox:disabled { background: rgb(238, 238, 238); color: rgb(140, 140, 140); }
-QAbstractSpinBox { padding-right: 13px; }
-QAbstractSpinBox::up-button, QAbstractSpinBox::down-button {
-    subcontrol-origin: border;
-    width: 12px;
-    border-left: 1px solid rgb(127, 157, 185);
-    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #f4f8fd, stop:1 #c9dcf3);
+QLineEdit:disabled { background: rgb(238, 238, 238); color: rgb(140, 140, 140); }
+QAbstractSpinBox QLineEdit { border: none; padding: 0px; background: transparent; }
+QRadioButton::indicator {
+    width: 11px;
+    height: 11px;
+    border: 1px solid rgb(58, 96, 156);
+    border-radius: 6px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d6e4f5);
 }
-QAbstractSpinBox::up-button { subcontrol-position: top right; }
-QAbstractSpinBox::down-button { subcontrol-position: bottom right; }
-QAbstractSpinBox::up-button:pressed, QAbstractSpinBox::down-button:pressed { background: #b5cdeb; }
+QRadioButton::indicator:checked {
+    background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.4, fy:0.4, stop:0 #6fa2ee,
+                                stop:0.45 #1f56b4, stop:0.55 #ffffff, stop:1 #d6e4f5);
+}
+QRadioButton::indicator:disabled { border-color: rgb(170, 178, 190); }
 QTreeView { background: white; border: 2px solid rgb(127, 157, 185);
             selection-background-color: rgb(49, 106, 197); selection-color: white; }
 QHeaderView::section {
@@ -95,7 +98,11 @@ QStatusBar { background: rgb(231, 231, 231); border-top: 1px solid rgb(190, 190,
 
 // The white top panel with aqua buttons.
 const char kMacOS[] = R"(
-.QFrame { background: white; border: 1px solid rgb(127, 127, 127); }
+.QFrame {
+    border: 1px solid rgb(127, 127, 127);
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e3e9f1, stop:0.3 #ffffff,
+                                stop:1 #ffffff);
+}
 QPushButton {
     color: rgb(20, 30, 50);
     border: 1px solid rgb(80, 110, 160);
@@ -127,6 +134,14 @@ QProgressBar::chunk {
 }
 )";
 
+// Style sheets stop fonts from passing from a window to its controls, so the root skin names
+// the font for all of them.
+QString ControlFontRule() {
+    return QString("* { font-family: \"%1\"; font-size: %2pt; }\n")
+        .arg(kControlFontFamily)
+        .arg(kControlFontPoints);
+}
+
 }  // namespace
 
 QString SkinStyleSheet(Skin skin) {
@@ -138,15 +153,15 @@ QString SkinStyleSheet(Skin skin) {
         case Skin::BlueGlass:
             break;
     }
-    return kBlueGlass;
+    return ControlFontRule() + kBlueGlass;
 }
 
 void ApplySkin(QWidget* pWidget, Skin skin) {
     pWidget->setStyleSheet(SkinStyleSheet(skin));
 }
 
-QFont DesignFont(int nPoints, bool bBold) {
-    QFont font(kFontFamily, nPoints, bBold ? QFont::Bold : QFont::Normal);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+void SetBoldCaption(QWidget* pWidget, bool bBlue) {
+    pWidget->setStyleSheet(
+        QString("%1 { font-weight: bold; %2 }")
+            .arg(pWidget->metaObject()->className(), bBlue ? "color: rgb(0, 0, 255);" : ""));
 }

@@ -1,7 +1,6 @@
-// The three skins of the program's controls, as style sheets, and its fonts.
+// The three skins of the program's controls, as style sheets, and the controls' font.
 #pragma once
 
-#include <QFont>
 #include <QString>
 
 class QWidget;
@@ -14,8 +13,14 @@ QString SkinStyleSheet(Skin skin);
 // Gives pWidget and its children the skin (children may carry a skin of their own).
 void ApplySkin(QWidget* pWidget, Skin skin);
 
-// The program's one font family (it stands in for MS Sans Serif, Tahoma and Verdana).
+// The program's font family (it stands in for MS Sans Serif, Tahoma and Verdana).
 inline constexpr const char kFontFamily[] = "DejaVu Sans";
+// The controls are written in its condensed face at 8 points (set by the BlueGlass skin, which
+// every window carries): DejaVu Sans runs wider than the fonts the design was measured with, and
+// the condensed face keeps the captions inside their design boxes. Where it is not installed,
+// the desktop falls back to DejaVu Sans.
+inline constexpr const char kControlFontFamily[] = "DejaVu Sans Condensed";
+inline constexpr int kControlFontPoints = 8;
 
-// The font family at a point size, bold or not.
-QFont DesignFont(int nPoints, bool bBold = false);
+// A bold caption, in blue when bBlue.
+void SetBoldCaption(QWidget* pWidget, bool bBlue = false);

@@ -71,7 +71,7 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
     EXPECT_TRUE(w.btnConvert2->font().bold());
     EXPECT_EQ(w.btnConvert2->text(), "Convert Now!");
     EXPECT_TRUE(w.btnHelp->font().bold());
-    EXPECT_EQ(w.font().family(), "DejaVu Sans");
+    EXPECT_EQ(w.font().family(), "DejaVu Sans Condensed");
     EXPECT_EQ(w.font().pointSize(), 8);
     EXPECT_EQ(w.pbConvert->minimum(), 0);
     EXPECT_EQ(w.pbConvert->maximum(), 100);
