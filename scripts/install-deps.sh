@@ -9,7 +9,7 @@ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
 libjpeg62-turbo-dev libpng-dev libgif-dev libtiff-dev
 libgtest-dev googletest
 clang libclang-rt-14-dev
-xvfb xauth xdotool x11-utils fonts-dejavu-core fonts-dejavu-extra
+xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core fonts-dejavu-extra
 "
 
 missing=""

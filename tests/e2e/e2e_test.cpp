@@ -1,0 +1,181 @@
+// The real program under an X server: it starts from a folder of its own, binds the image library
+// found there, and ends with exit code 0 and its settings saved when the window system asks its
+// window to close, as a user's click on the title bar's close button does. The same for the
+// program as `cmake --install` lays it out.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "WindowSystem.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+const char kWindowTitle[] = "Vistrel Converter - Convert Your Pictures Smartly";
+
+// The first line a command prints, or empty.
+std::string FirstLineOf(const std::string& szCommand) {
+    std::string szLine;
+    if (FILE* pPipe = popen(szCommand.c_str(), "r")) {
+        char szBuffer[256] = {};
+        if (std::fgets(szBuffer, sizeof szBuffer, pPipe)) szLine = szBuffer;
+        pclose(pPipe);
+    }
+    while (!szLine.empty() && (szLine.back() == '\n' || szLine.back() == '\r')) szLine.pop_back();
+    return szLine;
+}
+
+// The program's top-level window, found by its title the way a desktop tool finds it.
+std::optional<unsigned long> FindWindow(pid_t pid) {
+    const std::string szCommand = "xdotool search --onlyvisible --pid " + std::to_string(pid) +
+                                  " --name '" + kWindowTitle + "' 2>/dev/null";
+    for (auto deadline = std::chrono::steady_clock::now() + 20s;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+        const std::string szId = FirstLineOf(szCommand);
+        if (!szId.empty()) return std::stoul(szId);
+    }
+    return std::nullopt;
+}
+
+pid_t Start(const fs::path& program) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// The exit status once the process has ended, or nullopt after the time allowed (it is then
+// killed).
+std::optional<int> WaitForExit(pid_t pid, std::chrono::seconds timeout) {
+    for (auto deadline = std::chrono::steady_clock::now() + timeout;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
+        int nStatus = 0;
+        if (waitpid(pid, &nStatus, WNOHANG) == pid) return nStatus;
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return std::nullopt;
+}
+
+// True when the process has mapped exactly this file.
+bool HasMapped(pid_t pid, const fs::path& file) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    const std::string szWanted = fs::canonical(file).string();
+    std::string szLine;
+    while (std::getline(maps, szLine)) {
+        if (szLine.size() >= szWanted.size() &&
+            szLine.compare(szLine.size() - szWanted.size(), szWanted.size(), szWanted) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+        char szTemplate[] = "/tmp/vistrel-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(szTemplate), nullptr);
+        m_folder = szTemplate;
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    // Starts the program, checks that it bound the library, closes its window as a user would,
+    // and returns the exit status.
+    void RunAndClose(const fs::path& program, const fs::path& library) {
+        const pid_t pid = Start(program);
+        ASSERT_GT(pid, 0);
+        const std::optional<unsigned long> window = FindWindow(pid);
+        if (!window) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            FAIL() << "no window titled \"" << kWindowTitle << "\" appeared";
+        }
+        EXPECT_TRUE(HasMapped(pid, library)) << library;
+        ASSERT_TRUE(SendDeleteWindow(*window));
+        const std::optional<int> status = WaitForExit(pid, 20s);
+        ASSERT_TRUE(status.has_value()) << "the program did not end after its window closed";
+        ASSERT_TRUE(WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 0);
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(ProgramTest, ClosingTheWindowEndsWithCodeZeroAndSavesTheSettings) {
+    const fs::path program = m_folder / "vistrel";
+    const fs::path library = m_folder / "libpixmill.so";
+    fs::copy_file(VISTREL_PROGRAM, program);
+    fs::copy_file(VISTREL_LIBRARY, library);
+
+    RunAndClose(program, library);
+
+    const std::string szSettings = ReadAll(m_folder / "vistrel.ini");
+    EXPECT_NE(szSettings.find("[Options]"), std::string::npos) << szSettings;
+    EXPECT_NE(szSettings.find("Width=640"), std::string::npos) << szSettings;
+    EXPECT_NE(szSettings.find("AppendText=_small"), std::string::npos) << szSettings;
+    EXPECT_NE(szSettings.find("[Recent]"), std::string::npos) << szSettings;
+}
+
+TEST_F(ProgramTest, RunsWithoutTheLibrary) {
+    const fs::path program = m_folder / "vistrel";
+    fs::copy_file(VISTREL_PROGRAM, program);
+    const pid_t pid = Start(program);
+    ASSERT_GT(pid, 0);
+    const std::optional<unsigned long> window = FindWindow(pid);
+    ASSERT_TRUE(window.has_value());
+    ASSERT_TRUE(SendDeleteWindow(*window));
+    const std::optional<int> status = WaitForExit(pid, 20s);
+    ASSERT_TRUE(status.has_value());
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(fs::exists(m_folder / "vistrel.ini"));
+}
+
+TEST_F(ProgramTest, InstalledProgramFindsItsLibraryAndDesktopEntry) {
+    const fs::path prefix = m_folder / "prefix";
+    const std::string szInstall = "cmake --install '" + std::string(VISTREL_BUILD_DIR) +
+                                  "' --prefix '" + prefix.string() + "' >/dev/null";
+    ASSERT_EQ(std::system(szInstall.c_str()), 0);
+
+    const fs::path launcher = prefix / "bin" / "vistrel";
+    ASSERT_TRUE(fs::is_symlink(launcher));
+    const fs::path program = fs::canonical(launcher);
+    const fs::path library = program.parent_path() / "libpixmill.so";
+    ASSERT_TRUE(fs::exists(library));
+
+    const std::string szEntry = ReadAll(prefix / "share/applications/vistrel.desktop");
+    EXPECT_NE(szEntry.find("Exec=vistrel"), std::string::npos);
+    EXPECT_NE(szEntry.find("Icon=vistrel"), std::string::npos);
+    EXPECT_NE(szEntry.find("Name=Vistrel Converter"), std::string::npos);
+    EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/vistrel.svg"));
+
+    RunAndClose(launcher, library);
+    // The installed folder is writable here, so the settings land beside the program.
+    EXPECT_TRUE(fs::exists(program.parent_path() / "vistrel.ini"));
+}
+
+}  // namespace
