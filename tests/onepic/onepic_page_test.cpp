@@ -1,0 +1,360 @@
+// The page "Convert One Picture" of the real main window, driven through its controls with the
+// dialogs answered by script.
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "AppSettings.h"
+#include "Edit.h"
+#include "ImageLib.h"
+#include "OnePicTestSupport.h"
+#include "PageControl.h"
+#include "PicPanel.h"
+#include "RadioButton.h"
+#include "SpinEdit.h"
+#include "TestPictures.h"
+#include "WindowFixture.h"
+
+namespace {
+
+using Kind = DialogRequest::Kind;
+
+const QString kFilter =
+    "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
+    "*.tiff)|*.bmp;*.png;*.gif;*.tiff";
+
+std::pair<int, int> PictureSize(const std::string& path) {
+    int32_t size[2] = {0, 0};
+    NbImg_GetImageSize(path.c_str(), size);
+    return {size[0], size[1]};
+}
+
+class OnePicPageTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(LoadImageLibrary());
+        OpenWindow();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        FreeImageLibrary();
+    }
+
+    TfmMain& W() { return *m_pWindow; }
+    std::string Path(const std::string& name) const {
+        return m_folder.filePath(QString::fromStdString(name)).toStdString();
+    }
+    std::string Picture(const std::string& name, int nWidth, int nHeight) {
+        const std::string path = Path(name);
+        EXPECT_TRUE(MakeTestPicture(path, nWidth, nHeight)) << path;
+        return path;
+    }
+    void Refresh(const std::string& path) {
+        W().edtPicName->setText(QString::fromStdString(path));
+        W().btnRefresh->click();
+    }
+    QImage RenderPanel() {
+        auto* pWindow = static_cast<QAbstractScrollArea*>(W().m_pPicPanel->GetHwnd());
+        return pWindow->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    DialogRequest LastMessage() const {
+        const std::vector<DialogRequest> messages = m_pDialogs->RequestsOf(Kind::Message);
+        return messages.empty() ? DialogRequest{} : messages.back();
+    }
+    size_t MessageCount() const { return m_pDialogs->RequestsOf(Kind::Message).size(); }
+};
+
+TEST_F(OnePicPageTest, StartsWithFullPictureAndTheSavedNewSize) {
+    EXPECT_TRUE(W().rbtnFull->isChecked());
+    EXPECT_FALSE(W().edtConvLeft->isEnabled());
+    EXPECT_EQ(W().edtConvWidth->text(), "300");
+    EXPECT_EQ(W().edtNewWidth2->text(), "640");
+    EXPECT_EQ(W().edtNewHeight2->text(), "480");
+    EXPECT_TRUE(W().edtNewPic->text().isEmpty());
+    EXPECT_FALSE(W().m_pPicPanel->IsSelectionShown());
+    // An empty preview: white view and the rulers.
+    const QImage image = RenderPanel();
+    EXPECT_EQ(image.pixel(200, 200), 0xFFFFFFFFu);
+    EXPECT_EQ(image.pixel(200, 32), 0xFF000000u);
+}
+
+TEST_F(OnePicPageTest, BrowseProposesNameConvertsAndOffersTheFile) {
+    const std::string beach = Picture("beach.png", 640, 480);
+    m_pDialogs->QueueFiles({QString::fromStdString(beach)});
+    W().btnBrowse->click();
+    const std::vector<DialogRequest> opens = m_pDialogs->RequestsOf(Kind::OpenFiles);
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_EQ(opens[0].szFilter, kFilter);
+    EXPECT_TRUE(opens[0].bMultiSelect);
+    EXPECT_EQ(W().edtPicName->text().toStdString(), beach);
+    EXPECT_EQ(W().edtNewPic->text(), "beach_small.png");
+    EXPECT_EQ(W().m_pOnePic->nWidth, 640);
+    EXPECT_EQ(W().edtConvLeft->maxValue(), 639);
+    EXPECT_EQ(RenderPanel().pixel(40, 40), 0xFF000000u);  // the (black) picture is shown
+
+    W().edtNewWidth2->setText("320");
+    W().edtNewHeight2->setText("200");
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::Yes);
+    W().btnConvert2->click();
+    const std::string written = Path("beach_small.jpg");
+    EXPECT_EQ(PictureSize(written), std::make_pair(320, 200));
+    const DialogRequest offer = LastMessage();
+    EXPECT_EQ(offer.szText,
+              "Congratulations, picture conversion completed successfully. Do you want to view "
+              "the converted picture?");
+    EXPECT_EQ(offer.szCaption, "Information");
+    EXPECT_EQ(offer.icon, MsgIcon::Information);
+    EXPECT_EQ(offer.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(m_opened, std::vector<std::string>{written});
+    EXPECT_EQ(AppSettings.OneNewWidth, 320);
+    EXPECT_STREQ(W().m_pOnePic->szNewName, "beach_small.png");
+
+    // No: nothing is opened. A second picture keeps the first one's new name.
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::No);
+    W().btnConvert2->click();
+    EXPECT_EQ(m_opened.size(), 1u);
+    const std::string second = Picture("second.png", 50, 40);
+    m_pDialogs->QueueFiles({QString::fromStdString(second)});
+    W().btnBrowse->click();
+    EXPECT_EQ(W().edtPicName->text().toStdString(), second);
+    EXPECT_EQ(W().edtNewPic->text(), "beach_small.png");
+    EXPECT_EQ(W().m_pOnePic->nWidth, 50);
+    // A cancelled dialog changes nothing.
+    W().btnBrowse->click();
+    EXPECT_EQ(W().edtPicName->text().toStdString(), second);
+}
+
+TEST_F(OnePicPageTest, RefreshClampsTheRegionAndLowersTheFields) {
+    const std::string wide = Picture("wide.jpg", 640, 480);
+    W().rbtnPart->click();
+    ASSERT_TRUE(W().rbtnPart->isChecked());
+    EXPECT_TRUE(W().edtConvLeft->isEnabled());
+    EXPECT_TRUE(W().m_pPicPanel->IsSelectionShown());
+    W().edtConvLeft->setText("600");
+    Refresh(wide);
+    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{600, 0, 640, 200}));
+    EXPECT_EQ(W().edtConvLeft->maxValue(), 639);
+    EXPECT_EQ(W().edtConvLeft->value(), 600);
+    EXPECT_EQ(W().edtConvWidth->value(), 300);
+    EXPECT_EQ(W().edtConvWidth->maxValue(), 640);
+    EXPECT_EQ(W().edtConvHeight->maxValue(), 480);
+    EXPECT_EQ(W().edtNewPic->text(), "wide_small.jpg");
+
+    // A 200 x 100 picture lowers the fields to its bounds; the frame follows them.
+    Refresh(Picture("small.jpg", 200, 100));
+    EXPECT_EQ(W().edtConvLeft->text(), "199");
+    EXPECT_EQ(W().edtConvWidth->text(), "200");
+    EXPECT_EQ(W().edtConvHeight->text(), "100");
+    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{197, 0, 200, 100}));
+    EXPECT_EQ(W().edtNewPic->text(), "wide_small.jpg");  // a name in the field stays
+}
+
+TEST_F(OnePicPageTest, RegionFieldsMoveTheFrameWhileItIsShown) {
+    const std::string path = Path("gradient.bmp");
+    ASSERT_TRUE(WriteGradientBmp(path, 400, 300));
+    Refresh(path);
+    // Refresh set the (hidden) selection from the fields; typing does not move it.
+    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{0, 0, 300, 200}));
+    W().edtConvLeft->setText("10");
+    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{0, 0, 300, 200}));
+    W().rbtnPart->click();
+    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{10, 0, 310, 200}));
+    const QImage framed = RenderPanel();  // the frame's left side, dots of three from its top
+    EXPECT_EQ(framed.pixel(32 + 10, 32 + 6), 0xFF000000u);
+    EXPECT_EQ(framed.pixel(32 + 10, 32 + 3), 0xFFFFFFFFu);
+
+    W().edtConvWidth->setText("0");
+    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{10, 0, 310, 200}));
+    W().edtConvWidth->setText("50");
+    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{10, 0, 60, 200}));
+    W().edtConvTop->setText("20x");  // the leading number counts
+    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{10, 20, 60, 220}));
+
+    // Full Picture: the frame goes at once, the fields are disabled and keep their values.
+    W().rbtnFull->click();
+    EXPECT_FALSE(W().m_pPicPanel->IsSelectionShown());
+    EXPECT_FALSE(W().edtConvWidth->isEnabled());
+    EXPECT_EQ(W().edtConvWidth->text(), "50");
+    EXPECT_EQ(RenderPanel().pixel(32 + 10, 32 + 20), GradientPixel(10, 20));
+    W().edtConvLeft->setText("30");  // no frame to move
+    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{10, 20, 60, 220}));
+    // Choosing Part reads the fields' values, for which "20x" is no number: the minimum, 0.
+    W().rbtnPart->click();
+    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{30, 0, 80, 200}));
+    EXPECT_EQ(RenderPanel().pixel(32 + 30, 32 + 6), 0xFF000000u);
+}
+
+TEST_F(OnePicPageTest, ConvertStoresTheRegionChoiceInTheSettings) {
+    const std::string path = Picture("region.png", 300, 200);
+    Refresh(path);
+    W().edtNewWidth2->setText("30");
+    W().edtNewHeight2->setText("20");
+    W().rbtnPart->click();
+    W().edtConvLeft->setText("100");
+    W().edtConvTop->setText("50");
+    W().edtConvWidth->setText("80");
+    W().edtConvHeight->setText("60");
+    W().btnConvert2->click();
+    EXPECT_FALSE(AppSettings.OneFullPic);
+    EXPECT_EQ(AppSettings.OneSelLeft, 100);
+    EXPECT_EQ(AppSettings.OneSelTop, 50);
+    EXPECT_EQ(AppSettings.OneSelWidth, 80);
+    EXPECT_EQ(AppSettings.OneSelHeight, 60);
+    EXPECT_EQ(PictureSize(Path("region_small.jpg")), std::make_pair(30, 20));
+
+    W().rbtnFull->click();
+    W().edtNewWidth2->setText("0");  // refused, but the region is stored first
+    W().btnConvert2->click();
+    EXPECT_TRUE(AppSettings.OneFullPic);
+    EXPECT_EQ(AppSettings.OneSelLeft, 0);
+    EXPECT_EQ(AppSettings.OneSelWidth, 0);
+    EXPECT_EQ(AppSettings.OneNewWidth, 30);  // the new size is stored only when valid
+    CloseAndDestroy();
+    EXPECT_EQ(ReadSettings()["Options/OneFullPic"], "1");
+    EXPECT_EQ(ReadSettings()["Options/OneNewWidth"], "30");
+}
+
+struct ProblemCase {
+    const char* pszWidth;
+    const char* pszHeight;
+    const char* pszName;
+    const char* pszMessage;
+    bool bFocusOnWidth;
+};
+
+TEST_F(OnePicPageTest, EachValidationMessageStopsTheConversion) {
+    m_pWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pWindow.get()));
+    Refresh(Picture("check.png", 60, 40));
+    const ProblemCase cases[] = {
+        {"0", "100", "out.png", "Invalid new image width!", true},
+        {"x", "100", "out.png", "Invalid new image width!", true},
+        {"-5", "0", "", "Invalid new image width!", true},
+        {"100", "0", "out.png", "Invalid new image height!", false},
+        {"100", "100", "", "Please specify a file name for the new picture!", false},
+    };
+    for (const ProblemCase& c : cases) {
+        W().btnBrowse->setFocus();
+        W().edtNewWidth2->setText(c.pszWidth);
+        W().edtNewHeight2->setText(c.pszHeight);
+        W().edtNewPic->setText(c.pszName);
+        const size_t nBefore = MessageCount();
+        W().btnConvert2->click();
+        ASSERT_EQ(MessageCount(), nBefore + 1) << c.pszMessage;
+        const DialogRequest message = LastMessage();
+        EXPECT_EQ(message.szText, c.pszMessage);
+        EXPECT_EQ(message.szCaption, "Error");
+        EXPECT_EQ(message.icon, MsgIcon::Error);
+        EXPECT_EQ(message.buttons, MsgButtons::Ok);
+        EXPECT_EQ(message.pOwner, m_pWindow.get());
+        EXPECT_EQ(W().edtNewWidth2->hasFocus(), c.bFocusOnWidth) << c.pszMessage;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("out.jpg")));
+}
+
+TEST_F(OnePicPageTest, OverwritingTheSourceNeedsYes) {
+    const std::string path = Picture("own.jpg", 64, 48);
+    Refresh(path);
+    W().edtNewWidth2->setText("16");
+    W().edtNewHeight2->setText("12");
+    const std::string message = "Are you sure to overwrite the existed picture: " + path + " ?";
+    // The full path, and a bare name whose copy lands on the source: both ask.
+    for (const std::string& name : {path, std::string("own")}) {
+        for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Cancel}) {
+            W().edtNewPic->setText(QString::fromStdString(name));
+            m_pDialogs->QueueMessageAnswer(answer);
+            const size_t nBefore = MessageCount();
+            W().btnConvert2->click();
+            ASSERT_EQ(MessageCount(), nBefore + 1) << name;
+            EXPECT_EQ(LastMessage().szText.toStdString(), message);
+            EXPECT_EQ(LastMessage().szCaption, "Confirmation");
+            EXPECT_EQ(LastMessage().icon, MsgIcon::Question);
+            EXPECT_EQ(LastMessage().buttons, MsgButtons::YesNoCancel);
+            EXPECT_EQ(PictureSize(path), std::make_pair(64, 48)) << name;
+        }
+    }
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::Yes);
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::No);
+    W().btnConvert2->click();
+    EXPECT_EQ(PictureSize(path), std::make_pair(16, 12));
+    EXPECT_EQ(LastMessage().buttons, MsgButtons::YesNo);  // the offer to open it
+}
+
+TEST_F(OnePicPageTest, RefreshAndConvertFailures) {
+    W().btnRefresh->click();  // empty name: nothing
+    EXPECT_EQ(MessageCount(), 0u);
+
+    // Convert Now! before any picture: the conversion fails.
+    W().edtNewPic->setText("x.png");
+    W().btnConvert2->click();
+    EXPECT_EQ(LastMessage().szText, "Sorry, picture conversion failed.");
+    EXPECT_EQ(LastMessage().szCaption, "Information");
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Information);
+    EXPECT_EQ(LastMessage().buttons, MsgButtons::Ok);
+
+    const std::string missing = Path("none.jpg");
+    Refresh(missing);
+    EXPECT_EQ(LastMessage().szText.toStdString(), "Picture file \"" + missing + "\" not found!");
+    EXPECT_EQ(LastMessage().szCaption, "Error");
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Error);
+    EXPECT_STREQ(W().m_pOnePic->szFileName, "");
+
+    // A file that is no picture: silent; the record holds its name, the panel the old picture.
+    const std::string good = Picture("good.png", 80, 60);
+    Refresh(good);
+    const std::string junk = Path("junk.jpg");
+    MakeTestFile(junk, 100);
+    const size_t nBefore = MessageCount();
+    Refresh(junk);
+    EXPECT_EQ(MessageCount(), nBefore);
+    EXPECT_EQ(W().m_pOnePic->szFileName, junk);
+    EXPECT_EQ(W().m_pOnePic->nWidth, 0);
+    EXPECT_EQ(W().edtConvWidth->maxValue(), 80);
+    EXPECT_EQ(RenderPanel().pixel(32 + 70, 32 + 50), 0xFF000000u);
+}
+
+TEST_F(OnePicPageTest, ConvertsTheLastLoadedPictureNotATypedName) {
+    const std::string first = Picture("first.png", 40, 30);
+    Refresh(first);
+    W().edtNewWidth2->setText("20");
+    W().edtNewHeight2->setText("10");
+    W().edtPicName->setText(QString::fromStdString(Picture("other.png", 90, 90)));
+    W().btnConvert2->click();
+    EXPECT_EQ(PictureSize(Path("first_small.jpg")), std::make_pair(20, 10));
+    EXPECT_FALSE(std::filesystem::exists(Path("other_small.jpg")));
+}
+
+TEST_F(OnePicPageTest, ListDoubleClickCopiesTheRecordAndShowsThePage) {
+    W().mnuViewMultipleClick();
+    PicFileInfo row{};
+    const std::string path = Picture("listed.jpg", 120, 90);
+    std::snprintf(row.szFileName, sizeof row.szFileName, "%s", path.c_str());
+    W().ShowOnePic(&row);  // not measured yet: sizes 0
+    EXPECT_EQ(W().pcMain->activePage(), W().tOne);
+    EXPECT_EQ(W().edtConvLeft->text(), "-1");
+    EXPECT_EQ(W().edtConvWidth->text(), "0");
+    EXPECT_EQ(W().edtConvHeight->text(), "0");
+    EXPECT_EQ(W().edtPicName->text().toStdString(), path);
+    EXPECT_EQ(W().edtNewPic->text(), "listed_small.jpg");
+    EXPECT_EQ(W().m_pOnePic->nWidth, 120);  // the panel measured the page's copy
+    EXPECT_EQ(row.nWidth, 0);               // and left the list's record alone
+    W().ShowOnePic(nullptr);
+    EXPECT_EQ(W().edtPicName->text().toStdString(), path);
+}
+
+TEST_F(OnePicPageTest, PanelFillsItsHost) {
+    QWidget* pPanelWindow = W().m_pPicPanel->GetHwnd();
+    ASSERT_NE(pPanelWindow, nullptr);
+    EXPECT_EQ(pPanelWindow->parentWidget(), W().pPic);
+    EXPECT_EQ(pPanelWindow->geometry(), QRect(QPoint(0, 0), W().pPic->size()));
+    m_pWindow->resize(m_pWindow->width() + 120, m_pWindow->height() + 60);
+    QApplication::processEvents();
+    EXPECT_EQ(pPanelWindow->geometry(), QRect(QPoint(0, 0), W().pPic->size()));
+}
+
+}  // namespace
