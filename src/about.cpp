@@ -39,7 +39,7 @@ TfmAbout::TfmAbout(QWidget* pOwner) : QDialog(pOwner) {
     lblNotice = new QLabel(kNotice, grpNotice);
     lblNotice->setObjectName("lblNotice");
     lblNotice->setGeometry(12, 14, 395, 96);
-    lblNotice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblNotice->setAlignment(Qt::AlignCenter);
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -100,7 +101,6 @@ void AddSeparator(QMenu* pMenu, const char* pszName) {
 
 void TfmMain::BuildLayout() {
     setWindowTitle("Vistrel Converter - Convert Your Pictures Smartly");
-    setWindowIcon(AppIcon());
     ApplySkin(this, Skin::BlueGlass);
     BuildMenu();
 
@@ -280,6 +280,20 @@ void TfmMain::ConnectLayout() {
     OnResize(tMore, [this] { tMoreResize(); });
     OnResize(tOne, [this] { tOneResize(); });
     OnResize(suiStatusBar1, [this] { suiStatusBar1Resize(); });
+}
+
+// A window manager keeps the window at its minimum size itself; a size set from outside without
+// one is refused here by going back to the last accepted size.
+void TfmMain::resizeEvent(QResizeEvent* pEvent) {
+    QMainWindow::resizeEvent(pEvent);
+    const QSize size = pEvent->size();
+    if (CanResizeWindow(size.width(), size.height())) return;
+    const QSize previous = pEvent->oldSize();
+    if (previous.isValid() && CanResizeWindow(previous.width(), previous.height())) {
+        resize(previous);
+    } else {
+        resize(size.expandedTo(minimumSize()));
+    }
 }
 
 void TfmMain::pTopResize() {

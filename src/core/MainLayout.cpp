@@ -6,6 +6,10 @@ constexpr int kMaxTopGap = 80;
 constexpr int kTopButtonsRoom = 320;  // two buttons and the room around them
 }  // namespace
 
+bool CanResizeWindow(int nWidth, int nHeight) {
+    return nWidth >= kMinWindowWidth && nHeight >= kMinWindowHeight;
+}
+
 TopButtons PlaceTopButtons(int nPanelWidth, int nLogoWidth) {
     TopButtons buttons{};
     // Integer division truncates toward zero, also for a negative gap.

@@ -6,6 +6,9 @@
 inline constexpr int kMinWindowWidth = 800;
 inline constexpr int kMinWindowHeight = 600;
 
+// True when a proposed window size is accepted: 800 x 600 or more.
+bool CanResizeWindow(int nWidth, int nHeight);
+
 // Left edges of the top panel's two buttons (80 pixels wide each) for a panel nPanelWidth wide
 // holding a logo nLogoWidth wide.
 struct TopButtons {

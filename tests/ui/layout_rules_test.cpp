@@ -43,6 +43,14 @@ TEST(TopButtonsTest, NegativeGapTruncatesTowardZero) {
     EXPECT_EQ(buttons.nHelpLeft, buttons.nExitLeft + 2 - 80);
 }
 
+TEST(WindowSizeTest, AcceptsEightHundredBySixHundredAndMore) {
+    EXPECT_TRUE(CanResizeWindow(800, 600));
+    EXPECT_TRUE(CanResizeWindow(1920, 1080));
+    EXPECT_FALSE(CanResizeWindow(799, 600));
+    EXPECT_FALSE(CanResizeWindow(800, 599));
+    EXPECT_FALSE(CanResizeWindow(0, 0));
+}
+
 TEST(PageLayoutTest, MultiplePageKeepsItsMargins) {
     for (const auto& [nWidth, nHeight] : {std::pair{1012, 574}, {794, 440}, {1912, 1000}}) {
         SCOPED_TRACE(testing::Message() << nWidth << " x " << nHeight);

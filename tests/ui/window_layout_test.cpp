@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "Edit.h"
 #include "ImageBox.h"
@@ -171,6 +172,15 @@ TEST_F(WindowTest, WindowStopsAtEightHundredBySixHundred) {
     ResizeAndSettle(*m_pWindow, QSize(800, 600));
     EXPECT_EQ(m_pWindow->size(), QSize(800, 600));
     ExpectPagesFollowTheRules(*m_pWindow);
+
+    // A size forced on the window from outside (no window manager to hold the minimum) is
+    // refused: the window goes back to its last accepted size.
+    ResizeAndSettle(*m_pWindow, QSize(1000, 700));
+    for (const QSize size : {QSize(700, 500), QSize(1200, 599), QSize(799, 900)}) {
+        m_pWindow->windowHandle()->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(m_pWindow->size(), QSize(1000, 700));
+    }
 }
 
 TEST_F(WindowTest, ProgressBarCoversTheStatusBarWhenShown) {
