@@ -147,7 +147,7 @@ void IniFile::GetString(std::string_view section, std::string_view key, const ch
     std::string_view value;
     if (!FindValue(section, key, &value)) value = pszDefault ? pszDefault : "";
     const size_t nCopy = std::min(value.size(), nSize - 1);
-    std::memcpy(pszBuffer, value.data(), nCopy);
+    if (nCopy > 0) std::memcpy(pszBuffer, value.data(), nCopy);
     pszBuffer[nCopy] = '\0';
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Convert.h"
@@ -234,6 +235,42 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EmptySource", "p.bmp", 24,
                     [](PicFileInfo& info, ConvertSettings&) { info.szFileName[0] = '\0'; }, false}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.pszName; });
+
+// The options dialog may change the settings on its thread while a batch converts: each
+// conversion reads one consistent copy (checked for data races by the ThreadSanitizer build).
+TEST_F(ConvertTest, SettingsMayChangeWhileABatchConverts) {
+    ASSERT_TRUE(MakePicture(m_folder / "p.bmp", 30, 20, 24));
+    mkdir((m_folder / "a").c_str(), 0755);
+    mkdir((m_folder / "b").c_str(), 0755);
+    {
+        const auto lock = LockAppSettings();
+        AppSettings = AppSettingsRecord{};
+        AppSettings.Width = 64;
+        AppSettings.Height = 48;
+        AppSettings.Quality = 80;
+        std::strcpy(AppSettings.AppendText, "_small");
+        std::strcpy(AppSettings.OutputPath, (m_folder / "a").c_str());
+    }
+    const PicFileInfo info = Record(m_folder / "p.bmp");
+    int nConverted = 0;
+    std::thread batch([&info, &nConverted] {
+        for (int i = 0; i < 20; ++i) nConverted += ConvertPicture(&info, false) ? 1 : 0;
+    });
+    for (int i = 0; i < 200; ++i) {
+        const auto lock = LockAppSettings();
+        std::strcpy(AppSettings.OutputPath, (m_folder / (i % 2 ? "a" : "b")).c_str());
+        AppSettings.Quality = 50 + i % 50;
+    }
+    batch.join();
+    EXPECT_EQ(nConverted, 20);
+    int nOutputs = 0;
+    for (const char* pszOutput : {"a/p_small.jpg", "b/p_small.jpg"}) {
+        if (!Exists(m_folder / pszOutput)) continue;
+        ++nOutputs;
+        EXPECT_EQ(PictureSize(m_folder / pszOutput), std::make_pair(64, 48));
+    }
+    EXPECT_GE(nOutputs, 1);
+}
 
 TEST_F(ConvertTest, TheSizesOfTheOtherModeDoNotMatter) {
     ASSERT_TRUE(MakePicture(m_folder / "p.bmp", 30, 20, 24));

@@ -1,0 +1,324 @@
+// The batch conversion against its floor, and its peak memory.
+//
+//   bench_core_convert_bench generate FOLDER
+//       writes FOLDER/large-baseline (15) and FOLDER/large-progressive (15) photo-like 4000x3000
+//       JPEGs, FOLDER/small (200) photo-like 640x480 JPEGs, and FOLDER/bench.ini (640x480,
+//       quality 80, output folder FOLDER/out).
+//   bench_core_convert_bench run PICTURES INI
+//       converts every "*.jpg" of PICTURES with ConvertPicture under the settings of INI, as a
+//       batch does; beside it, on the same files, the floor: libjpeg's decode of each picture, a
+//       nearest-neighbour resize and an encode of the result at the same size and quality. Then
+//       the peak memory of converting the first picture alone, in a process of its own.
+//   bench_core_convert_bench peak PICTURE INI
+//       converts one picture and prints the process's peak resident memory.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "Convert.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// libjpeg's errors long-jump back to the entry point that set the jump.
+struct JpegError {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void JumpOut(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
+}
+
+struct Rgb {
+    std::vector<uint8_t> pixels;
+    int nWidth = 0;
+    int nHeight = 0;
+};
+
+bool EncodeJpeg(const Rgb& image, const std::string& path, int nQuality, bool bProgressive) {
+    FILE* pFile = std::fopen(path.c_str(), "wb");
+    if (!pFile) return false;
+    jpeg_compress_struct cinfo{};
+    JpegError error{};
+    cinfo.err = jpeg_std_error(&error.pub);
+    error.pub.error_exit = JumpOut;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        std::fclose(pFile);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, pFile);
+    cinfo.image_width = static_cast<JDIMENSION>(image.nWidth);
+    cinfo.image_height = static_cast<JDIMENSION>(image.nHeight);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, nQuality, TRUE);
+    if (bProgressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    const size_t nStride = static_cast<size_t>(image.nWidth) * 3;
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<uint8_t*>(image.pixels.data()) + cinfo.next_scanline * nStride;
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return std::fclose(pFile) == 0;
+}
+
+// Decodes the picture, or with bPixels false reads only its size.
+bool DecodeJpeg(const std::string& path, Rgb& image, bool bPixels = true) {
+    FILE* pFile = std::fopen(path.c_str(), "rb");
+    if (!pFile) return false;
+    jpeg_decompress_struct cinfo{};
+    JpegError error{};
+    cinfo.err = jpeg_std_error(&error.pub);
+    error.pub.error_exit = JumpOut;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        std::fclose(pFile);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, pFile);
+    jpeg_read_header(&cinfo, TRUE);
+    image.nWidth = static_cast<int>(cinfo.image_width);
+    image.nHeight = static_cast<int>(cinfo.image_height);
+    if (!bPixels) {
+        jpeg_destroy_decompress(&cinfo);
+        std::fclose(pFile);
+        return true;
+    }
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    const size_t nStride = static_cast<size_t>(image.nWidth) * 3;
+    image.pixels.resize(nStride * static_cast<size_t>(image.nHeight));
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = image.pixels.data() + cinfo.output_scanline * nStride;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    std::fclose(pFile);
+    return true;
+}
+
+// Nearest neighbour, the columns mapped once.
+Rgb Resize(const Rgb& source, int nWidth, int nHeight) {
+    Rgb target{std::vector<uint8_t>(static_cast<size_t>(nWidth) * nHeight * 3), nWidth, nHeight};
+    std::vector<size_t> columns(static_cast<size_t>(nWidth));
+    for (int x = 0; x < nWidth; ++x) {
+        columns[x] = static_cast<size_t>(int64_t{x} * source.nWidth / nWidth) * 3;
+    }
+    for (int y = 0; y < nHeight; ++y) {
+        const uint8_t* pRow =
+            source.pixels.data() +
+            static_cast<size_t>(int64_t{y} * source.nHeight / nHeight) * source.nWidth * 3;
+        uint8_t* pOut = target.pixels.data() + static_cast<size_t>(y) * nWidth * 3;
+        for (int x = 0; x < nWidth; ++x) std::memcpy(pOut + x * 3, pRow + columns[x], 3);
+    }
+    return target;
+}
+
+// Smooth shapes, edges and sensor-like noise, so the files compress as photographs do.
+Rgb PhotoLike(int nWidth, int nHeight, uint32_t nSeed) {
+    Rgb image{std::vector<uint8_t>(static_cast<size_t>(nWidth) * nHeight * 3), nWidth, nHeight};
+    uint32_t nNoise = nSeed * 2654435761u + 1;
+    const int nCentreX = static_cast<int>(nSeed * 7919 % static_cast<uint32_t>(nWidth));
+    const int nCentreY = static_cast<int>(nSeed * 104729 % static_cast<uint32_t>(nHeight));
+    const int64_t nRadius2 = int64_t{nHeight} * nHeight / 9;
+    uint8_t* p = image.pixels.data();
+    for (int y = 0; y < nHeight; ++y) {
+        for (int x = 0; x < nWidth; ++x, p += 3) {
+            nNoise = nNoise * 1664525u + 1013904223u;
+            const int nGrain = static_cast<int>(nNoise >> 28) - 8;
+            const int64_t dx = x - nCentreX, dy = y - nCentreY;
+            const bool bInside = dx * dx + dy * dy < nRadius2;
+            const int nSky = 255 * y / nHeight;
+            const int nRed = (bInside ? 200 : 60 + nSky / 2) + nGrain;
+            const int nGreen = (bInside ? 120 : 90 + (x * 97 / nWidth)) + nGrain;
+            const int nBlue =
+                (bInside ? 40 : 220 - nSky / 2) + ((x / 64 + y / 64) % 2) * 12 + nGrain;
+            p[0] = static_cast<uint8_t>(std::clamp(nRed, 0, 255));
+            p[1] = static_cast<uint8_t>(std::clamp(nGreen, 0, 255));
+            p[2] = static_cast<uint8_t>(std::clamp(nBlue, 0, 255));
+        }
+    }
+    return image;
+}
+
+int Generate(const std::string& folder) {
+    struct Set {
+        const char* pszName;
+        int nCount, nWidth, nHeight;
+        bool bProgressive;
+    };
+    const Set sets[] = {{"large-baseline", 15, 4000, 3000, false},
+                        {"large-progressive", 15, 4000, 3000, true},
+                        {"small", 200, 640, 480, false}};
+    mkdir(folder.c_str(), 0755);
+    mkdir((folder + "/out").c_str(), 0755);
+    for (const Set& set : sets) {
+        const std::string dir = folder + "/" + set.pszName;
+        mkdir(dir.c_str(), 0755);
+        for (int i = 0; i < set.nCount; ++i) {
+            char szName[32];
+            std::snprintf(szName, sizeof szName, "/photo%03d.jpg", i);
+            const Rgb image = PhotoLike(set.nWidth, set.nHeight, static_cast<uint32_t>(i + 1));
+            if (!EncodeJpeg(image, dir + szName, 90, set.bProgressive)) {
+                std::fprintf(stderr, "cannot write %s%s\n", dir.c_str(), szName);
+                return 1;
+            }
+        }
+        std::printf("wrote %d pictures to %s\n", set.nCount, dir.c_str());
+    }
+    std::ofstream(folder + "/bench.ini") << "[Options]\nWidth=640\nHeight=480\nQuality=80\n"
+                                         << "OutputPath=" << folder << "/out\n";
+    std::printf("wrote %s/bench.ini\n", folder.c_str());
+    return 0;
+}
+
+std::vector<std::string> Pictures(PicFileMgr& catalogue) {
+    std::vector<std::string> paths;
+    for (PicFileInfo* pInfo = catalogue.GetAt(0); pInfo; pInfo = catalogue.GetNext()) {
+        paths.push_back(pInfo->szFileName);
+    }
+    return paths;
+}
+
+// Milliseconds for one pass of the batch: every record, in order, as the batch worker does.
+double ConvertPass(PicFileMgr& catalogue, int* pnConverted) {
+    const auto start = Clock::now();
+    int nConverted = 0;
+    for (PicFileInfo* pInfo = catalogue.GetAt(0); pInfo; pInfo = catalogue.GetNext()) {
+        nConverted += ConvertPicture(pInfo, false) ? 1 : 0;
+    }
+    *pnConverted = nConverted;
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double FloorPass(const std::vector<std::string>& paths, const ConvertSettings& settings,
+                 const std::string& outFolder) {
+    const auto start = Clock::now();
+    Rgb decoded;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (!DecodeJpeg(paths[i], decoded)) continue;
+        const Rgb small = Resize(decoded, settings.Width, settings.Height);
+        EncodeJpeg(small, outFolder + "/floor" + std::to_string(i) + ".jpg", settings.Quality,
+                   false);
+    }
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+int Peak(const std::string& picture, const std::string& ini) {
+    LoadSettingsFile(ini.c_str());
+    PicFileMgr catalogue;  // binds the library
+    const long nBefore = PeakKilobytes();
+    PicFileInfo info{};
+    std::strncpy(info.szFileName, picture.c_str(), sizeof info.szFileName - 1);
+    const bool bConverted = ConvertPicture(&info, false);
+    std::printf("%ld %ld %d\n", nBefore, PeakKilobytes(), bConverted ? 1 : 0);
+    return bConverted ? 0 : 1;
+}
+
+// Runs this program's peak mode on one picture; the child's figures, or false.
+bool MeasurePeak(const std::string& picture, const std::string& ini, long* pnBefore, long* pnPeak) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        execl("/proc/self/exe", "bench_core_convert_bench", "peak", picture.c_str(), ini.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char szLine[128] = "";
+    const ssize_t n = read(fds[0], szLine, sizeof szLine - 1);
+    close(fds[0]);
+    int nStatus = 0;
+    waitpid(pid, &nStatus, 0);
+    int nConverted = 0;
+    return n > 0 && std::sscanf(szLine, "%ld %ld %d", pnBefore, pnPeak, &nConverted) == 3 &&
+           nConverted == 1;
+}
+
+int Run(const std::string& folder, const std::string& ini) {
+    LoadSettingsFile(ini.c_str());
+    const ConvertSettings settings = SnapshotConvertSettings();
+    PicFileMgr catalogue;
+    if (!catalogue.AddDirectory(folder.c_str())) {
+        std::fprintf(stderr, "no *.jpg in %s\n", folder.c_str());
+        return 1;
+    }
+    const std::vector<std::string> paths = Pictures(catalogue);
+    const std::string outFolder = settings.OutputPath[0] ? settings.OutputPath : folder;
+    // First, while this process is small: a child's peak counts its parent's, kept across exec.
+    long nBefore = 0, nPeak = 0;
+    const bool bPeakMeasured = MeasurePeak(paths.front(), ini, &nBefore, &nPeak);
+    Rgb header;
+    DecodeJpeg(paths.front(), header, false);
+    const double decodedMb = 3.0 * header.nWidth * header.nHeight / 1e6;
+    // Both sides read the files from the page cache: one untimed pass first.
+    Rgb warm;
+    for (const std::string& path : paths) DecodeJpeg(path, warm);
+
+    double convertMs = 1e300, floorMs = 1e300;
+    int nConverted = 0;
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        convertMs = std::min(convertMs, ConvertPass(catalogue, &nConverted));
+        floorMs = std::min(floorMs, FloorPass(paths, settings, outFolder));
+    }
+    const double nCount = static_cast<double>(paths.size());
+    std::printf("%s: %zu pictures to %dx%d at quality %d (best of 2 passes)\n", folder.c_str(),
+                paths.size(), settings.Width, settings.Height, settings.Quality);
+    std::printf("  ConvertPicture  %8.1f ms/picture  %7.2f pictures/s  (%d converted)\n",
+                convertMs / nCount, 1000.0 * nCount / convertMs, nConverted);
+    std::printf("  libjpeg floor   %8.1f ms/picture  %7.2f pictures/s\n", floorMs / nCount,
+                1000.0 * nCount / floorMs);
+    std::printf("  ratio           %8.2fx the floor\n", convertMs / floorMs);
+
+    if (bPeakMeasured) {
+        std::printf(
+            "  peak memory converting %s alone: %.1f MB (%.1f MB before converting); "
+            "decoded size %.1f MB; peak / decoded = %.2f\n",
+            paths.front().c_str(), nPeak * 1024 / 1e6, nBefore * 1024 / 1e6, decodedMb,
+            nPeak * 1024 / 1e6 / decodedMb);
+    }
+    return nConverted == static_cast<int>(paths.size()) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "generate" && argc == 3) return Generate(argv[2]);
+    if (mode == "run" && argc == 4) return Run(argv[2], argv[3]);
+    if (mode == "peak" && argc == 4) return Peak(argv[2], argv[3]);
+    std::fprintf(stderr, "usage: %s generate FOLDER | run PICTURES INI | peak PICTURE INI\n",
+                 argv[0]);
+    return 2;
+}
