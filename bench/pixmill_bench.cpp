@@ -2,6 +2,7 @@
 // photo-like JPEG files: milliseconds per picture for load, stretch to 640 x 480 and save at
 // quality 80, and a plain decode of the same files into one BGR buffer, in the same run.
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,10 +24,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 struct Timings {
     std::vector<double> samples;
     double Best() const { return *std::min_element(samples.begin(), samples.end()); }
@@ -35,6 +32,31 @@ struct Timings {
         std::sort(sorted.begin(), sorted.end());
         return sorted[sorted.size() / 2];
     }
+};
+
+// Wall time, and the calling thread's CPU time, which stays meaningful on a shared machine.
+struct StepTimings {
+    Timings wall, cpu;
+};
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+class Stopwatch {
+public:
+    Stopwatch() : m_wall(Clock::now()), m_cpu(ThreadCpuMilliseconds()) {}
+    void Record(StepTimings& step) const {
+        step.wall.samples.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - m_wall).count());
+        step.cpu.samples.push_back(ThreadCpuMilliseconds() - m_cpu);
+    }
+
+private:
+    Clock::time_point m_wall;
+    double m_cpu;
 };
 
 // Smooth gradients and soft shapes with fine texture and sensor-like noise, so the encoder
@@ -109,48 +131,57 @@ bool PlainDecode(const std::string& path) {
 }
 
 struct Measured {
-    Timings load, stretch, save, plain;
+    StepTimings load, stretch, save, plain;
 };
 
 bool Measure(const std::string& source, const std::string& output, int repetitions, Measured& m) {
     for (int i = 0; i < repetitions; ++i) {
         ImageObject* image = NbImg_CreateEmptyImageObject();
-        Clock::time_point start = Clock::now();
+        const Stopwatch loading;
         const bool loaded = NbImg_ImageObjectLoad(image, source.c_str());
-        m.load.samples.push_back(MillisecondsSince(start));
-        start = Clock::now();
+        loading.Record(m.load);
+        const Stopwatch stretching;
         const bool stretched = NbImg_StretchImageObject(image, 640, 480);
-        m.stretch.samples.push_back(MillisecondsSince(start));
-        start = Clock::now();
+        stretching.Record(m.stretch);
+        const Stopwatch saving;
         const bool saved = NbImg_SaveImageObject(image, output.c_str(), 80);
-        m.save.samples.push_back(MillisecondsSince(start));
+        saving.Record(m.save);
         NbImg_DestroyImageObject(image);
 
-        start = Clock::now();
+        const Stopwatch decoding;
         const bool decoded = PlainDecode(source);
-        m.plain.samples.push_back(MillisecondsSince(start));
+        decoding.Record(m.plain);
         if (!loaded || !stretched || !saved || !decoded) return false;
     }
     return true;
 }
 
-void Report(const char* name, const Measured& m) {
-    std::printf("%s\n", name);
-    std::printf("  %-26s %10s %10s\n", "ms per picture", "best", "median");
-    const std::pair<const char*, const Timings*> rows[] = {
+void ReportClock(const char* clock, const Measured& m, Timings StepTimings::*which) {
+    std::printf("  %-30s %10s %10s\n", clock, "best", "median");
+    const std::pair<const char*, const StepTimings*> rows[] = {
         {"load (NbImg_ImageObjectLoad)", &m.load},
         {"stretch to 640x480", &m.stretch},
         {"save, quality 80", &m.save},
         {"libjpeg-turbo plain decode", &m.plain}};
-    for (const auto& [label, timings] : rows)
-        std::printf("  %-26s %10.3f %10.3f\n", label, timings->Best(), timings->Median());
+    for (const auto& [label, step] : rows)
+        std::printf("  %-30s %10.3f %10.3f\n", label, (step->*which).Best(),
+                    (step->*which).Median());
+    const Timings& load = m.load.*which;
+    const Timings& plain = m.plain.*which;
+    const Timings& stretch = m.stretch.*which;
     std::printf("  load / plain decode:  best %.3f, median %.3f   (goal <= 1.15)\n",
-                m.load.Best() / m.plain.Best(), m.load.Median() / m.plain.Median());
+                load.Best() / plain.Best(), load.Median() / plain.Median());
     std::printf("  stretch / load:       best %.2f%%, median %.2f%%  (goal <= 2%%)\n",
-                100.0 * m.stretch.Best() / m.load.Best(),
-                100.0 * m.stretch.Median() / m.load.Median());
-    std::printf("  pictures per second (load + stretch + save, median): %.1f\n\n",
-                1000.0 / (m.load.Median() + m.stretch.Median() + m.save.Median()));
+                100.0 * stretch.Best() / load.Best(), 100.0 * stretch.Median() / load.Median());
+    std::printf("  pictures per second (load + stretch + save, median): %.1f\n",
+                1000.0 / (load.Median() + stretch.Median() + (m.save.*which).Median()));
+}
+
+void Report(const char* name, const Measured& m) {
+    std::printf("%s\n", name);
+    ReportClock("wall ms per picture", m, &StepTimings::wall);
+    ReportClock("thread CPU ms per picture", m, &StepTimings::cpu);
+    std::printf("\n");
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ bool Picture::Make(const PictureShape& shape) {
     const uint64_t bytes = stride * static_cast<uint64_t>(shape.height);
     if (bytes > kMaxPixelBytes) return false;
 
-    // calloc: the block comes zero-filled without touching every page up front.
-    std::unique_ptr<uint8_t, FreeDeleter> pBits(static_cast<uint8_t*>(std::calloc(bytes, 1)));
+    // Zero-filled without touching every page up front.
+    PixelBlock pBits = AllocateZeroedBlock(static_cast<size_t>(bytes));
     if (!pBits) return false;
 
     const uint32_t nPalette = shape.bitsPerPixel <= 8 ? (1u << shape.bitsPerPixel) : 0;

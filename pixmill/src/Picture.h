@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "PixelBlock.h"
+
 namespace pixmill {
 
 constexpr uint32_t kBiRgb = 0;
@@ -88,7 +90,7 @@ private:
     PictureShape m_shape;
     size_t m_nStride = 0;
     uint32_t m_nPaletteSize = 0;
-    std::unique_ptr<uint8_t, FreeDeleter> m_pBits;
+    PixelBlock m_pBits;
     std::unique_ptr<RgbQuad[], FreeDeleter> m_pPalette;
 };
 

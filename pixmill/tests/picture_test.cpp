@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "Picture.h"
 
 using pixmill::Picture;
@@ -67,6 +69,19 @@ TEST(Picture, MadePictureIsZeroFilled) {
     Picture picture;
     ASSERT_TRUE(picture.Make(37, 11, 24));
     for (size_t i = 0; i < picture.PixelBytes(); ++i) ASSERT_EQ(0, picture.Bits()[i]);
+}
+
+TEST(Picture, LargeBlocksAreZeroFilledWritableAndReplaceable) {
+    Picture picture;
+    for (int32_t height : {1500, 1700}) {  // 9 MB and more: mapped blocks outside sanitizers
+        ASSERT_TRUE(picture.Make(2000, height, 24));
+        const uint8_t* bits = picture.Bits();
+        size_t nonZero = 0;
+        for (size_t i = 0; i < picture.PixelBytes(); ++i) nonZero += bits[i] != 0;
+        EXPECT_EQ(0u, nonZero);
+        std::memset(picture.Bits(), 0xEE, picture.PixelBytes());
+        EXPECT_EQ(0xEE, picture.RowFromTop(0)[picture.Stride() - 1]);
+    }
 }
 
 TEST(Picture, RefusedShapesLeaveThePreviousPicture) {
