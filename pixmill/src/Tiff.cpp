@@ -305,17 +305,20 @@ bool ReadStoredPixels(TIFF* tif, const TiffLayout& layout, Route route, Picture&
 
 class RgbaImage {
 public:
+    // Ending is safe after a failed start too: the state starts zeroed and libtiff clears what
+    // it frees.
     ~RgbaImage() {
-        if (m_bStarted) TIFFRGBAImageEnd(&m_image);
+        if (m_bBegun) TIFFRGBAImageEnd(&m_image);
     }
 
     bool Begin(TIFF* tif) {
         char message[1024] = {};
         if (!TIFFRGBAImageOK(tif, message)) return false;
-        m_bStarted = TIFFRGBAImageBegin(&m_image, tif, 1, message) != 0;
+        m_bBegun = true;
+        if (!TIFFRGBAImageBegin(&m_image, tif, 1, message)) return false;
         // Rows come in the order stored, as with every other route.
         m_image.req_orientation = m_image.orientation;
-        return m_bStarted;
+        return true;
     }
 
     bool Get(uint32_t top, uint32_t rows, uint32_t* raster) {
@@ -326,7 +329,7 @@ public:
 
 private:
     TIFFRGBAImage m_image{};
-    bool m_bStarted = false;
+    bool m_bBegun = false;
 };
 
 // Renders band by band, each band a whole number of strips or tiles so none is decoded twice.
