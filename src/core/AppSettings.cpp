@@ -118,6 +118,11 @@ std::unique_lock<std::mutex> LockAppSettings() {
     return std::unique_lock(g_settingsMutex);
 }
 
+ConvertSettings SnapshotConvertSettings() {
+    const auto lock = LockAppSettings();
+    return AppSettings;
+}
+
 bool ResolveSettingsPath(const char* pszProgramFolder, bool bForSave, char* pszPath) {
     if (!pszProgramFolder || !*pszProgramFolder || !pszPath) return false;
     const std::string folder = WithSlash(pszProgramFolder);

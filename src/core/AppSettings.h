@@ -8,7 +8,7 @@
 // Threads: the user-interface thread loads, saves and writes the record. Writers of the fields
 // that conversions read (Width, Height, AppendText, OutputPath, Quality and the One* fields)
 // hold LockAppSettings() while they change them; the user-interface thread reads without the
-// lock. Any other thread reads only through SnapshotConvertSettings() (Convert.h).
+// lock. Any other thread reads only through SnapshotConvertSettings().
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,8 @@ inline constexpr int kOutputPathSize = 256;  // at most 255 characters
 inline constexpr int kRecentFileSize = 260;  // at most 259 characters
 inline constexpr int kMaxRecentFiles = 10;
 
-struct AppSettingsRecord {
+// The fields a conversion reads, in the record's order; a conversion works on one copy of them.
+struct ConvertSettings {
     int32_t Width;
     int32_t Height;
     char AppendText[kAppendTextSize];
@@ -34,6 +35,9 @@ struct AppSettingsRecord {
     int32_t OneSelHeight;
     int32_t OneNewWidth;
     int32_t OneNewHeight;
+};
+
+struct AppSettingsRecord : ConvertSettings {
     int32_t RecentCount;  // entries of RecentFiles in use, 0 to 10
     char RecentFiles[kMaxRecentFiles][kRecentFileSize];
 };
@@ -43,6 +47,8 @@ extern AppSettingsRecord AppSettings;
 
 // Held by the user-interface thread while it changes fields that conversions read.
 std::unique_lock<std::mutex> LockAppSettings();
+// A copy of the conversion fields taken under the lock; safe on any thread.
+ConvertSettings SnapshotConvertSettings();
 
 // Fills every field from the settings file, defaults for whatever is missing.
 void LoadSettings();

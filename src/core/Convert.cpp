@@ -129,26 +129,6 @@ bool CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t nWidth, int
 
 }  // namespace
 
-ConvertSettings SnapshotConvertSettings() {
-    const auto lock = LockAppSettings();
-    const AppSettingsRecord& r = AppSettings;
-    ConvertSettings s{r.Width,
-                      r.Height,
-                      {},
-                      {},
-                      r.Quality,
-                      r.OneFullPic,
-                      r.OneSelLeft,
-                      r.OneSelTop,
-                      r.OneSelWidth,
-                      r.OneSelHeight,
-                      r.OneNewWidth,
-                      r.OneNewHeight};
-    std::memcpy(s.AppendText, r.AppendText, sizeof s.AppendText);
-    std::memcpy(s.OutputPath, r.OutputPath, sizeof s.OutputPath);
-    return s;
-}
-
 bool MakeOutputName(const PicFileInfo* pInfo, const ConvertSettings& settings, char* pszOut) {
     if (!pszOut) return false;
     pszOut[0] = '\0';

@@ -9,31 +9,12 @@
 // Output names hold at most 255 bytes; a longer composed name refuses the conversion.
 inline constexpr int kOutputNameSize = 256;
 
-// The settings one conversion reads, copied as one consistent whole.
-struct ConvertSettings {
-    int32_t Width;
-    int32_t Height;
-    char AppendText[kAppendTextSize];
-    char OutputPath[kOutputPathSize];
-    int32_t Quality;
-    bool OneFullPic;
-    int32_t OneSelLeft;
-    int32_t OneSelTop;
-    int32_t OneSelWidth;
-    int32_t OneSelHeight;
-    int32_t OneNewWidth;
-    int32_t OneNewHeight;
-};
-
-// A copy of the conversion fields of AppSettings, taken under LockAppSettings(); safe on any
-// thread.
-ConvertSettings SnapshotConvertSettings();
-
 // Writes into pszOut (kOutputNameSize bytes) the path a conversion of the record writes:
 // without szNewName, [OutputPath/ or the source's folder] + source stem + AppendText + ".jpg";
 // with szNewName, its folder part when it has one (used as it stands), else OutputPath or the
 // source's folder, + its stem + ".jpg". False, pszOut emptied, for a null record or argument, an
-// empty source name, or a name that would exceed 255 bytes.
+// empty source name, a name that would exceed 255 bytes, and (without szNewName) an append text
+// holding a '/' or a name that is the source itself.
 bool MakeOutputName(const PicFileInfo* pInfo, const ConvertSettings& settings, char* pszOut);
 bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut);  // with SnapshotConvertSettings()
 
