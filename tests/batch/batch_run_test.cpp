@@ -124,12 +124,12 @@ TEST(BatchRunTest, ChecksAndRemovalsDuringTheRunAreHonoured) {
 TEST(BatchRunTest, RemovedRecordLivesUntilTheWorkerLetsGo) {
     BatchHarness run;
     std::weak_ptr<PicFileInfo> record;
+    std::promise<void> firstStarted;
+    std::promise<void> removed;
+    std::shared_future<void> released = removed.get_future().share();
     {
         PicRowList rows = MakeRows({true, true});
         record = rows.At(1)->pInfo;
-        std::promise<void> firstStarted;
-        std::promise<void> removed;
-        std::shared_future<void> released = removed.get_future().share();
         ASSERT_TRUE(run.worker.Restart(
             MakeBatchJob(rows.Rows(), run.Report(), [&](const PicFileInfo* pInfo) {
                 if (RowNumber(pInfo) == 0) {
