@@ -28,7 +28,10 @@ void* NbList::GetAt(uint32_t n) {
         m_pCurr = m_pHead;
         m_nFindIndex = 0;
     }
-    NB_ASSERT(m_pCurr->nIndex == m_nFindIndex);
+    // The condition's text is the message.
+    // clang-format off
+    NB_ASSERT(m_pCurr->nIndex==m_nFindIndex);
+    // clang-format on
     const bool bForward = n > m_nFindIndex;
     while (m_pCurr && m_pCurr->nIndex != n) m_pCurr = bForward ? m_pCurr->pNext : m_pCurr->pPrev;
     if (!m_pCurr) return nullptr;

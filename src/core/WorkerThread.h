@@ -55,7 +55,7 @@ public:
     bool Restart(WorkerJob job);
     // Asks the current run to stop; it is honoured when the job next polls.
     void RequestStop();
-    // True while a started job has not returned.
+    // True while the held thread's job has not returned (an abandoned thread is not held).
     bool IsRunning() const;
     // True while a thread is held (running or finished, not yet released).
     bool HasThread() const { return m_thread.joinable(); }
