@@ -1,6 +1,8 @@
-// Runs from a folder without libpixmill.so: the binding finds no library.
+// Runs from a folder of its own without libpixmill.so: the binding finds no library, and the
+// settings file beside the program is this test's alone.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "Convert.h"
 #include "ImageLib.h"
 #include "TestFiles.h"
+#include "WinUtil.h"
 
 namespace {
 
@@ -33,6 +36,22 @@ TEST(NoLibraryTest, CataloguingWorksAndMeasuringAndConvertingFail) {
     EXPECT_FALSE(ConvertPicture(pInfo, false, s));
     EXPECT_FALSE(ConvertPicture(pInfo, true, s));
     EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"pal.bmp"});
+}
+
+TEST(ProgramFolderSettingsTest, SettingsAreSavedBesideTheProgramAndLoadedFromThere) {
+    char szFolder[kMaxPath];
+    ASSERT_TRUE(GetModuleFolder(szFolder));
+    const std::string file = std::string(szFolder) + "vistrel.ini";
+    std::remove(file.c_str());
+    LoadSettings();
+    EXPECT_EQ(AppSettings.Width, 640);
+    AppSettings.OneNewWidth = 800;
+    SaveSettings();
+    EXPECT_NE(ReadText(file).find("OneNewWidth=800\n"), std::string::npos);
+    AppSettings.OneNewWidth = 0;
+    LoadSettings();
+    EXPECT_EQ(AppSettings.OneNewWidth, 800);
+    std::remove(file.c_str());
 }
 
 }  // namespace
