@@ -30,6 +30,11 @@ void CopyPath(char (&szDest)[kMaxPath], const QString& szText) {
     std::snprintf(szDest, sizeof szDest, "%s", szText.toUtf8().constData());
 }
 
+// A longer path would be cut in the record and then name another file.
+bool FitsPath(const QString& szText) {
+    return szText.toUtf8().size() < kMaxPath;
+}
+
 int32_t LeadingNumberOf(const TsuiSpinEdit* pEdit) {
     return LeadingNumber(pEdit->text().toStdString());
 }
@@ -41,6 +46,11 @@ PanelRect RegionOfFields(const TfmMain& fm) {
 
 MsgAnswer ShowError(QWidget* pOwner, const QString& szText) {
     return AppDialogs().Message(pOwner, szText, "Error", MsgIcon::Error, MsgButtons::Ok);
+}
+
+void ReportConversionFailed(QWidget* pOwner) {
+    AppDialogs().Message(pOwner, "Sorry, picture conversion failed.", "Information",
+                         MsgIcon::Information, MsgButtons::Ok);
 }
 
 bool FileExists(const QString& szPath) {
@@ -146,7 +156,7 @@ void TfmMain::btnBrowseClick() {
 void TfmMain::btnRefreshClick() {
     const QString szName = edtPicName->text();
     if (szName.isEmpty()) return;
-    if (!FileExists(szName)) {
+    if (!FitsPath(szName) || !FileExists(szName)) {
         ShowError(this, QString("Picture file \"%1\" not found!").arg(szName));
         return;
     }
@@ -163,6 +173,10 @@ void TfmMain::btnRefreshClick() {
 
 void TfmMain::btnConvert2Click() {
     if (!ExchangeOneOptions(m_pOnePic.get(), true)) return;
+    if (!FitsPath(edtNewPic->text())) {
+        ReportConversionFailed(this);
+        return;
+    }
     if (OverwritesSource(*m_pOnePic, SnapshotConvertSettings())) {
         const QString szText = QString("Are you sure to overwrite the existed picture: %1 ?")
                                    .arg(QString::fromUtf8(m_pOnePic->szFileName));
@@ -171,8 +185,7 @@ void TfmMain::btnConvert2Click() {
         if (answer != MsgAnswer::Yes) return;
     }
     if (!ConvertPicture(m_pOnePic.get(), true)) {
-        AppDialogs().Message(this, "Sorry, picture conversion failed.", "Information",
-                             MsgIcon::Information, MsgButtons::Ok);
+        ReportConversionFailed(this);
         return;
     }
     const MsgAnswer answer = AppDialogs().Message(

@@ -297,12 +297,28 @@ TEST_F(OnePicPageTest, RefreshAndConvertFailures) {
     EXPECT_EQ(LastMessage().icon, MsgIcon::Information);
     EXPECT_EQ(LastMessage().buttons, MsgButtons::Ok);
 
+    // A new name too long for the record is refused rather than cut into another name.
+    Refresh(Picture("long.png", 20, 20));
+    // Cut to 259 bytes it would read cut.yyy...y and write cut.jpg.
+    W().edtNewPic->setText(QString::fromStdString(Path("cut.") + std::string(300, 'y')));
+    W().btnConvert2->click();
+    EXPECT_EQ(LastMessage().szText, "Sorry, picture conversion failed.");
+    EXPECT_FALSE(std::filesystem::exists(Path("cut.jpg")));
+
     const std::string missing = Path("none.jpg");
     Refresh(missing);
     EXPECT_EQ(LastMessage().szText.toStdString(), "Picture file \"" + missing + "\" not found!");
     EXPECT_EQ(LastMessage().szCaption, "Error");
     EXPECT_EQ(LastMessage().icon, MsgIcon::Error);
-    EXPECT_STREQ(W().m_pOnePic->szFileName, "");
+    EXPECT_EQ(W().m_pOnePic->szFileName, Path("long.png"));  // nothing else changes
+    // An existing file whose path does not fit the record is not taken, cut, for another.
+    const std::string deep =
+        std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f');
+    std::filesystem::create_directories(Path(deep));
+    const std::string tooLong = Path(deep + "/deep.jpg");
+    MakeTestFile(tooLong, 10);
+    Refresh(tooLong);
+    EXPECT_EQ(LastMessage().szText.toStdString(), "Picture file \"" + tooLong + "\" not found!");
 
     // A file that is no picture: silent; the record holds its name, the panel the old picture.
     const std::string good = Picture("good.png", 80, 60);
