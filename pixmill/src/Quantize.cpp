@@ -10,12 +10,13 @@ namespace pixmill {
 namespace {
 
 constexpr size_t kMaxColours = 256;
+// Up to this many colours the median cut works on the colours themselves, beyond it on cells.
+constexpr size_t kMaxCountedColours = 4096;
 // Bits per channel of the histogram the median cut works on (32768 cells).
 constexpr int kHistogramBits = 5;
-// Bits per channel of the cache of nearest palette entries (262144 cells of 4 levels each).
-constexpr int kCacheBits = 6;
+// Bits per channel of the cells that remember which palette entries can be nearest to them.
+constexpr int kCellBits = 5;
 constexpr int kRefinePasses = 4;
-constexpr uint16_t kUnknown = 0xFFFF;
 
 uint32_t PackRgb(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
@@ -34,26 +35,23 @@ void ForEachRow(const Picture& picture, std::vector<uint8_t>& rgbRow, Visit visi
     }
 }
 
-// The picture's colours in order of first appearance with their indices; empty when there are
-// more than kMaxColours.
-std::unordered_map<uint32_t, uint8_t> ExactColours(const Picture& picture,
-                                                   std::vector<uint8_t>& rgbRow) {
-    std::unordered_map<uint32_t, uint8_t> indices;
+// How many pixels have each colour; empty when there are more than `limit` colours.
+std::unordered_map<uint32_t, uint64_t> CountColours(const Picture& picture,
+                                                    std::vector<uint8_t>& rgbRow, size_t limit) {
+    std::unordered_map<uint32_t, uint64_t> counts;
     bool bTooMany = false;
     ForEachRow(picture, rgbRow, [&](const uint8_t* rgb) {
         for (int32_t x = 0; x < picture.Width(); ++x, rgb += 3) {
-            const uint32_t colour = PackRgb(rgb);
-            if (indices.contains(colour)) continue;
-            if (indices.size() == kMaxColours) {
+            ++counts[PackRgb(rgb)];
+            if (counts.size() > limit) {
                 bTooMany = true;
                 return false;
             }
-            indices.emplace(colour, static_cast<uint8_t>(indices.size()));
         }
         return true;
     });
-    if (bTooMany) indices.clear();
-    return indices;
+    if (bTooMany) counts.clear();
+    return counts;
 }
 
 // One cell of the colour histogram: how many pixels fall in it and the sum of their colours.
@@ -63,6 +61,20 @@ struct Cell {
 
     double Mean(int axis) const { return static_cast<double>(sum[axis]) / count; }
 };
+
+// One cell for each colour, when there are few enough of them to keep every one apart.
+std::vector<Cell> CellsOfColours(const std::unordered_map<uint32_t, uint64_t>& counts) {
+    std::vector<Cell> cells;
+    cells.reserve(counts.size());
+    for (const auto& [colour, count] : counts) {
+        Cell cell;
+        cell.count = count;
+        for (int axis = 0; axis < 3; ++axis)
+            cell.sum[axis] = (colour >> (16 - 8 * axis) & 0xFF) * count;
+        cells.push_back(cell);
+    }
+    return cells;
+}
 
 // The occupied cells of the picture's histogram.
 std::vector<Cell> BuildHistogram(const Picture& picture, std::vector<uint8_t>& rgbRow) {
@@ -160,17 +172,74 @@ uint32_t Distance(const RgbQuad& colour, int red, int green, int blue) {
     return static_cast<uint32_t>(dr * dr + dg * dg + db * db);
 }
 
-uint8_t Nearest(const std::vector<RgbQuad>& palette, int red, int green, int blue) {
+template <class Indices>
+uint8_t NearestOf(const std::vector<RgbQuad>& palette, const Indices& indices, int red, int green,
+                  int blue) {
     uint32_t best = std::numeric_limits<uint32_t>::max();
-    size_t bestIndex = 0;
-    for (size_t i = 0; i < palette.size() && best; ++i) {
+    uint8_t bestIndex = 0;
+    for (const size_t i : indices) {
         const uint32_t d = Distance(palette[i], red, green, blue);
         if (d < best) {
             best = d;
-            bestIndex = i;
+            bestIndex = static_cast<uint8_t>(i);
+            if (!d) break;
         }
     }
-    return static_cast<uint8_t>(bestIndex);
+    return bestIndex;
+}
+
+// 0, 1, ..., count - 1, for searching a whole palette.
+struct AllIndices {
+    size_t count;
+    struct Iterator {
+        size_t i;
+        size_t operator*() const { return i; }
+        Iterator& operator++() {
+            ++i;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return i != other.i; }
+    };
+    Iterator begin() const { return {0}; }
+    Iterator end() const { return {count}; }
+};
+
+uint8_t Nearest(const std::vector<RgbQuad>& palette, int red, int green, int blue) {
+    return NearestOf(palette, AllIndices{palette.size()}, red, green, blue);
+}
+
+// The squared distance from a level to the nearest and to the farthest level of [low, high].
+uint32_t NearSquare(int level, int low, int high) {
+    const int d = level < low ? low - level : (level > high ? level - high : 0);
+    return static_cast<uint32_t>(d * d);
+}
+uint32_t FarSquare(int level, int low, int high) {
+    const int d = std::max(level - low, high - level);
+    return static_cast<uint32_t>(d * d);
+}
+
+// The entries that are nearest to at least one colour of the cell whose lowest corner is
+// (red, green, blue): every entry that can come closer than the entry whose farthest point
+// of the cell is nearest.
+std::vector<uint8_t> CellCandidates(const std::vector<RgbQuad>& palette, int red, int green,
+                                    int blue) {
+    constexpr int kSpan = (1 << (8 - kCellBits)) - 1;
+    std::vector<uint32_t> nearest(palette.size());
+    uint32_t bound = std::numeric_limits<uint32_t>::max();
+    for (size_t i = 0; i < palette.size(); ++i) {
+        const RgbQuad& c = palette[i];
+        nearest[i] = NearSquare(c.red, red, red + kSpan) +
+                     NearSquare(c.green, green, green + kSpan) +
+                     NearSquare(c.blue, blue, blue + kSpan);
+        bound = std::min(bound, FarSquare(c.red, red, red + kSpan) +
+                                    FarSquare(c.green, green, green + kSpan) +
+                                    FarSquare(c.blue, blue, blue + kSpan));
+    }
+    std::vector<uint8_t> candidates;
+    for (size_t i = 0; i < palette.size(); ++i) {
+        if (nearest[i] <= bound) candidates.push_back(static_cast<uint8_t>(i));
+    }
+    return candidates;
 }
 
 // Moves each entry to the mean of the cells nearest to it (Lloyd's k-means passes).
@@ -190,8 +259,7 @@ void Refine(const std::vector<Cell>& cells, std::vector<RgbQuad>& palette) {
     }
 }
 
-std::vector<RgbQuad> ApproximatePalette(const Picture& picture, std::vector<uint8_t>& rgbRow) {
-    std::vector<Cell> cells = BuildHistogram(picture, rgbRow);
+std::vector<RgbQuad> ApproximatePalette(std::vector<Cell>& cells) {
     std::vector<RgbQuad> palette;
     for (const Box& box : MedianCut(cells)) {
         std::array<uint64_t, 3> sum{};
@@ -208,34 +276,38 @@ std::vector<RgbQuad> ApproximatePalette(const Picture& picture, std::vector<uint
 
 ColourQuantizer::ColourQuantizer(const Picture& picture)
     : m_picture(picture), m_rgbRow(static_cast<size_t>(picture.Width()) * 3) {
-    m_exactIndex = ExactColours(picture, m_rgbRow);
-    m_bExact = !m_exactIndex.empty();
+    const std::unordered_map<uint32_t, uint64_t> counts =
+        CountColours(picture, m_rgbRow, kMaxCountedColours);
+    m_bExact = !counts.empty() && counts.size() <= kMaxColours;
     if (m_bExact) {
-        m_palette.resize(m_exactIndex.size());
-        for (const auto& [colour, index] : m_exactIndex) m_palette[index] = QuadOf(colour);
+        std::vector<uint32_t> colours;
+        for (const auto& entry : counts) colours.push_back(entry.first);
+        std::sort(colours.begin(), colours.end());
+        for (const uint32_t colour : colours) {
+            m_exactIndex.emplace(colour, static_cast<uint8_t>(m_palette.size()));
+            m_palette.push_back(QuadOf(colour));
+        }
         return;
     }
-    m_palette = ApproximatePalette(picture, m_rgbRow);
-    m_nearestCache.assign(size_t{1} << (3 * kCacheBits), kUnknown);
+    std::vector<Cell> cells =
+        counts.empty() ? BuildHistogram(picture, m_rgbRow) : CellsOfColours(counts);
+    m_palette = ApproximatePalette(cells);
+    m_cellCandidates.resize(size_t{1} << (3 * kCellBits));
 }
 
 uint8_t ColourQuantizer::NearestIndex(uint32_t rgb) {
     if (m_bExact) return m_exactIndex.at(rgb);
 
-    constexpr int kDrop = 8 - kCacheBits;
-    constexpr uint32_t kLevelMask = (1u << kCacheBits) - 1;
-    const uint32_t red = (rgb >> (16 + kDrop)) & kLevelMask;
-    const uint32_t green = (rgb >> (8 + kDrop)) & kLevelMask;
-    const uint32_t blue = (rgb >> kDrop) & kLevelMask;
-    uint16_t& cached = m_nearestCache[red << (2 * kCacheBits) | green << kCacheBits | blue];
-    if (cached == kUnknown) {
-        // The centre of the cache cell stands for every colour in it.
-        constexpr int kHalfCell = 1 << (kDrop - 1);
-        cached = Nearest(m_palette, static_cast<int>(red << kDrop) + kHalfCell,
-                         static_cast<int>(green << kDrop) + kHalfCell,
-                         static_cast<int>(blue << kDrop) + kHalfCell);
+    const int red = static_cast<int>(rgb >> 16), green = static_cast<int>((rgb >> 8) & 0xFF),
+              blue = static_cast<int>(rgb & 0xFF);
+    constexpr int kDrop = 8 - kCellBits;
+    std::vector<uint8_t>& candidates = m_cellCandidates[static_cast<size_t>(
+        (red >> kDrop) << (2 * kCellBits) | (green >> kDrop) << kCellBits | (blue >> kDrop))];
+    if (candidates.empty()) {
+        constexpr int kLowMask = ~((1 << kDrop) - 1);
+        candidates = CellCandidates(m_palette, red & kLowMask, green & kLowMask, blue & kLowMask);
     }
-    return static_cast<uint8_t>(cached);
+    return NearestOf(m_palette, candidates, red, green, blue);
 }
 
 void ColourQuantizer::MapRow(int32_t y, uint8_t* indices) {

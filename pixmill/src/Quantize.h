@@ -12,8 +12,9 @@ namespace pixmill {
 class ColourQuantizer {
 public:
     // Builds the palette of the picture: its own colours, exactly, when it has at most 256 of
-    // them; otherwise a median-cut palette refined by a few k-means passes. May throw
-    // std::bad_alloc.
+    // them; otherwise a median-cut palette (over its colours when it has a few thousand, over a
+    // 32768-cell histogram when it has more) refined by a few k-means passes. Pixels map to
+    // their nearest entry. May throw std::bad_alloc.
     explicit ColourQuantizer(const Picture& picture);
 
     // At least one entry, at most 256.
@@ -30,7 +31,8 @@ private:
     std::vector<RgbQuad> m_palette;
     bool m_bExact = false;
     std::unordered_map<uint32_t, uint8_t> m_exactIndex;
-    std::vector<uint16_t> m_nearestCache;
+    // Per cell of the colour cube, filled when first needed: the entries worth searching.
+    std::vector<std::vector<uint8_t>> m_cellCandidates;
 };
 
 }  // namespace pixmill
