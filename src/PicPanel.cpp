@@ -67,6 +67,7 @@ int32_t PicPanel::OnPaint(WParam, LParam) {
     const QSize size = ClientSize();
     if (size.isEmpty()) return 0;
     QImage surface(size, QImage::Format_RGB32);
+    if (surface.isNull()) return 0;  // no memory for the off-screen image
     surface.fill(Qt::white);
     DrawPicture(surface);
     if (m_bShowSelection) DrawSelection(surface);
