@@ -21,6 +21,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -33,6 +34,31 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int kPasses = 3;
+
+// Wall time and the process's CPU time (the machine may be shared: CPU time shows the work done
+// without the waits for a core).
+struct Times {
+    double wallMs = 1e300;
+    double cpuMs = 1e300;
+};
+
+double CpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Runs pass and keeps the best wall and CPU times seen so far in best.
+template <class Pass>
+void TimeBest(Times& best, Pass pass) {
+    const auto start = Clock::now();
+    const double cpuStart = CpuMs();
+    pass();
+    best.cpuMs = std::min(best.cpuMs, CpuMs() - cpuStart);
+    best.wallMs = std::min(best.wallMs,
+                           std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+}
 
 // libjpeg's errors long-jump back to the entry point that set the jump.
 struct JpegError {
@@ -202,20 +228,17 @@ std::vector<std::string> Pictures(PicFileMgr& catalogue) {
     return paths;
 }
 
-// Milliseconds for one pass of the batch: every record, in order, as the batch worker does.
-double ConvertPass(PicFileMgr& catalogue, int* pnConverted) {
-    const auto start = Clock::now();
+// One pass of the batch: every record, in order, as the batch worker does.
+int ConvertPass(PicFileMgr& catalogue) {
     int nConverted = 0;
     for (PicFileInfo* pInfo = catalogue.GetAt(0); pInfo; pInfo = catalogue.GetNext()) {
         nConverted += ConvertPicture(pInfo, false) ? 1 : 0;
     }
-    *pnConverted = nConverted;
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return nConverted;
 }
 
-double FloorPass(const std::vector<std::string>& paths, const ConvertSettings& settings,
-                 const std::string& outFolder) {
-    const auto start = Clock::now();
+void FloorPass(const std::vector<std::string>& paths, const ConvertSettings& settings,
+               const std::string& outFolder) {
     Rgb decoded;
     for (size_t i = 0; i < paths.size(); ++i) {
         if (!DecodeJpeg(paths[i], decoded)) continue;
@@ -223,7 +246,11 @@ double FloorPass(const std::vector<std::string>& paths, const ConvertSettings& s
         EncodeJpeg(small, outFolder + "/floor" + std::to_string(i) + ".jpg", settings.Quality,
                    false);
     }
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void PrintTimes(const char* pszWhat, const Times& times, double nCount) {
+    std::printf("  %-15s %8.1f ms/picture  %7.2f pictures/s  (CPU %6.1f ms/picture)\n", pszWhat,
+                times.wallMs / nCount, 1000.0 * nCount / times.wallMs, times.cpuMs / nCount);
 }
 
 long PeakKilobytes() {
@@ -286,21 +313,20 @@ int Run(const std::string& folder, const std::string& ini) {
     Rgb warm;
     for (const std::string& path : paths) DecodeJpeg(path, warm);
 
-    double convertMs = 1e300, floorMs = 1e300;
+    Times convert, floor;
     int nConverted = 0;
-    for (int nPass = 0; nPass < 2; ++nPass) {
-        convertMs = std::min(convertMs, ConvertPass(catalogue, &nConverted));
-        floorMs = std::min(floorMs, FloorPass(paths, settings, outFolder));
+    for (int nPass = 0; nPass < kPasses; ++nPass) {
+        TimeBest(convert, [&] { nConverted = ConvertPass(catalogue); });
+        TimeBest(floor, [&] { FloorPass(paths, settings, outFolder); });
     }
     const double nCount = static_cast<double>(paths.size());
-    std::printf("%s: %zu pictures to %dx%d at quality %d (best of 2 passes)\n", folder.c_str(),
-                paths.size(), settings.Width, settings.Height, settings.Quality);
-    std::printf("  ConvertPicture  %8.1f ms/picture  %7.2f pictures/s  (%d converted)\n",
-                convertMs / nCount, 1000.0 * nCount / convertMs, nConverted);
-    std::printf("  libjpeg floor   %8.1f ms/picture  %7.2f pictures/s\n", floorMs / nCount,
-                1000.0 * nCount / floorMs);
-    std::printf("  ratio           %8.2fx the floor\n", convertMs / floorMs);
-
+    std::printf("%s: %zu pictures to %dx%d at quality %d (best of %d passes; %d converted)\n",
+                folder.c_str(), paths.size(), settings.Width, settings.Height, settings.Quality,
+                kPasses, nConverted);
+    PrintTimes("ConvertPicture", convert, nCount);
+    PrintTimes("libjpeg floor", floor, nCount);
+    std::printf("  ratio           %8.2fx the floor (CPU %.2fx)\n", convert.wallMs / floor.wallMs,
+                convert.cpuMs / floor.cpuMs);
     if (bPeakMeasured) {
         std::printf(
             "  peak memory converting %s alone: %.1f MB (%.1f MB before converting); "
