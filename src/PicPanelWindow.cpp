@@ -1,9 +1,12 @@
 #include "PicPanelWindow.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleHints>
+#include <algorithm>
 
 #include "PicPanel.h"
 
@@ -94,7 +97,9 @@ bool PicPanelWindow::ForwardMouse(QEvent* pEvent) {
     const bool bLeft = pMouse->button() == Qt::LeftButton;
     switch (pEvent->type()) {
         case QEvent::MouseButtonPress:
-            if (bLeft) m_pPanel->OnLButtonDown(wParam, lParam);
+            if (bLeft && !IsSecondPressOfDoubleClick(pMouse)) {
+                m_pPanel->OnLButtonDown(wParam, lParam);
+            }
             break;
         case QEvent::MouseButtonRelease:
             if (bLeft) m_pPanel->OnLButtonUp(wParam, lParam);
@@ -108,6 +113,21 @@ bool PicPanelWindow::ForwardMouse(QEvent* pEvent) {
     }
     pEvent->accept();
     return true;
+}
+
+// Qt reports the second click of a double click as a press followed by a double click; the
+// panel sees only the double click, so that the second click starts no drag.
+bool PicPanelWindow::IsSecondPressOfDoubleClick(const QMouseEvent* pEvent) {
+    const QStyleHints* pHints = QGuiApplication::styleHints();
+    const quint64 nInterval = quint64(std::max(pHints->mouseDoubleClickInterval(), 0));
+    const bool bSecond = m_bFirstPressKept && pEvent->timestamp() - m_nFirstPressTime < nInterval &&
+                         (pEvent->position() - m_ptFirstPress).manhattanLength() <=
+                             pHints->mouseDoubleClickDistance();
+    // After a double click the next press begins a new one.
+    m_bFirstPressKept = !bSecond;
+    m_nFirstPressTime = pEvent->timestamp();
+    m_ptFirstPress = pEvent->position();
+    return bSecond;
 }
 
 void PicPanelWindow::ForwardBarAction(Qt::Orientation orientation, int nAction) {

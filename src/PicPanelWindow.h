@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QPointF>
+
+class QMouseEvent;
 
 class PicPanel;
 
@@ -21,7 +24,12 @@ protected:
 
 private:
     bool ForwardMouse(QEvent* pEvent);
+    bool IsSecondPressOfDoubleClick(const QMouseEvent* pEvent);
     void ForwardBarAction(Qt::Orientation orientation, int nAction);
 
     PicPanel* m_pPanel;
+    // The last left press that may begin a double click.
+    bool m_bFirstPressKept = false;
+    quint64 m_nFirstPressTime = 0;
+    QPointF m_ptFirstPress;
 };

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <cstdio>
@@ -223,6 +224,39 @@ TEST_F(PanelTest, HoverSetsSizingCursorsAndDragsMoveEdges) {
     QTest::mouseRelease(pClient, Qt::LeftButton, {}, QPoint(182, 200));
     QTest::mouseMove(pClient, QPoint(182, 132));
     EXPECT_EQ(pClient->cursor().shape(), Qt::SizeVerCursor);
+}
+
+// Sends a left button event with its own time stamp, as the window system delivers it.
+void SendLeft(QWidget* pTarget, QEvent::Type type, QPoint pt, quint64 nTime) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, pt, pTarget->mapToGlobal(pt), Qt::LeftButton, held, Qt::NoModifier);
+    event.setTimestamp(nTime);
+    QApplication::sendEvent(pTarget, &event);
+}
+
+TEST_F(PanelTest, TheSecondClickOfADoubleClickStartsNoDrag) {
+    MakePanel(500, 400);
+    Load("pic.bmp", 640, 480);
+    const PanelRect sel{100, 100, 200, 150};
+    m_pPanel->SetSelection(&sel, true);
+    QWidget* pClient = Client();
+    const QPoint top(182, 132);
+    const quint64 t0 = 1000000;
+    // Press, release, then the second press and Qt's double click right after it.
+    SendLeft(pClient, QEvent::MouseButtonPress, top, t0);
+    SendLeft(pClient, QEvent::MouseButtonRelease, top, t0 + 20);
+    SendLeft(pClient, QEvent::MouseButtonPress, top, t0 + 60);
+    SendLeft(pClient, QEvent::MouseButtonDblClick, top, t0 + 60);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    SendLeft(pClient, QEvent::MouseMove, QPoint(182, 170), t0 + 80);
+    EXPECT_EQ(m_pPanel->GetSelection(), sel);
+    SendLeft(pClient, QEvent::MouseButtonRelease, QPoint(182, 170), t0 + 90);
+    // A third press is a first click again, and drags.
+    SendLeft(pClient, QEvent::MouseButtonPress, top, t0 + 120);
+    SendLeft(pClient, QEvent::MouseMove, QPoint(182, 142), t0 + 130);
+    SendLeft(pClient, QEvent::MouseButtonRelease, QPoint(182, 142), t0 + 140);
+    EXPECT_EQ(m_pPanel->GetSelection(), (PanelRect{100, 110, 200, 150}));
 }
 
 TEST_F(PanelTest, DraggingBelowTheViewScrollsAlong) {
