@@ -6,7 +6,6 @@
 
 TsuiSpinEdit::TsuiSpinEdit(QWidget* pParent) : QAbstractSpinBox(pParent) {
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setText("0");
     connect(lineEdit(), &QLineEdit::textChanged, this, &TsuiSpinEdit::changed);
 }
@@ -42,10 +41,6 @@ QValidator::State TsuiSpinEdit::validate(QString& szInput, int& /*nPos*/) const 
         if (!c.isDigit() && c != '-') return QValidator::Invalid;
     }
     return QValidator::Acceptable;
-}
-
-QSize TsuiSpinEdit::sizeHint() const {
-    return QSize(60, 19);
 }
 
 QAbstractSpinBox::StepEnabled TsuiSpinEdit::stepEnabled() const {

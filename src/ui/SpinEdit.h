@@ -29,7 +29,6 @@ public:
 
     void stepBy(int nSteps) override;
     QValidator::State validate(QString& szInput, int& nPos) const override;
-    QSize sizeHint() const override;
 
 signals:
     void changed();

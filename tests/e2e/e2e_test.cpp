@@ -38,14 +38,20 @@ std::string FirstLineOf(const std::string& szCommand) {
     return szLine;
 }
 
-// The program's top-level window, found by its title the way a desktop tool finds it.
+bool HasEnded(pid_t pid) {
+    return waitpid(pid, nullptr, WNOHANG) == pid;
+}
+
+// The program's top-level window, found by its title the way a desktop tool finds it; nullopt
+// when the program ends first or no window shows within the time allowed.
 std::optional<unsigned long> FindWindow(pid_t pid) {
     const std::string szCommand = "xdotool search --onlyvisible --pid " + std::to_string(pid) +
                                   " --name '" + kWindowTitle + "' 2>/dev/null";
-    for (auto deadline = std::chrono::steady_clock::now() + 20s;
+    for (auto deadline = std::chrono::steady_clock::now() + 30s;
          std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
         const std::string szId = FirstLineOf(szCommand);
         if (!szId.empty()) return std::stoul(szId);
+        if (HasEnded(pid)) return std::nullopt;
     }
     return std::nullopt;
 }
@@ -93,10 +99,26 @@ std::string ReadAll(const fs::path& file) {
     return text.str();
 }
 
+// One virtual X server for all the tests of this program.
+class VirtualDisplay : public ::testing::Environment {
+public:
+    void SetUp() override { m_pid = StartVirtualDisplay(); }
+    void TearDown() override {
+        if (m_pid > 0) StopVirtualDisplay(m_pid);
+    }
+    bool IsRunning() const { return m_pid > 0; }
+
+private:
+    pid_t m_pid = -1;
+};
+
+VirtualDisplay* g_pDisplay =
+    static_cast<VirtualDisplay*>(::testing::AddGlobalTestEnvironment(new VirtualDisplay));
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+        ASSERT_TRUE(g_pDisplay->IsRunning()) << "Xvfb could not be started";
         char szTemplate[] = "/tmp/vistrel-e2e-XXXXXX";
         ASSERT_NE(mkdtemp(szTemplate), nullptr);
         m_folder = szTemplate;
@@ -146,7 +168,11 @@ TEST_F(ProgramTest, RunsWithoutTheLibrary) {
     const pid_t pid = Start(program);
     ASSERT_GT(pid, 0);
     const std::optional<unsigned long> window = FindWindow(pid);
-    ASSERT_TRUE(window.has_value());
+    if (!window) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        FAIL() << "no window titled \"" << kWindowTitle << "\" appeared";
+    }
     ASSERT_TRUE(SendDeleteWindow(*window));
     const std::optional<int> status = WaitForExit(pid, 20s);
     ASSERT_TRUE(status.has_value());
