@@ -17,4 +17,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Run this from a desktop session (or under xvfb-run for a window nobody sees)." >&2
     exit 1
 fi
+if [ -z "${WAYLAND_DISPLAY:-}" ] && command -v xdpyinfo >/dev/null 2>&1 && ! xdpyinfo >/dev/null 2>&1; then
+    echo "DISPLAY is set to \"$DISPLAY\", but no X server answers there." >&2
+    echo "Start the desktop session first, or check DISPLAY and the X authority (XAUTHORITY)." >&2
+    exit 1
+fi
+# The program loads build/bin/libpixmill.so from its own folder; without it, it still runs
+# but can neither measure nor convert pictures.
 exec "$program" "$@"
