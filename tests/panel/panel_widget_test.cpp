@@ -2,20 +2,25 @@
 // scroll bars, and drags with real mouse events.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ImageLib.h"
 #include "OnePicTestSupport.h"
 #include "PicPanel.h"
 #include "TestPictures.h"
+#include "WinUtil.h"
 
 namespace {
 
@@ -308,6 +313,54 @@ TEST_F(PanelTest, LoadingKeepsFittingOffsetsAndClampsTheSelection) {
     m_pPanel->SetSelection(&other, false);
     EXPECT_EQ(m_pPanel->GetSelection(), (PanelRect{0, 0, 900, 700}));  // unchanged
     EXPECT_EQ(m_pPanel->GetScrollX(), 0);
+}
+
+// Whether libpixmill.so beside the test is loaded in the process, without loading it.
+bool LibraryLoaded() {
+    char szFolder[kMaxPath];
+    if (!GetModuleFolder(szFolder)) return false;
+    void* pHandle =
+        dlopen((std::string(szFolder) + kImageLibraryName).c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (pHandle != nullptr) dlclose(pHandle);
+    return pHandle != nullptr;
+}
+
+// Records which of its operations the window called, and when it was deleted.
+class RecordingPanel : public PicPanel {
+public:
+    explicit RecordingPanel(std::vector<std::string>* pCalls) : m_pCalls(pCalls) {}
+    ~RecordingPanel() override { m_pCalls->push_back("deleted"); }
+    int32_t OnLButtonDblClk(WParam, LParam lParam) override {
+        m_pCalls->push_back("dblclk " + std::to_string(PointX(lParam)) + "," +
+                            std::to_string(PointY(lParam)));
+        return 0;
+    }
+    int32_t OnDestroy(WParam, LParam) override {
+        m_pCalls->push_back("destroy");
+        return 0;
+    }
+
+private:
+    std::vector<std::string>* m_pCalls;
+};
+
+TEST(PanelWindow, EventsReachTheOperationsAndDestructionDeletesThePanel) {
+    ASSERT_FALSE(LibraryLoaded());
+    std::vector<std::string> calls;
+    auto pHost = std::make_unique<QWidget>();
+    pHost->resize(300, 200);
+    pHost->show();
+    auto* pPanel = new RecordingPanel(&calls);
+    EXPECT_TRUE(LibraryLoaded());  // the panel holds a reference
+    ASSERT_TRUE(pPanel->Create(pHost.get(), nullptr));
+    EXPECT_EQ(pPanel->GetHwnd()->size(), QSize(0, 0));
+    pPanel->GetHwnd()->resize(300, 200);
+    QWidget* pClient = static_cast<QAbstractScrollArea*>(pPanel->GetHwnd())->viewport();
+    QTest::mouseDClick(pClient, Qt::LeftButton, {}, QPoint(40, 50));
+    EXPECT_EQ(calls, std::vector<std::string>{"dblclk 40,50"});
+    pHost.reset();
+    EXPECT_EQ(calls, (std::vector<std::string>{"dblclk 40,50", "destroy", "deleted"}));
+    EXPECT_FALSE(LibraryLoaded());  // that was the last reference
 }
 
 TEST(PanelDeath, NullSelectionFailsItsAssertion) {
