@@ -2,6 +2,7 @@
 // pictures made through the library and dialogs answered by the scripted stand-in.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QEventLoop>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -178,7 +179,9 @@ TEST_F(BatchPageTest, AddingOnlyListedFilesAddsNoRowAndStartsNoLoader) {
     AddPictures({a});
     ASSERT_TRUE(LoaderDone());
     ASSERT_TRUE(m_pMain->m_hLoadThread->WaitAndRelease(std::chrono::seconds(5)));
-    AddPictures({a});
+    m_dialogs.QueueFiles({QString::fromStdString(a)});
+    m_pMain->mnuFileAddPic->trigger();  // File, "Add &Pictures" does what the button does
+    EXPECT_EQ(m_dialogs.RequestsOf(DialogRequest::Kind::OpenFiles).size(), 2u);
     EXPECT_EQ(Rows(), 1);
     EXPECT_FALSE(m_pMain->m_hLoadThread->HasThread());
 }
@@ -227,7 +230,7 @@ TEST_F(BatchPageTest, SelectAllOnManyRowsDrawsNoThumbnailButACheckBoxDoes) {
     for (int n = 1; n < 500; ++n)
         MakeTestFile(m_folder / QString::asprintf("%03d.jpg", n).toStdString(), 10);
     m_dialogs.QueueFolder(QString::fromStdString(m_folder.Path()));
-    QTest::mouseClick(m_pMain->btnAddDir, Qt::LeftButton);
+    m_pMain->mnuFileAddDir->trigger();  // File, "Add &Directory" does what the button does
     ASSERT_EQ(Rows(), 500);
     EXPECT_EQ(m_dialogs.RequestsOf(DialogRequest::Kind::ChooseFolder).at(0).szCaption,
               "Add Picture Directory");
