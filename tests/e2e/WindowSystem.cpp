@@ -30,6 +30,8 @@ pid_t StartVirtualDisplay() {
         return -1;
     }
     setenv("DISPLAY", (":" + szNumber).c_str(), 1);
+    // The program must show a real window there, whatever platform the test run chose.
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
     return pid;
 }
 
