@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include <png.h>
+#include <zlib.h>
+
+#include "CodecTestSupport.h"
+
+using codec_test::Bytes;
+using codec_test::Decode;
+using codec_test::Encode;
+using pixmill::Picture;
+using pixmill::ReadPng;
+using pixmill::WritePng;
+
+namespace {
+
+using Samples = std::vector<uint16_t>;
+
+// What a test file holds: its header fields and a sample for each channel of each pixel.
+struct PngFile {
+    int colourType = PNG_COLOR_TYPE_RGB;
+    int depth = 8;
+    bool interlaced = false;
+    int width = 13;
+    int height = 7;
+    std::vector<png_color> palette;
+    bool transparency = false;
+    std::function<uint16_t(int x, int y, int channel)> sample;
+};
+
+int Channels(int colourType) {
+    switch (colourType) {
+        case PNG_COLOR_TYPE_GRAY:
+        case PNG_COLOR_TYPE_PALETTE:
+            return 1;
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            return 2;
+        case PNG_COLOR_TYPE_RGB:
+            return 3;
+        default:
+            return 4;
+    }
+}
+
+void AppendToBytes(png_structp png, png_bytep data, size_t length) {
+    auto* bytes = static_cast<Bytes*>(png_get_io_ptr(png));
+    bytes->insert(bytes->end(), data, data + length);
+}
+
+// Packs one row as the file stores it: small samples from the most significant bit, 16-bit
+// samples big-endian.
+std::vector<png_byte> PackRow(const PngFile& f, int y) {
+    const int channels = Channels(f.colourType);
+    std::vector<png_byte> row((static_cast<size_t>(f.width) * channels * f.depth + 7) / 8);
+    for (int x = 0; x < f.width; ++x) {
+        for (int c = 0; c < channels; ++c) {
+            const uint16_t value = f.sample(x, y, c);
+            const size_t bit = (static_cast<size_t>(x) * channels + c) * f.depth;
+            if (f.depth == 16) {
+                row[bit / 8] = static_cast<png_byte>(value >> 8);
+                row[bit / 8 + 1] = static_cast<png_byte>(value);
+            } else {
+                row[bit / 8] |= static_cast<png_byte>(value << (8 - f.depth - bit % 8));
+            }
+        }
+    }
+    return row;
+}
+
+Bytes BuildPng(const PngFile& f) {
+    Bytes bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &bytes, AppendToBytes, nullptr);
+    png_set_IHDR(png, info, f.width, f.height, f.depth, f.colourType,
+                 f.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!f.palette.empty())
+        png_set_PLTE(png, info, f.palette.data(), static_cast<int>(f.palette.size()));
+    png_byte alphas[2] = {0, 128};
+    png_color_16 key{0, 1, 2, 3, 4};
+    if (f.transparency) png_set_tRNS(png, info, alphas, 2, &key);
+    png_write_info(png, info);
+    std::vector<std::vector<png_byte>> rows;
+    std::vector<png_bytep> pointers;
+    for (int y = 0; y < f.height; ++y) rows.push_back(PackRow(f, y));
+    for (auto& row : rows) pointers.push_back(row.data());
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+// The bytes of pixel (x, y) of a loaded picture: its palette index, or its 3 or 4 bytes.
+std::vector<int> PixelAt(const Picture& picture, int x, int y) {
+    const uint8_t* row = picture.RowFromTop(y);
+    const int bits = picture.BitsPerPixel();
+    if (bits <= 8) {
+        const int perByte = 8 / bits;
+        const int shift = (perByte - 1 - x % perByte) * bits;
+        return {(row[x / perByte] >> shift) & ((1 << bits) - 1)};
+    }
+    const uint8_t* p = row + x * (bits / 8);
+    return std::vector<int>(p, p + bits / 8);
+}
+
+uint16_t Level(int x, int y, int channel, int depth) {
+    return static_cast<uint16_t>((x * 7 + y * 13 + channel * 5 + 3) % (1 << std::min(depth, 8)));
+}
+
+// 16-bit samples repeat their byte, so scaling to 8 bits gives that byte exactly.
+uint16_t Sample(int x, int y, int channel, int depth) {
+    const uint16_t level = Level(x, y, channel, depth);
+    return depth == 16 ? static_cast<uint16_t>(level * 257) : level;
+}
+
+std::vector<png_color> Palette(int entries) {
+    std::vector<png_color> palette;
+    for (int i = 0; i < entries; ++i)
+        palette.push_back(png_color{png_byte(i * 3), png_byte(255 - i), png_byte(i * 11)});
+    return palette;
+}
+
+TEST(Png, EachKindOfFileLoadsAtItsDepth) {
+    struct Case {
+        const char* name;
+        int colourType;
+        int depth;
+        bool interlaced;
+        bool transparency;
+        uint16_t loadedBits;
+        // Bytes of the loaded pixel for the file's samples at (x, y).
+        std::function<std::vector<int>(int x, int y)> expected;
+    };
+    const auto grey = [](int depth, int factor) {
+        return [=](int x, int y) { return std::vector<int>{Level(x, y, 0, depth) * factor}; };
+    };
+    const auto bgr = [](int depth, bool fromGrey) {
+        return [=](int x, int y) {
+            const int r = Level(x, y, 0, depth);
+            if (fromGrey) return std::vector<int>{r, r, r};
+            return std::vector<int>{Level(x, y, 2, depth), Level(x, y, 1, depth), r};
+        };
+    };
+    const auto bgra = [](int depth, bool fromGrey) {
+        return [=](int x, int y) {
+            const int r = Level(x, y, 0, depth);
+            if (fromGrey) return std::vector<int>{r, r, r, Level(x, y, 1, depth)};
+            return std::vector<int>{Level(x, y, 2, depth), Level(x, y, 1, depth), r,
+                                    Level(x, y, 3, depth)};
+        };
+    };
+    const Case cases[] = {
+        {"palette 1 bit", PNG_COLOR_TYPE_PALETTE, 1, false, false, 1, grey(1, 1)},
+        {"palette 2 bits", PNG_COLOR_TYPE_PALETTE, 2, false, false, 4, grey(2, 1)},
+        {"palette 2 bits interlaced", PNG_COLOR_TYPE_PALETTE, 2, true, false, 4, grey(2, 1)},
+        {"palette 4 bits", PNG_COLOR_TYPE_PALETTE, 4, false, false, 4, grey(4, 1)},
+        {"palette 8 bits with tRNS", PNG_COLOR_TYPE_PALETTE, 8, false, true, 8, grey(8, 1)},
+        {"grey 1 bit", PNG_COLOR_TYPE_GRAY, 1, false, false, 1, grey(1, 1)},
+        {"grey 2 bits", PNG_COLOR_TYPE_GRAY, 2, false, false, 4, grey(2, 5)},
+        {"grey 4 bits", PNG_COLOR_TYPE_GRAY, 4, false, false, 4, grey(4, 1)},
+        {"grey 8 bits with tRNS", PNG_COLOR_TYPE_GRAY, 8, false, true, 8, grey(8, 1)},
+        {"grey 16 bits", PNG_COLOR_TYPE_GRAY, 16, false, false, 24, bgr(16, true)},
+        {"grey and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, false, 32, bgra(8, true)},
+        {"grey and alpha 16 bits", PNG_COLOR_TYPE_GRAY_ALPHA, 16, false, false, 32, bgra(16, true)},
+        {"RGB", PNG_COLOR_TYPE_RGB, 8, false, false, 24, bgr(8, false)},
+        {"RGB interlaced", PNG_COLOR_TYPE_RGB, 8, true, false, 24, bgr(8, false)},
+        {"RGB with tRNS", PNG_COLOR_TYPE_RGB, 8, false, true, 24, bgr(8, false)},
+        {"RGB 16 bits", PNG_COLOR_TYPE_RGB, 16, false, false, 24, bgr(16, false)},
+        {"RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, 32, bgra(8, false)},
+        {"RGBA 16 bits interlaced", PNG_COLOR_TYPE_RGB_ALPHA, 16, true, false, 32, bgra(16, false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PngFile file;
+        file.colourType = c.colourType;
+        file.depth = c.depth;
+        file.interlaced = c.interlaced;
+        file.transparency = c.transparency;
+        const int depth = c.depth;
+        file.sample = [depth](int x, int y, int ch) { return Sample(x, y, ch, depth); };
+        if (c.colourType == PNG_COLOR_TYPE_PALETTE) file.palette = Palette(1 << c.depth);
+        Picture loaded;
+        ASSERT_TRUE(Decode(ReadPng, BuildPng(file), loaded));
+        ASSERT_EQ(c.loadedBits, loaded.BitsPerPixel());
+        ASSERT_EQ(file.width, loaded.Width());
+        ASSERT_EQ(file.height, loaded.Height());
+        for (int y = 0; y < file.height; ++y)
+            for (int x = 0; x < file.width; ++x)
+                ASSERT_EQ(c.expected(x, y), PixelAt(loaded, x, y)) << x << ", " << y;
+        for (size_t i = 0; i < file.palette.size(); ++i) {
+            const pixmill::RgbQuad& entry = loaded.Palette()[i];
+            ASSERT_EQ(file.palette[i].red, entry.red);
+            ASSERT_EQ(file.palette[i].green, entry.green);
+            ASSERT_EQ(file.palette[i].blue, entry.blue);
+        }
+        const bool greyIndices = c.colourType == PNG_COLOR_TYPE_GRAY && c.loadedBits <= 8;
+        for (uint32_t i = 0; greyIndices && i < loaded.PaletteSize(); ++i) {
+            const uint32_t level = i * (255 / (loaded.PaletteSize() - 1));
+            ASSERT_EQ(level, loaded.Palette()[i].green);
+        }
+    }
+}
+
+TEST(Png, ShortPaletteLeavesTheRestBlack) {
+    PngFile file;
+    file.colourType = PNG_COLOR_TYPE_PALETTE;
+    file.depth = 4;
+    file.palette = Palette(3);
+    file.sample = [](int x, int, int) { return static_cast<uint16_t>(x % 3); };
+    Picture loaded;
+    ASSERT_TRUE(Decode(ReadPng, BuildPng(file), loaded));
+    ASSERT_EQ(16u, loaded.PaletteSize());
+    EXPECT_EQ(file.palette[2].green, loaded.Palette()[2].green);
+    for (uint32_t i = 3; i < 16; ++i) EXPECT_EQ(0, loaded.Palette()[i].green) << i;
+}
+
+TEST(Png, RoundTripKeepsEveryPixel) {
+    for (uint16_t bits : {1, 4, 8, 16, 24, 32}) {
+        SCOPED_TRACE(testing::Message() << bits << " bits");
+        pixmill::PictureShape shape;
+        shape.width = 37;
+        shape.height = 11;
+        shape.bitsPerPixel = bits;
+        shape.xPelsPerMeter = 2835;
+        shape.yPelsPerMeter = 5000;
+        Picture source;
+        ASSERT_TRUE(source.Make(shape));
+        uint32_t state = bits;
+        for (size_t i = 0; i < source.PixelBytes(); ++i) {
+            state = state * 1664525u + 1013904223u;
+            source.Bits()[i] = static_cast<uint8_t>(state >> 24);
+        }
+        for (uint32_t i = 0; i < source.PaletteSize(); ++i)
+            source.Palette()[i] = pixmill::RgbQuad{uint8_t(i * 7), uint8_t(i), uint8_t(~i), 0};
+
+        Picture loaded;
+        ASSERT_TRUE(Decode(ReadPng, Encode(WritePng, source, 0), loaded));
+        EXPECT_EQ(bits <= 8 ? bits : 24, loaded.BitsPerPixel());
+        EXPECT_EQ(2835, loaded.Shape().xPelsPerMeter);
+        EXPECT_EQ(5000, loaded.Shape().yPelsPerMeter);
+        ASSERT_EQ(source.PaletteSize(), loaded.PaletteSize());
+        for (uint32_t i = 0; i < source.PaletteSize(); ++i)
+            ASSERT_EQ(0, std::memcmp(&source.Palette()[i], &loaded.Palette()[i], 4)) << i;
+        EXPECT_EQ(0, codec_test::CompareColours(source, loaded).largest);
+    }
+}
+
+Bytes SmallFile(bool interlaced) {
+    PngFile file;
+    file.interlaced = interlaced;
+    file.width = 40;
+    file.height = 30;
+    file.sample = [](int x, int y, int c) { return Sample(x, y, c, 8); };
+    return BuildPng(file);
+}
+
+TEST(Png, CutShortFilesFail) {
+    for (bool interlaced : {false, true}) {
+        SCOPED_TRACE(interlaced ? "interlaced" : "plain");
+        codec_test::ExpectCutShortCopiesFail(ReadPng, SmallFile(interlaced), 5);
+    }
+}
+
+// Replaces the four bytes at `offset` and makes the chunk's CRC right again, so that the
+// reader sees the value rather than a damaged chunk.
+Bytes WithHeaderField(Bytes file, size_t offset, uint32_t value) {
+    for (int i = 0; i < 4; ++i) file[offset + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+    const uLong crc = crc32(0, file.data() + 12, 17);  // IHDR type and data
+    for (int i = 0; i < 4; ++i) file[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    return file;
+}
+
+TEST(Png, DamagedAndHostileHeadersFail) {
+    const Bytes good = SmallFile(false);
+    constexpr size_t kWidth = 16;
+    constexpr size_t kHeight = 20;
+    Bytes badSignature = good;
+    badSignature[1] = 'X';
+    Bytes badCrc = good;
+    badCrc[kWidth + 3] ^= 1;
+    Bytes badData = good;
+    badData[good.size() - 30] ^= 0x55;  // inside the compressed pixels: Adler-32 or inflate fails
+    Bytes noEnd(good.begin(), good.end() - 12);
+    const struct {
+        const char* name;
+        Bytes file;
+    } cases[] = {
+        {"bad signature", badSignature},
+        {"header CRC wrong", badCrc},
+        {"pixel data damaged", badData},
+        {"no IEND", noEnd},
+        {"width 0", WithHeaderField(good, kWidth, 0)},
+        {"height 2^31", WithHeaderField(good, kHeight, 0x80000000u)},
+        {"60000 x 60000 pixels",
+         WithHeaderField(WithHeaderField(good, kWidth, 60000), kHeight, 60000)},
+        {"2000000 pixels wide", WithHeaderField(good, kWidth, 2'000'000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture loaded;
+        EXPECT_FALSE(Decode(ReadPng, c.file, loaded));
+        EXPECT_TRUE(loaded.IsEmpty());
+    }
+    Picture loaded;
+    EXPECT_TRUE(Decode(ReadPng, good, loaded));
+    EXPECT_FALSE(ReadPng(pixmill::ByteSpan{nullptr, 0}, loaded));
+}
+
+TEST(Png, WritingToAStreamThatRefusesDataFails) {
+    codec_test::ExpectRefusedWritesFail(WritePng, {8, 16, 24});
+}
+
+}  // namespace
