@@ -4,14 +4,10 @@ set -eu
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
-cmake -S . -B build >/dev/null
+cmake -S . -B build -DVISTREL_GUI=ON >/dev/null
 cmake --build build -j "$(nproc)"
 
 program=build/bin/vistrel
-if [ ! -x "$program" ]; then
-    echo "The program is not there yet: only the image library is built (build/bin/libpixmill.so)."
-    exit 0
-fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No desktop to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
     echo "Run this from a desktop session (or under xvfb-run for a window nobody sees)." >&2
