@@ -3,26 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 #include "FuzzCodecs.h"
 #include "FuzzRoundTrip.h"
-#include "PixelRows.h"
-
-namespace {
-
-bool SameColours(const pixmill::Picture& a, const pixmill::Picture& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    std::vector<uint8_t> rowA(static_cast<size_t>(a.Width()) * 3), rowB(rowA.size());
-    for (int32_t y = 0; y < a.Height(); ++y) {
-        pixmill::ReadRgbRow(a, y, rowA.data());
-        pixmill::ReadRgbRow(b, y, rowB.data());
-        if (rowA != rowB) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pixmill::Picture picture;
@@ -30,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (picture.PixelBytes() > codec_fuzz::kMaxRewriteBytes) return 0;
     pixmill::Picture again;
     codec_fuzz::RewriteAndReread(picture, pixmill::WriteTiff, pixmill::ReadTiff, 0, again);
-    const bool bSame = picture.BitsPerPixel() == 32 ? SameColours(picture, again)
+    const bool bSame = picture.BitsPerPixel() == 32 ? pixmill_fuzz::SameColours(picture, again)
                                                     : pixmill_fuzz::SamePicture(picture, again);
     if (!bSame) std::abort();
     return 0;
