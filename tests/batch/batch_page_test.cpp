@@ -23,7 +23,7 @@
 #include "PageControl.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
-#include "TestPictures.h"
+#include "TestFiles.h"
 #include "fmMain.h"
 
 namespace {
@@ -32,10 +32,6 @@ constexpr char kPictureFilter[] =
     "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
     "*.tiff)|*.bmp;*.png;*.gif;*.tiff";
 constexpr QRgb kBlack = 0xFF000000;
-
-bool Exists(const std::string& path) {
-    return std::filesystem::exists(path);
-}
 
 // Serves the event loop until done() holds, looking every millisecond, so that posted results
 // are applied as soon as they arrive. False after the timeout.
@@ -49,13 +45,6 @@ bool WaitUntil(const std::function<bool()>& done, int nTimeoutMs = 60000) {
     QTimer::singleShot(nTimeoutMs, &loop, &QEventLoop::quit);
     if (!done()) loop.exec();
     return done();
-}
-
-// The picture size of a file, read through the library; {0, 0} when unreadable.
-std::pair<int, int> PictureSize(const std::string& path) {
-    int32_t size[2] = {0, 0};
-    NbImg_GetImageSize(path.c_str(), size);
-    return {size[0], size[1]};
 }
 
 class BatchPageTest : public ::testing::Test {
@@ -88,7 +77,7 @@ protected:
 
     std::string Picture(const std::string& name, int nWidth = 64, int nHeight = 48) {
         const std::string path = m_folder / name;
-        EXPECT_TRUE(MakeTestPicture(path, nWidth, nHeight)) << path;
+        EXPECT_TRUE(MakePicture(path, nWidth, nHeight, 24)) << path;
         return path;
     }
 
@@ -228,7 +217,7 @@ TEST_F(BatchPageTest, RemoveSelectedRemovesCheckedRowsOnly) {
 TEST_F(BatchPageTest, SelectAllOnManyRowsDrawsNoThumbnailButACheckBoxDoes) {
     Picture("000.jpg");
     for (int n = 1; n < 500; ++n)
-        MakeTestFile(m_folder / QString::asprintf("%03d.jpg", n).toStdString(), 10);
+        WriteText(m_folder / QString::asprintf("%03d.jpg", n).toStdString(), std::string(10, 'x'));
     m_dialogs.QueueFolder(QString::fromStdString(m_folder.Path()));
     m_pMain->mnuFileAddDir->trigger();  // File, "Add &Directory" does what the button does
     ASSERT_EQ(Rows(), 500);
@@ -250,7 +239,7 @@ TEST_F(BatchPageTest, SelectAllOnManyRowsDrawsNoThumbnailButACheckBoxDoes) {
 
 TEST_F(BatchPageTest, BatchOfThreeWithOneUnreadableThenAnotherRun) {
     const std::string a = Picture("a.jpg");
-    MakeTestFile(m_folder / "bad.jpg", 500);
+    WriteText(m_folder / "bad.jpg", std::string(500, 'x'));
     const std::string c = Picture("c.jpg");
     AddPictures({a, m_folder / "bad.jpg", c});
     SetOptions("32", "24", "_s");
@@ -303,7 +292,7 @@ TEST_F(BatchPageTest, OneOrNoPictureConvertedIsReportedInTheSingular) {
         if (c.bReadable) {
             Picture("good.jpg");
         } else {
-            MakeTestFile(path, 100);
+            WriteText(path, std::string(100, 'x'));
         }
         AddPictures({path});
         EXPECT_EQ(RunBatch(), c.pszMessage);
@@ -443,7 +432,7 @@ TEST_F(BatchPageTest, RemovingRowsWhileTheLoaderMeasuresIsSafe) {
 TEST_F(BatchPageTest, DroppedFolderAddsItsJpegFilesAndDroppedFilesThemselves) {
     TempFolder dropped;
     for (const char* name : {"b.jpg", "A.JPG", "c.png"}) {
-        ASSERT_TRUE(MakeTestPicture(dropped / name, 20, 10));
+        ASSERT_TRUE(MakePicture(dropped / name, 20, 10, 24));
     }
     const std::string single = Picture("single.bmp", 12, 8);
     QMimeData data;

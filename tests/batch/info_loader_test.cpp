@@ -6,7 +6,7 @@
 #include "ImageLibRef.h"
 #include "InfoLoader.h"
 #include "PostQueue.h"
-#include "TestPictures.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ class InfoLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_library.IsBound());
-        ASSERT_TRUE(MakeTestPicture(m_folder / "a.jpg", 64, 48));
-        ASSERT_TRUE(MakeTestPicture(m_folder / "b.bmp", 30, 20));
-        MakeTestFile(m_folder / "text.jpg", 3000);
+        ASSERT_TRUE(MakePicture(m_folder / "a.jpg", 64, 48, 24));
+        ASSERT_TRUE(MakePicture(m_folder / "b.bmp", 30, 20, 24));
+        WriteText(m_folder / "text.jpg", std::string(3000, 'x'));
         for (const char* name : {"a.jpg", "b.bmp", "text.jpg"}) {
             ASSERT_TRUE(m_catalogue.AddFile((m_folder / name).c_str()));
         }

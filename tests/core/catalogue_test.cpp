@@ -22,7 +22,7 @@ std::vector<std::string> Paths(PicFileMgr& mgr) {
 
 // A file of the given path length (counting from '/'), made through folders of 100 bytes.
 std::string LongPath(const TempFolder& folder, size_t nLength) {
-    std::string path = folder.Path();
+    std::string path = folder.Path() + "/";
     while (path.size() + 101 < nLength) {
         path += std::string(100, 'd') + "/";
         mkdir(path.c_str(), 0755);
@@ -73,18 +73,17 @@ TEST_F(CatalogueTest, AFolderGivesItsJpgFilesInNameOrderWithoutSubfolders) {
     mkdir((m_folder / "folder.jpg").c_str(), 0755);
     m_mgr.AddFile((m_folder / "a.jpg").c_str());
 
-    EXPECT_TRUE(m_mgr.AddDirectory(m_folder.Path().c_str()));
+    EXPECT_TRUE(m_mgr.AddDirectory((m_folder.Path() + "/").c_str()));
     EXPECT_EQ(Paths(m_mgr), (std::vector<std::string>{m_folder / "a.jpg", m_folder / "B.JPG",
                                                       m_folder / "e.Jpg"}));
     // Without the trailing '/', and again: nothing new, still true.
-    const std::string folder = m_folder.Path().substr(0, m_folder.Path().size() - 1);
-    EXPECT_TRUE(m_mgr.AddDirectory(folder.c_str()));
+    EXPECT_TRUE(m_mgr.AddDirectory(m_folder.Path().c_str()));
     EXPECT_EQ(m_mgr.GetCount(), 3u);
 }
 
 TEST_F(CatalogueTest, AFolderWithoutJpgFilesAddsNothing) {
     WriteText(m_folder / "c.png", "x");
-    EXPECT_FALSE(m_mgr.AddDirectory(m_folder.Path().c_str()));
+    EXPECT_FALSE(m_mgr.AddDirectory((m_folder.Path() + "/").c_str()));
     EXPECT_FALSE(m_mgr.AddDirectory((m_folder / "missing").c_str()));
     EXPECT_FALSE(m_mgr.AddDirectory(nullptr));
     EXPECT_EQ(m_mgr.GetCount(), 0u);
@@ -100,7 +99,7 @@ TEST_F(CatalogueTest, AFolderSkipsNamesThatMakeTooLongAPath) {
 
 TEST_F(CatalogueTest, RemovingKeepsOrderAndASharedRecordAlive) {
     for (const char* pszName : {"a.jpg", "b.jpg", "c.jpg"}) WriteText(m_folder / pszName, "x");
-    m_mgr.AddDirectory(m_folder.Path().c_str());
+    m_mgr.AddDirectory((m_folder.Path() + "/").c_str());
     PicFileInfo* pMiddle = m_mgr.GetAt(1);
     const std::shared_ptr<PicFileInfo> held = m_mgr.Share(pMiddle);
     ASSERT_EQ(held.get(), pMiddle);

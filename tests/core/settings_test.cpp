@@ -251,9 +251,8 @@ protected:
 };
 
 TEST_F(SettingsPathTest, AWritableProgramFolderHoldsTheFile) {
-    EXPECT_EQ(Resolve(m_home.Path(), false), m_home / "vistrel.ini");
-    EXPECT_EQ(Resolve(m_home.Path().substr(0, m_home.Path().size() - 1), true),
-              m_home / "vistrel.ini");
+    EXPECT_EQ(Resolve(m_home.Path() + "/", false), m_home / "vistrel.ini");
+    EXPECT_EQ(Resolve(m_home.Path(), true), m_home / "vistrel.ini");
     EXPECT_EQ(FolderNames(m_home.Path()), std::vector<std::string>{});  // the probe is gone
 }
 

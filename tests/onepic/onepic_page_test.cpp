@@ -16,7 +16,7 @@
 #include "PicPanel.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
-#include "TestPictures.h"
+#include "TestFiles.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -26,12 +26,6 @@ using Kind = DialogRequest::Kind;
 const QString kFilter =
     "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
     "*.tiff)|*.bmp;*.png;*.gif;*.tiff";
-
-std::pair<int, int> PictureSize(const std::string& path) {
-    int32_t size[2] = {0, 0};
-    NbImg_GetImageSize(path.c_str(), size);
-    return {size[0], size[1]};
-}
 
 class OnePicPageTest : public WindowTest {
 protected:
@@ -51,7 +45,7 @@ protected:
     }
     std::string Picture(const std::string& name, int nWidth, int nHeight) {
         const std::string path = Path(name);
-        EXPECT_TRUE(MakeTestPicture(path, nWidth, nHeight)) << path;
+        EXPECT_TRUE(MakePicture(path, nWidth, nHeight, 24)) << path;
         return path;
     }
     void Refresh(const std::string& path) {
@@ -316,7 +310,7 @@ TEST_F(OnePicPageTest, RefreshAndConvertFailures) {
         std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f');
     std::filesystem::create_directories(Path(deep));
     const std::string tooLong = Path(deep + "/deep.jpg");
-    MakeTestFile(tooLong, 10);
+    WriteText(tooLong, std::string(10, 'x'));
     Refresh(tooLong);
     EXPECT_EQ(LastMessage().szText.toStdString(), "Picture file \"" + tooLong + "\" not found!");
 
@@ -324,7 +318,7 @@ TEST_F(OnePicPageTest, RefreshAndConvertFailures) {
     const std::string good = Picture("good.png", 80, 60);
     Refresh(good);
     const std::string junk = Path("junk.jpg");
-    MakeTestFile(junk, 100);
+    WriteText(junk, std::string(100, 'x'));
     const size_t nBefore = MessageCount();
     Refresh(junk);
     EXPECT_EQ(MessageCount(), nBefore);

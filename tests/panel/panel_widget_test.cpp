@@ -19,7 +19,7 @@
 #include "ImageLib.h"
 #include "OnePicTestSupport.h"
 #include "PicPanel.h"
-#include "TestPictures.h"
+#include "TestFiles.h"
 #include "WinUtil.h"
 
 namespace {

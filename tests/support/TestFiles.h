@@ -1,20 +1,24 @@
-// Files for the core tests: a temporary folder removed afterwards, text files, and pictures
-// made through the bound image library.
+// Files for the program's tests: a temporary folder removed afterwards, text files, and
+// pictures made through the image library.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+// A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
-    // The folder, ending with '/'.
+
+    // The folder, without a trailing '/'.
     const std::string& Path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + name; }
+    // The full path of a name inside the folder.
+    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
 
 private:
     std::string m_path;
@@ -26,8 +30,9 @@ bool Exists(const std::string& path);
 // The names in a folder, sorted.
 std::vector<std::string> FolderNames(const std::string& folder);
 
-// Writes a width x height picture of nBits bits per pixel, by the file's extension; false when
-// the library could not.
+// Writes a width x height picture of nBits bits per pixel, by the file's extension (JPEG for
+// ".jpg"), holding a reference to the library meanwhile; false when the library is absent or
+// could not.
 bool MakePicture(const std::string& path, int32_t nWidth, int32_t nHeight, int32_t nBits);
 // The pixel size of a picture file as the library reads it, {0, 0} when it cannot.
 std::pair<int32_t, int32_t> PictureSize(const std::string& path);

@@ -9,16 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
-#include "pixmill.h"
+#include "ImageLib.h"
 
 TempFolder::TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/vistrel-core-XXXXXX";
-    if (mkdtemp(pattern.data())) m_path = pattern + "/";
+    std::string pattern = std::filesystem::temp_directory_path().string() + "/vistrel-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    m_path = pattern;
 }
 
 TempFolder::~TempFolder() {
-    if (m_path.empty()) return;
     std::error_code error;
     // Read-only folders made by a test are opened again so that they can be removed.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_path, error)) {
@@ -52,9 +53,11 @@ std::vector<std::string> FolderNames(const std::string& folder) {
 }
 
 bool MakePicture(const std::string& path, int32_t nWidth, int32_t nHeight, int32_t nBits) {
+    if (!LoadImageLibrary()) return false;
     ImageObject* pImage = NbImg_CreateImageObject(nWidth, nHeight, nBits);
     const bool bSaved = pImage && NbImg_SaveImageObject(pImage, path.c_str(), 90);
     NbImg_DestroyImageObject(pImage);
+    FreeImageLibrary();
     return bSaved;
 }
 
