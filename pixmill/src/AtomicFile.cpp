@@ -5,10 +5,15 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <new>
 
 namespace pixmill {
 
 namespace {
+
+// Writers hand over a few KiB at a time; a whole small picture then reaches the file in one
+// write.
+constexpr size_t kStreamBuffer = size_t{64} << 10;
 
 // Keeps the temporary name within the usual 255-byte limit for one name.
 constexpr size_t kMaxNameStem = 200;
@@ -59,6 +64,9 @@ bool AtomicFile::Open(const char* pszTarget) {
         Discard();
         return false;
     }
+    if (!m_buffer) m_buffer.reset(new (std::nothrow) char[kStreamBuffer]);
+    // Without it the stream keeps its own buffer.
+    if (m_buffer) std::setvbuf(m_pStream, m_buffer.get(), _IOFBF, kStreamBuffer);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace pixmill {
@@ -30,6 +31,8 @@ private:
 
     std::string m_target;
     std::string m_temp;
+    // The stream's buffer: the stream is always closed before it is freed.
+    std::unique_ptr<char[]> m_buffer;
     std::FILE* m_pStream = nullptr;
 };
 

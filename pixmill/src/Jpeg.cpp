@@ -153,7 +153,8 @@ bool MakePicture(const jpeg_decompress_struct& cinfo, uint16_t bits, Picture& pi
         shape.xPelsPerMeter = PelsPerMeter(cinfo.density_unit, cinfo.X_density);
         shape.yPelsPerMeter = PelsPerMeter(cinfo.density_unit, cinfo.Y_density);
     }
-    return picture.Make(shape);
+    // Every row is decoded in full before the picture is handed out.
+    return picture.MakeUnfilled(shape);
 }
 
 // Everything that can make libjpeg jump out happens in here.

@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include <cstring>
 #include <new>
 
 namespace pixmill {
@@ -31,7 +32,7 @@ static void FillGreyRamp(RgbQuad* pPalette, uint32_t nEntries) {
     }
 }
 
-bool Picture::Make(const PictureShape& shape) {
+bool Picture::Make(const PictureShape& shape, bool zeroed) {
     if (shape.width <= 0 || shape.height <= 0) return false;
     if (!IsSupportedDepth(shape.bitsPerPixel)) return false;
     if (shape.compression != kBiRgb && shape.compression != kBiBitfields) return false;
@@ -40,9 +41,17 @@ bool Picture::Make(const PictureShape& shape) {
     const uint64_t bytes = stride * static_cast<uint64_t>(shape.height);
     if (bytes > kMaxPixelBytes) return false;
 
-    // Zero-filled without touching every page up front.
-    PixelBlock pBits = AllocateZeroedBlock(static_cast<size_t>(bytes));
+    // Zero-filled without touching every page up front; a caller that writes every pixel is
+    // spared the fill, but not the zero padding at the end of each row.
+    PixelBlock pBits = zeroed ? AllocateZeroedBlock(static_cast<size_t>(bytes))
+                              : AllocateUnfilledBlock(static_cast<size_t>(bytes));
     if (!pBits) return false;
+    const uint64_t used = (static_cast<uint64_t>(shape.width) * shape.bitsPerPixel + 7) / 8;
+    if (!zeroed && used < stride) {
+        for (uint64_t row = 0; row < bytes; row += stride) {
+            std::memset(pBits.get() + row + used, 0, stride - used);
+        }
+    }
 
     const uint32_t nPalette = shape.bitsPerPixel <= 8 ? (1u << shape.bitsPerPixel) : 0;
     std::unique_ptr<RgbQuad[], FreeDeleter> pPalette;
@@ -63,6 +72,14 @@ bool Picture::Make(const PictureShape& shape) {
     m_pBits = std::move(pBits);
     m_pPalette = std::move(pPalette);
     return true;
+}
+
+bool Picture::Make(const PictureShape& shape) {
+    return Make(shape, true);
+}
+
+bool Picture::MakeUnfilled(const PictureShape& shape) {
+    return Make(shape, false);
 }
 
 bool Picture::Make(int32_t width, int32_t height, uint16_t bitsPerPixel) {

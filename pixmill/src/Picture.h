@@ -59,6 +59,9 @@ public:
     // memory short. The compression applies to 16 bits only; masks only with BI_BITFIELDS.
     bool Make(const PictureShape& shape);
     bool Make(int32_t width, int32_t height, uint16_t bitsPerPixel);
+    // Make for a reader that writes every pixel of every row before the picture is used: only
+    // the padding at the end of each row is zeroed.
+    bool MakeUnfilled(const PictureShape& shape);
 
     bool IsEmpty() const { return !m_pBits; }
     const PictureShape& Shape() const { return m_shape; }
@@ -83,6 +86,8 @@ public:
     const RgbQuad* Palette() const { return m_pPalette.get(); }
 
 private:
+    bool Make(const PictureShape& shape, bool zeroed);
+
     struct FreeDeleter {
         void operator()(void* p) const { std::free(p); }
     };

@@ -59,4 +59,9 @@ PixelBlock AllocateZeroedBlock(size_t bytes) {
     return PixelBlock(static_cast<uint8_t*>(std::calloc(bytes, 1)));
 }
 
+PixelBlock AllocateUnfilledBlock(size_t bytes) {
+    if (bytes >= kMappedFrom && !kUnderAddressSanitizer) return MapHugeAligned(bytes);
+    return PixelBlock(static_cast<uint8_t*>(std::malloc(bytes)));
+}
+
 }  // namespace pixmill

@@ -23,5 +23,8 @@ using PixelBlock = std::unique_ptr<uint8_t, BlockDeleter>;
 
 // Null when memory is short.
 PixelBlock AllocateZeroedBlock(size_t bytes);
+// The same without the zero fill of small blocks (large ones come zeroed anyway): for callers
+// that write every byte.
+PixelBlock AllocateUnfilledBlock(size_t bytes);
 
 }  // namespace pixmill

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include <jpeglib.h>
@@ -142,6 +143,35 @@ TEST(Jpeg, CmykAndYcckLoadAsColour) {
         EXPECT_NEAR(0, pixel[0], 4);    // blue
         EXPECT_NEAR(127, pixel[1], 4);  // green
         EXPECT_NEAR(255, pixel[2], 4);  // red
+    }
+}
+
+TEST(Jpeg, RowPaddingIsZero) {
+    const struct {
+        J_COLOR_SPACE space;
+        int components;
+        uint16_t loaded;
+    } cases[] = {{JCS_RGB, 3, 24}, {JCS_GRAYSCALE, 1, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loaded);
+        // 67 pixels leave padding at the end of every row at either depth.
+        const Bytes file = BuildJpeg(
+            67, 45, c.space, c.components, [](jpeg_compress_struct&) {},
+            [](int x, int y, int channel) { return static_cast<uint8_t>(x * 3 + y + channel); });
+        const size_t stride = pixmill::DibStride(67, c.loaded);
+        // A freed block of the picture's size full of ones, which the decoder may be given.
+        void* block = std::memset(std::malloc(stride * 45), 0xFF, stride * 45);
+        asm volatile("" : : "r"(block) : "memory");  // the fill is not optimised away
+        std::free(block);
+        Picture loaded;
+        ASSERT_TRUE(Decode(ReadJpeg, file, loaded));
+        ASSERT_EQ(c.loaded, loaded.BitsPerPixel());
+        ASSERT_EQ(stride, loaded.Stride());
+        const size_t width = size_t{67} * c.loaded / 8;
+        for (int y = 0; y < 45; ++y) {
+            const uint8_t* row = loaded.RowFromTop(y);
+            for (size_t i = width; i < stride; ++i) ASSERT_EQ(0, row[i]) << "row " << y;
+        }
     }
 }
 
