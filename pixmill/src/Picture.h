@@ -41,6 +41,11 @@ struct PictureShape {
     int32_t yPelsPerMeter = 0;
 };
 
+// Releases blocks that came from malloc or calloc.
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+
 bool IsSupportedDepth(uint32_t bitsPerPixel);
 
 // Bytes per row of a DIB: ((bits * width + 31) / 32) * 4, in 64 bits. 0 for a width < 1.
@@ -87,10 +92,6 @@ public:
 
 private:
     bool Make(const PictureShape& shape, bool zeroed);
-
-    struct FreeDeleter {
-        void operator()(void* p) const { std::free(p); }
-    };
 
     PictureShape m_shape;
     size_t m_nStride = 0;

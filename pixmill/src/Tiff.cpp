@@ -26,10 +26,6 @@ constexpr uint64_t kMaxBandBytes = kMaxPixelBytes;
 // amount that would have a few header bytes claim gigabytes.
 constexpr uint64_t kMaxSpareTileBytes = uint64_t{16} << 20;
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-
 // Zero-filled, without touching the pages up front: hostile headers may ask for large buffers
 // that the decoding then fails to fill.
 template <class T>
