@@ -60,6 +60,16 @@ PIXMILL_API int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObje
                                                  int32_t nBottom);
 PIXMILL_API int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPath, int32_t nFlag);
 
+/* Options of NbImg_SaveImageObjectEx. */
+enum {
+    NB_SAVE_WITHOUT_EXIF = 1 /* leave the camera information (EXIF) out; the profile stays */
+};
+
+/* NbImg_SaveImageObject with options (NB_SAVE_ bits). 0, with no file touched, also for an
+ * option bit this library does not know. A newer export: programs look it up as optional. */
+PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath,
+                                            int32_t nFlag, int32_t nOptions);
+
 /* Drawing and capture */
 PIXMILL_API int32_t NbImg_DrawImageOnDC(const char* pszPath, NbDC* pDC, int32_t x, int32_t y);
 PIXMILL_API int32_t NbImg_DrawImageOnDCRect(const char* pszPath, NbDC* pDC, int32_t nLeft,

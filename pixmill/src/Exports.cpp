@@ -7,6 +7,7 @@
 #include <new>
 
 #include "ImageObject.h"
+#include "PhotoMetadata.h"
 #include "PictureFiles.h"
 #include "PictureOps.h"
 #include "pixmill.h"
@@ -136,6 +137,18 @@ PIXMILL_API int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPa
     return Guarded([&] {
         return HoldsPicture(pImage) && pszPath &&
                pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
+    });
+}
+
+PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
+                                            int32_t nOptions) {
+    return Guarded([&] {
+        if (!HoldsPicture(pImage) || !pszPath || (nOptions & ~NB_SAVE_WITHOUT_EXIF) != 0)
+            return false;
+        if (!(nOptions & NB_SAVE_WITHOUT_EXIF))
+            return pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
+        const pixmill::ExifSetAside aside(pImage->picture);
+        return pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
     });
 }
 

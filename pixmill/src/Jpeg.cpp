@@ -7,12 +7,17 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include <jpeglib.h>
 // After jpeglib.h: its configuration decides which messages exist.
 #include <jerror.h>
 
 #include "Codecs.h"
+#include "Exif.h"
+#include "PhotoMetadata.h"
 #include "PixelRows.h"
 
 namespace pixmill {
@@ -25,6 +30,15 @@ constexpr int kMaxScans = 256;
 // would need a backing store, which this build lacks, and the decode fails.
 constexpr long kMaxCodecMemory = 1L << 30;
 constexpr JDIMENSION kRowsPerCall = 16;
+// The most a marker segment holds after its length field.
+constexpr size_t kMaxMarkerBytes = 65533;
+
+// The profile and the EXIF block, copied out of libjpeg's pools (and its malloc'd profile)
+// while they live; made before the setjmp so that a jump skips no destructor.
+struct JpegMetadata {
+    std::vector<uint8_t> icc;
+    std::vector<uint8_t> exif;
+};
 
 struct JpegErrorManager {
     jpeg_error_mgr pub;
@@ -157,16 +171,35 @@ bool MakePicture(const jpeg_decompress_struct& cinfo, uint16_t bits, Picture& pi
     return picture.MakeUnfilled(shape);
 }
 
+// The first APP1 segment that holds EXIF, and the profile from the APP2 segments.
+bool CopyMetadata(jpeg_decompress_struct& cinfo, JpegMetadata& metadata) {
+    for (jpeg_saved_marker_ptr marker = cinfo.marker_list; marker; marker = marker->next) {
+        if (marker->marker != JPEG_APP0 + 1 || marker->data_length <= sizeof kExifHeader) continue;
+        if (std::memcmp(marker->data, kExifHeader, sizeof kExifHeader) != 0) continue;
+        if (!AssignBytes(metadata.exif, marker->data, marker->data_length)) return false;
+        break;
+    }
+    JOCTET* icc = nullptr;
+    unsigned int length = 0;
+    if (!jpeg_read_icc_profile(&cinfo, &icc, &length)) return true;
+    const std::unique_ptr<JOCTET, FreeDeleter> owned(icc);
+    return AssignBytes(metadata.icc, icc, length);
+}
+
 // Everything that can make libjpeg jump out happens in here.
 bool DecodeGuarded(jpeg_decompress_struct& cinfo, JpegErrorManager& err,
-                   jpeg_progress_mgr& progress, ByteSpan file, Picture& picture) {
+                   jpeg_progress_mgr& progress, ByteSpan file, Picture& picture,
+                   JpegMetadata& metadata) {
     if (setjmp(err.jump)) return false;
     // Clears everything but the error manager.
     jpeg_create_decompress(&cinfo);
     cinfo.progress = &progress;
     cinfo.mem->max_memory_to_use = kMaxCodecMemory;
     jpeg_mem_src(&cinfo, file.data, static_cast<unsigned long>(file.size));
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 2, 0xFFFF);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) return false;
+    if (!CopyMetadata(cinfo, metadata)) return false;
 
     const uint16_t bits = ChooseOutput(cinfo);
     // Refused here, before libjpeg allocates anything for the picture.
@@ -252,8 +285,37 @@ void WriteAllRows(const Picture& picture, jpeg_compress_struct& cinfo) {
     }
 }
 
+// The camera information first, then the colour profile, after the JFIF header.
+void WriteMetadata(jpeg_compress_struct& cinfo, const JpegMetadata& metadata) {
+    if (!metadata.exif.empty()) {
+        jpeg_write_marker(&cinfo, JPEG_APP0 + 1, metadata.exif.data(),
+                          static_cast<unsigned int>(metadata.exif.size()));
+    }
+    if (!metadata.icc.empty()) {
+        jpeg_write_icc_profile(&cinfo, metadata.icc.data(),
+                               static_cast<unsigned int>(metadata.icc.size()));
+    }
+}
+
+// What of the picture's metadata goes into its JPEG: a profile that fits the colours written,
+// and the EXIF block made for this copy when it fits one segment.
+bool ChooseMetadata(const Picture& picture, JpegMetadata& chosen) {
+    const PictureMetadata& metadata = picture.Metadata();
+    if (ProfileFits(metadata.icc, HasGreyRamp(picture)) &&
+        !AssignBytes(chosen.icc, metadata.icc.data(), metadata.icc.size())) {
+        return false;
+    }
+    // A block that cannot be rewritten is left out.
+    if (!metadata.exif.empty() &&
+        ExifForCopy(metadata.exif, picture.Width(), picture.Height(), chosen.exif) &&
+        chosen.exif.size() > kMaxMarkerBytes) {
+        chosen.exif.clear();
+    }
+    return true;
+}
+
 bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Picture& picture,
-                   std::FILE* stream, int32_t nQuality) {
+                   std::FILE* stream, int32_t nQuality, const JpegMetadata& metadata) {
     if (setjmp(err.jump)) return false;
     jpeg_create_compress(&cinfo);
     jpeg_stdio_dest(&cinfo, stream);
@@ -262,6 +324,7 @@ bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Pic
     SetQuality(cinfo, nQuality);
     SetDensity(picture, cinfo);
     jpeg_start_compress(&cinfo, TRUE);
+    WriteMetadata(cinfo, metadata);
     WriteAllRows(picture, cinfo);
     // Flushes the stream and fails on a write error.
     jpeg_finish_compress(&cinfo);
@@ -279,19 +342,26 @@ bool ReadJpeg(ByteSpan file, Picture& out) {
     jpeg_decompress_struct cinfo{};
     cinfo.err = &err.pub;
     Picture picture;
-    const bool ok = DecodeGuarded(cinfo, err, progress, file, picture);
+    JpegMetadata metadata;
+    const bool ok = DecodeGuarded(cinfo, err, progress, file, picture, metadata);
     jpeg_destroy_decompress(&cinfo);
-    if (ok) out = std::move(picture);
-    return ok;
+    if (!ok) return false;
+    const ByteSpan icc{metadata.icc.data(), metadata.icc.size()};
+    const ByteSpan exif{metadata.exif.data(), metadata.exif.size()};
+    if (!KeepPhotoMetadata(picture, icc, exif, true)) return false;
+    out = std::move(picture);
+    return true;
 }
 
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality) {
     if (picture.IsEmpty() || !stream) return false;
+    JpegMetadata metadata;
+    if (!ChooseMetadata(picture, metadata)) return false;
     JpegErrorManager err;
     InstallErrorManager(err);
     jpeg_compress_struct cinfo{};
     cinfo.err = &err.pub;
-    const bool ok = EncodeGuarded(cinfo, err, picture, stream, nQuality);
+    const bool ok = EncodeGuarded(cinfo, err, picture, stream, nQuality, metadata);
     jpeg_destroy_compress(&cinfo);
     return ok;
 }
