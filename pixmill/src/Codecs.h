@@ -41,8 +41,14 @@ bool WriteBmp(const Picture& picture, std::FILE* stream, int32_t nFlag);
 bool ReadTga(ByteSpan file, Picture& out);
 bool WriteTga(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
-// The four platform-codec formats recognise a file by its content, whichever of their
-// extensions it has: this picks JPEG, PNG, GIF or TIFF by the file's signature.
+// HEIF (HEIC, AVIF) and WebP are read only.
+bool LooksLikeHeif(ByteSpan file);
+bool ReadHeif(ByteSpan file, Picture& out);
+bool LooksLikeWebp(ByteSpan file);
+bool ReadWebp(ByteSpan file, Picture& out);
+
+// The codec formats recognise a file by its content, whichever of their extensions it has:
+// this picks JPEG, PNG, GIF, TIFF, HEIF or WebP by the file's signature.
 bool ReadByContent(ByteSpan file, Picture& out);
 
 }  // namespace pixmill

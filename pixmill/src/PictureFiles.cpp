@@ -80,7 +80,7 @@ bool LoadPictureFile(const char* pszPath, Picture& out) {
 
 bool SavePictureFile(const Picture& picture, const char* pszPath, int32_t nFlag) {
     const FileFormat* format = FindFileFormat(pszPath);
-    if (!format || picture.IsEmpty()) return false;
+    if (!format || !format->write || picture.IsEmpty()) return false;
     AtomicFile file;
     if (!file.Open(pszPath)) return false;
     if (!format->write(picture, file.Stream(), nFlag)) return false;
