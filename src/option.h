@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -32,6 +33,7 @@ public:
     QLabel* Label1;
     TsuiSpinEdit* edtQuality;
     QLabel* Label2;
+    QCheckBox* chkKeepExif;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 

@@ -88,12 +88,12 @@ bool DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t nWidth, int
 // Resizes the whole picture in place and writes it; when the library left the size as it was,
 // draws it at the target size instead.
 bool StretchAndSave(const ImageHandle& image, int32_t nWidth, int32_t nHeight, const char* pszOut,
-                    int32_t nQuality) {
+                    int32_t nQuality, int32_t nSaveOptions) {
     NbImg_StretchImageObject(image.Get(), nWidth, nHeight);
     const Rect bounds = image.Bounds();
     if (bounds.IsEmpty()) return false;
     if (bounds.nRight == nWidth && bounds.nBottom == nHeight) {
-        return NbImg_SaveImageObject(image.Get(), pszOut, nQuality) != 0;
+        return NbImg_SaveImageObjectEx(image.Get(), pszOut, nQuality, nSaveOptions) != 0;
     }
     return DrawAndCapture(image.Get(), bounds, nWidth, nHeight, pszOut, nQuality);
 }
@@ -109,11 +109,11 @@ Rect OnePicRect(const PicFileInfo& info, const ConvertSettings& s, const Rect& b
 }
 
 bool CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t nWidth, int32_t nHeight,
-                       const char* pszOut, int32_t nQuality) {
+                       const char* pszOut, int32_t nQuality, int32_t nSaveOptions) {
     const Rect bounds = image.Bounds();
     if (rect.nLeft == 0 && rect.nTop == 0 && rect.nRight == bounds.nRight &&
         rect.nBottom == bounds.nBottom) {
-        return StretchAndSave(image, nWidth, nHeight, pszOut, nQuality);
+        return StretchAndSave(image, nWidth, nHeight, pszOut, nQuality, nSaveOptions);
     }
     const ImageHandle cut;
     if (!cut.Get()) return false;
@@ -122,7 +122,7 @@ bool CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t nWidth, int
                                      static_cast<int32_t>(rect.nRight),
                                      static_cast<int32_t>(rect.nBottom))) {
         image.Release();  // only the cut is needed from here on
-        return StretchAndSave(cut, nWidth, nHeight, pszOut, nQuality);
+        return StretchAndSave(cut, nWidth, nHeight, pszOut, nQuality, nSaveOptions);
     }
     return DrawAndCapture(image.Get(), rect, nWidth, nHeight, pszOut, nQuality);
 }
@@ -169,10 +169,14 @@ bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSetting
 
     ImageHandle image;
     if (!image.Get() || !NbImg_ImageObjectLoad(image.Get(), pInfo->szFileName)) return false;
-    if (!bOnePic) return StretchAndSave(image, nWidth, nHeight, szOut, settings.Quality);
+    // The colour profile is part of the colours and always kept; the camera information as asked.
+    const int32_t nSaveOptions = settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF;
+    if (!bOnePic) {
+        return StretchAndSave(image, nWidth, nHeight, szOut, settings.Quality, nSaveOptions);
+    }
     const Rect rect = OnePicRect(*pInfo, settings, image.Bounds());
     if (rect.IsEmpty()) return false;
-    return CutStretchAndSave(image, rect, nWidth, nHeight, szOut, settings.Quality);
+    return CutStretchAndSave(image, rect, nWidth, nHeight, szOut, settings.Quality, nSaveOptions);
 }
 
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic) {

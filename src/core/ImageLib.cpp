@@ -34,16 +34,20 @@ namespace {
     X(NbImg_GetImageObjectSubBlock)      \
     X(NbImg_SaveImageObject)
 
+// Exports added after the nineteen. A library without them still serves; their forwarders say
+// what takes their place.
+#define PIXMILL_OPTIONAL_EXPORTS(X) X(NbImg_SaveImageObjectEx)
+
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
-    PIXMILL_EXPORTS(PIXMILL_EXPORT_INDEX)
+    PIXMILL_EXPORTS(PIXMILL_EXPORT_INDEX) PIXMILL_OPTIONAL_EXPORTS(PIXMILL_EXPORT_INDEX)
 #undef PIXMILL_EXPORT_INDEX
         kExportCount
 };
 
 constexpr const char* kExportNames[kExportCount] = {
 #define PIXMILL_EXPORT_NAME(name) #name,
-    PIXMILL_EXPORTS(PIXMILL_EXPORT_NAME)
+    PIXMILL_EXPORTS(PIXMILL_EXPORT_NAME) PIXMILL_OPTIONAL_EXPORTS(PIXMILL_EXPORT_NAME)
 #undef PIXMILL_EXPORT_NAME
 };
 
@@ -192,6 +196,17 @@ int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObject* pTarget,
 
 int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPath, int32_t nFlag) {
     return Forward<NbImg_SaveImageObject>(k_NbImg_SaveImageObject, pImage, pszPath, nFlag);
+}
+
+// A library without it writes no metadata at all, so its plain save leaves out whatever an
+// option asks to leave out.
+int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
+                                int32_t nOptions) {
+    if (!g_table[k_NbImg_SaveImageObjectEx].load(std::memory_order_acquire)) {
+        return NbImg_SaveImageObject(pImage, pszPath, nFlag);
+    }
+    return Forward<NbImg_SaveImageObjectEx>(k_NbImg_SaveImageObjectEx, pImage, pszPath, nFlag,
+                                            nOptions);
 }
 
 }  // extern "C"

@@ -141,6 +141,37 @@ TEST_F(ConvertTest, PalettePicturesOfFewerThan8BitsAreResizedAndCutToo) {
     }
 }
 
+// A JPEG of the library's making with an EXIF segment put in after its start: big-endian TIFF
+// data whose first directory names the camera maker.
+std::string WithCameraSegment(const std::string& jpeg) {
+    const std::string make = "CameraMakerX";
+    std::string exif("Exif\0\0MM\0\x2a\0\0\0\x08", 14);
+    exif += std::string("\0\x01\x01\x0f\0\x02\0\0\0", 9) + char(make.size() + 1);
+    exif += std::string("\0\0\0\x1a\0\0\0\0", 8) + make + '\0';
+    const size_t length = exif.size() + 2;
+    const std::string segment = std::string("\xff\xe1") + char(length >> 8) + char(length & 0xff);
+    return jpeg.substr(0, 2) + segment + exif + jpeg.substr(2);
+}
+
+TEST_F(ConvertTest, CameraInformationIsKeptOnlyWhenAskedFor) {
+    const std::string plain = m_folder / "plain.jpg";
+    ASSERT_TRUE(MakePicture(plain, 30, 20, 24));
+    const std::string source = m_folder / "p.jpg";
+    WriteText(source, WithCameraSegment(ReadText(plain)));
+    ASSERT_NE(ReadText(source).find("CameraMakerX"), std::string::npos);
+    const PicFileInfo info = Record(source);
+    for (bool bKeep : {true, false}) {
+        SCOPED_TRACE(bKeep ? "KeepExif=1" : "KeepExif=0");
+        ConvertSettings s = Settings();
+        s.KeepExif = bKeep;
+        ASSERT_TRUE(ConvertPicture(&info, false, s));
+        const std::string written = ReadText(m_folder / "p_small.jpg");
+        EXPECT_EQ(written.find("CameraMakerX") != std::string::npos, bKeep);
+        EXPECT_EQ(written.find(std::string("Exif\0\0", 6)) != std::string::npos, bKeep);
+        EXPECT_EQ(PictureSize(m_folder / "p_small.jpg"), std::make_pair(64, 48));
+    }
+}
+
 TEST_F(ConvertTest, AnExistingOutputIsReplaced) {
     ASSERT_TRUE(MakePicture(m_folder / "p.bmp", 30, 20, 24));
     WriteText(m_folder / "p_small.jpg", "old");

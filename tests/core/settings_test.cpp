@@ -25,6 +25,7 @@ const char kDefaultFile[] =
     "OneSelHeight=200\n"
     "OneNewWidth=640\n"
     "OneNewHeight=480\n"
+    "KeepExif=1\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -60,6 +61,7 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndASaveWritesEveryKeyInOrder) {
     EXPECT_EQ(s.OneSelHeight, 200);
     EXPECT_EQ(s.OneNewWidth, 640);
     EXPECT_EQ(s.OneNewHeight, 480);
+    EXPECT_TRUE(s.KeepExif);
     EXPECT_EQ(s.RecentCount, 0);
     EXPECT_STREQ(s.RecentFiles[0], "");
     EXPECT_EQ(SaveText(), kDefaultFile);
@@ -93,6 +95,18 @@ TEST_P(OneFullPicTest, AnyNonZeroValueIsTrueAndIsWrittenAsOne) {
     EXPECT_EQ(AppSettings.OneFullPic, c.bLoaded);
     EXPECT_NE(SaveText().find(std::string("\nOneFullPic=") + c.pszWritten + "\n"),
               std::string::npos);
+}
+
+// A file of an older program has no KeepExif: copies keep the camera information as before.
+TEST_F(SettingsTest, KeepExifIsReadAsAFlagAndWrittenAsOneOrZero) {
+    LoadText("[Options]\nWidth=320\n");
+    EXPECT_TRUE(AppSettings.KeepExif);
+    LoadText("[Options]\nKeepExif=0\n");
+    EXPECT_FALSE(AppSettings.KeepExif);
+    EXPECT_NE(SaveText().find("\nKeepExif=0\n"), std::string::npos);
+    LoadText("[Options]\nKeepExif=3\n");
+    EXPECT_TRUE(AppSettings.KeepExif);
+    EXPECT_NE(SaveText().find("\nKeepExif=1\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, OneFullPicTest,
@@ -191,6 +205,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "OneSelHeight=200\n"
               "OneNewWidth=640\n"
               "OneNewHeight=480\n"
+              "KeepExif=1\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -159,15 +160,31 @@ TEST_F(OptionDialogTest, QualityIsHeldToZeroToHundred) {
     }
 }
 
+TEST_F(OptionDialogTest, KeepCameraInformationShowsAndStoresKeepExif) {
+    for (bool bKeep : {true, false}) {
+        SCOPED_TRACE(bKeep);
+        AppSettings.KeepExif = bKeep;
+        auto pDialog = OpenDialog();
+        EXPECT_EQ(pDialog->chkKeepExif->text(), "Keep camera information (date, camera, location)");
+        EXPECT_EQ(pDialog->chkKeepExif->isChecked(), bKeep);
+        QTest::mouseClick(pDialog->chkKeepExif, Qt::LeftButton);
+        pDialog->btnOK->click();
+        EXPECT_EQ(AppSettings.KeepExif, !bKeep);
+    }
+}
+
 TEST_F(OptionDialogTest, CancelLeavesTheSettingsAlone) {
     SetSettings(Folder(), 70);
+    AppSettings.KeepExif = true;
     auto pDialog = OpenDialog();
     pDialog->rbtnSame->setChecked(true);
     pDialog->edtQuality->setText("10");
+    pDialog->chkKeepExif->setChecked(false);
     pDialog->btnCancel->click();
     EXPECT_EQ(pDialog->result(), QDialog::Rejected);
     EXPECT_EQ(std::string(AppSettings.OutputPath), Folder());
     EXPECT_EQ(AppSettings.Quality, 70);
+    EXPECT_TRUE(AppSettings.KeepExif);
 }
 
 TEST_F(OptionDialogTest, BrowsePutsTheChosenFolderIntoTheField) {
