@@ -126,14 +126,10 @@ bool DecodePrimary(ByteSpan file, Picture& out) {
     const ImagePtr image = DecodeRgb(handle.get(), alpha);
     if (!image || !CopyPixels(image.get(), picture)) return false;
 
-    std::vector<uint8_t> icc;
-    std::vector<uint8_t> exif;
-    CopyProfile(handle.get(), icc);
-    CopyExif(handle.get(), exif);
-    if (!KeepPhotoMetadata(picture, ByteSpan{icc.data(), icc.size()},
-                           ByteSpan{exif.data(), exif.size()}, false)) {
-        return false;
-    }
+    PictureMetadata found;
+    CopyProfile(handle.get(), found.icc);
+    CopyExif(handle.get(), found.exif);
+    if (!KeepPhotoMetadata(picture, found, false)) return false;
     out = std::move(picture);
     return true;
 }

@@ -33,13 +33,6 @@ constexpr JDIMENSION kRowsPerCall = 16;
 // The most a marker segment holds after its length field.
 constexpr size_t kMaxMarkerBytes = 65533;
 
-// The profile and the EXIF block, copied out of libjpeg's pools (and its malloc'd profile)
-// while they live; made before the setjmp so that a jump skips no destructor.
-struct JpegMetadata {
-    std::vector<uint8_t> icc;
-    std::vector<uint8_t> exif;
-};
-
 struct JpegErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
@@ -172,7 +165,7 @@ bool MakePicture(const jpeg_decompress_struct& cinfo, uint16_t bits, Picture& pi
 }
 
 // The first APP1 segment that holds EXIF, and the profile from the APP2 segments.
-bool CopyMetadata(jpeg_decompress_struct& cinfo, JpegMetadata& metadata) {
+bool CopyMetadata(jpeg_decompress_struct& cinfo, PictureMetadata& metadata) {
     for (jpeg_saved_marker_ptr marker = cinfo.marker_list; marker; marker = marker->next) {
         if (marker->marker != JPEG_APP0 + 1 || marker->data_length <= sizeof kExifHeader) continue;
         if (std::memcmp(marker->data, kExifHeader, sizeof kExifHeader) != 0) continue;
@@ -189,7 +182,7 @@ bool CopyMetadata(jpeg_decompress_struct& cinfo, JpegMetadata& metadata) {
 // Everything that can make libjpeg jump out happens in here.
 bool DecodeGuarded(jpeg_decompress_struct& cinfo, JpegErrorManager& err,
                    jpeg_progress_mgr& progress, ByteSpan file, Picture& picture,
-                   JpegMetadata& metadata) {
+                   PictureMetadata& metadata) {
     if (setjmp(err.jump)) return false;
     // Clears everything but the error manager.
     jpeg_create_decompress(&cinfo);
@@ -286,7 +279,7 @@ void WriteAllRows(const Picture& picture, jpeg_compress_struct& cinfo) {
 }
 
 // The camera information first, then the colour profile, after the JFIF header.
-void WriteMetadata(jpeg_compress_struct& cinfo, const JpegMetadata& metadata) {
+void WriteMetadata(jpeg_compress_struct& cinfo, const PictureMetadata& metadata) {
     if (!metadata.exif.empty()) {
         jpeg_write_marker(&cinfo, JPEG_APP0 + 1, metadata.exif.data(),
                           static_cast<unsigned int>(metadata.exif.size()));
@@ -299,7 +292,7 @@ void WriteMetadata(jpeg_compress_struct& cinfo, const JpegMetadata& metadata) {
 
 // What of the picture's metadata goes into its JPEG: a profile that fits the colours written,
 // and the EXIF block made for this copy when it fits one segment.
-bool ChooseMetadata(const Picture& picture, JpegMetadata& chosen) {
+bool ChooseMetadata(const Picture& picture, PictureMetadata& chosen) {
     const PictureMetadata& metadata = picture.Metadata();
     if (ProfileFits(metadata.icc, HasGreyRamp(picture)) &&
         !AssignBytes(chosen.icc, metadata.icc.data(), metadata.icc.size())) {
@@ -315,7 +308,7 @@ bool ChooseMetadata(const Picture& picture, JpegMetadata& chosen) {
 }
 
 bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Picture& picture,
-                   std::FILE* stream, int32_t nQuality, const JpegMetadata& metadata) {
+                   std::FILE* stream, int32_t nQuality, const PictureMetadata& metadata) {
     if (setjmp(err.jump)) return false;
     jpeg_create_compress(&cinfo);
     jpeg_stdio_dest(&cinfo, stream);
@@ -342,20 +335,18 @@ bool ReadJpeg(ByteSpan file, Picture& out) {
     jpeg_decompress_struct cinfo{};
     cinfo.err = &err.pub;
     Picture picture;
-    JpegMetadata metadata;
+    // Made before the setjmp, so that a jump skips no destructor.
+    PictureMetadata metadata;
     const bool ok = DecodeGuarded(cinfo, err, progress, file, picture, metadata);
     jpeg_destroy_decompress(&cinfo);
-    if (!ok) return false;
-    const ByteSpan icc{metadata.icc.data(), metadata.icc.size()};
-    const ByteSpan exif{metadata.exif.data(), metadata.exif.size()};
-    if (!KeepPhotoMetadata(picture, icc, exif, true)) return false;
+    if (!ok || !KeepPhotoMetadata(picture, metadata, true)) return false;
     out = std::move(picture);
     return true;
 }
 
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality) {
     if (picture.IsEmpty() || !stream) return false;
-    JpegMetadata metadata;
+    PictureMetadata metadata;
     if (!ChooseMetadata(picture, metadata)) return false;
     JpegErrorManager err;
     InstallErrorManager(err);

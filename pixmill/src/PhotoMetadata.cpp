@@ -58,6 +58,11 @@ bool KeepPhotoMetadata(Picture& picture, ByteSpan icc, ByteSpan exif, bool bAppl
     return !bApplyOrientation || OrientPicture(picture, orientation);
 }
 
+bool KeepPhotoMetadata(Picture& picture, const PictureMetadata& found, bool bApplyOrientation) {
+    return KeepPhotoMetadata(picture, ByteSpan{found.icc.data(), found.icc.size()},
+                             ByteSpan{found.exif.data(), found.exif.size()}, bApplyOrientation);
+}
+
 bool ProfileFits(const std::vector<uint8_t>& icc, bool bGrey) {
     if (icc.size() < kIccHeaderBytes || BigEndian32(icc.data()) != icc.size()) return false;
     if (std::memcmp(icc.data() + 36, "acsp", 4) != 0) return false;

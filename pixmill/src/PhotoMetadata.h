@@ -14,6 +14,8 @@ namespace pixmill {
 // picture is then turned upright by the block's orientation; formats that turn their pictures
 // themselves pass false. False only when memory is short.
 bool KeepPhotoMetadata(Picture& picture, ByteSpan icc, ByteSpan exif, bool bApplyOrientation);
+// The same for the blocks a codec gave, copied out of its own structures.
+bool KeepPhotoMetadata(Picture& picture, const PictureMetadata& found, bool bApplyOrientation);
 
 // Whether the profile describes pixels of this kind: a well-formed profile of grey (bGrey) or of
 // RGB colour. A CMYK profile does not fit the colours a CMYK file was turned into, for example.

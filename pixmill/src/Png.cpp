@@ -33,13 +33,6 @@ constexpr png_byte kIgnoredChunks[] = {
     'z', 'T', 'X', 't', '\0', 's', 'P', 'L', 'T', '\0',
 };
 
-// The profile and the EXIF block, copied out of libpng's structures before they are destroyed;
-// made before the setjmp so that a jump skips no destructor.
-struct PngMetadata {
-    std::vector<uint8_t> icc;
-    std::vector<uint8_t> exif;
-};
-
 [[noreturn]] void FailPng(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
 }
@@ -155,7 +148,7 @@ void WidenTwoBitPicture(png_structp png, png_infop info, Picture& picture) {
     }
 }
 
-bool CopyMetadata(png_structp png, png_infop info, PngMetadata& metadata) {
+bool CopyMetadata(png_structp png, png_infop info, PictureMetadata& metadata) {
     png_charp name = nullptr;
     int compression = 0;
     png_bytep profile = nullptr;
@@ -171,7 +164,7 @@ bool CopyMetadata(png_structp png, png_infop info, PngMetadata& metadata) {
 }
 
 bool DecodeGuarded(png_structp png, png_infop info, SpanReader& reader, Picture& picture,
-                   PngMetadata& metadata) {
+                   PictureMetadata& metadata) {
     if (setjmp(png_jmpbuf(png))) return false;
     LimitReader(png);
     png_set_read_fn(png, &reader, ReadFromSpan);
@@ -261,13 +254,11 @@ bool ReadPng(ByteSpan file, Picture& out) {
     png_infop info = png_create_info_struct(png);
     SpanReader reader{file, 0};
     Picture picture;
-    PngMetadata metadata;
+    // Made before the setjmp, so that a jump skips no destructor.
+    PictureMetadata metadata;
     const bool ok = info && DecodeGuarded(png, info, reader, picture, metadata);
     png_destroy_read_struct(&png, &info, nullptr);
-    if (!ok) return false;
-    const ByteSpan icc{metadata.icc.data(), metadata.icc.size()};
-    const ByteSpan exif{metadata.exif.data(), metadata.exif.size()};
-    if (!KeepPhotoMetadata(picture, icc, exif, true)) return false;
+    if (!ok || !KeepPhotoMetadata(picture, metadata, true)) return false;
     out = std::move(picture);
     return true;
 }

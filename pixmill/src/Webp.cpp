@@ -100,12 +100,9 @@ bool DecodeWebp(ByteSpan file, Picture& out) {
     if (!demux) return false;
     const bool decoded =
         features.has_animation ? DecodeFirstFrame(data, picture) : DecodeStill(file, picture);
-    std::vector<uint8_t> icc;
-    std::vector<uint8_t> exif;
-    if (!decoded || !CopyChunk(demux.get(), "ICCP", icc) || !CopyChunk(demux.get(), "EXIF", exif))
-        return false;
-    if (!KeepPhotoMetadata(picture, ByteSpan{icc.data(), icc.size()},
-                           ByteSpan{exif.data(), exif.size()}, true)) {
+    PictureMetadata found;
+    if (!decoded || !CopyChunk(demux.get(), "ICCP", found.icc) ||
+        !CopyChunk(demux.get(), "EXIF", found.exif) || !KeepPhotoMetadata(picture, found, true)) {
         return false;
     }
     out = std::move(picture);
