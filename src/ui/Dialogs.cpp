@@ -90,6 +90,13 @@ Dialogs& AppDialogs() {
     return qtDialogs;
 }
 
+QStringList OpenPictureFiles(QWidget* pOwner) {
+    static const QString kPictureFilter =
+        "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
+        "*.tiff)|*.bmp;*.png;*.gif;*.tiff";
+    return AppDialogs().OpenFiles(pOwner, kPictureFilter, true);
+}
+
 void SetAppDialogs(Dialogs* pDialogs) {
     g_pReplacement = pDialogs;
 }

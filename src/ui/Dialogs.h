@@ -35,6 +35,10 @@ public:
 // The dialogs in use: the Qt ones unless a replacement is set.
 Dialogs& AppDialogs();
 
+// The file-open dialog for pictures, as both pages ask for them: the program's picture filter,
+// several files allowed.
+QStringList OpenPictureFiles(QWidget* pOwner);
+
 // Puts pDialogs in place of the Qt dialogs (not owned); nullptr brings the Qt ones back.
 void SetAppDialogs(Dialogs* pDialogs);
 

@@ -10,6 +10,7 @@
 
 #include "Dialogs.h"
 #include "Edit.h"
+#include "ImageSurface.h"
 #include "PageControl.h"
 #include "RadioButton.h"
 #include "ScriptedDialogs.h"
@@ -222,6 +223,31 @@ TEST(DialogsTest, ScriptedAnswersAreUsedInOrderAndRequestsRecorded) {
         EXPECT_EQ(scripted.RequestsOf(DialogRequest::Kind::Message).size(), 3u);
     }
     EXPECT_EQ(&AppDialogs(), pBefore);
+}
+
+// Every image, whatever its format, gives a surface of 32-bit pixels over its own memory: what
+// is written through the surface shows in the image.
+TEST(ImageSurfaceTest, SharesThirtyTwoBitPixelsWithTheImage) {
+    const std::pair<const char*, QImage::Format> formats[] = {
+        {"RGB32", QImage::Format_RGB32},
+        {"ARGB32", QImage::Format_ARGB32},
+        {"RGB888", QImage::Format_RGB888},
+        {"Grayscale8", QImage::Format_Grayscale8},
+    };
+    for (const auto& [pszName, format] : formats) {
+        QImage image(5, 3, format);
+        image.fill(Qt::white);
+        NbDC dc = SurfaceOf(image);
+        EXPECT_EQ(image.format(), QImage::Format_RGB32) << pszName;
+        EXPECT_EQ(dc.nBitsPixel, 32) << pszName;
+        EXPECT_EQ(dc.nWidth, 5) << pszName;
+        EXPECT_EQ(dc.nHeight, 3) << pszName;
+        EXPECT_GE(dc.nStride, 4 * 5) << pszName;
+        auto* pRow = reinterpret_cast<uint32_t*>(dc.pBits + dc.nStride);
+        pRow[2] = 0x00123456;  // blue 0x56, green 0x34, red 0x12
+        EXPECT_EQ(image.pixel(2, 1), 0xFF123456u) << pszName;
+        EXPECT_EQ(image.pixel(3, 1), 0xFFFFFFFFu) << pszName;
+    }
 }
 
 }  // namespace
