@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "AppSettings.h"
+#include "BatchPage.h"
 #include "BatchRun.h"
 #include "ImageLibRef.h"
 #include "ScriptedDialogs.h"
@@ -181,7 +182,7 @@ PageRun RunThroughPage(TfmMain& main, ScriptedDialogs& dialogs) {
     clock.start();
     ticker.start();
     const int64_t nUiCpuStart = ThreadCpuNs();
-    main.btnConvert->click();
+    main.tMore->btnConvert->click();
     run.dClickMs = clock.nsecsElapsed() / 1e6;
     nLastTick = clock.nsecsElapsed();
     loop.exec();
@@ -194,7 +195,7 @@ PageRun RunThroughPage(TfmMain& main, ScriptedDialogs& dialogs) {
 
 // Waits, serving the window, until the information loader has measured every row.
 void WaitForLoader(TfmMain& main) {
-    while (main.m_hLoadThread->IsRunning()) {
+    while (main.tMore->m_hLoadThread->IsRunning()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     QCoreApplication::processEvents();
@@ -232,17 +233,17 @@ int main(int argc, char** argv) {
         TfmMain main((work / "vistrel.ini").string());
         main.show();
         dialogs.QueueFolder(QString::fromStdString(folder));
-        main.btnAddDir->click();
+        main.tMore->btnAddDir->click();
         WaitForLoader(main);
-        main.edtWidth->setText(QString::number(kTargetWidth));
-        main.edtHeight->setText(QString::number(kTargetHeight));
+        main.tMore->edtWidth->setText(QString::number(kTargetWidth));
+        main.tMore->edtHeight->setText(QString::number(kTargetHeight));
 
         {
             auto lock = LockAppSettings();
             AppSettings.Width = kTargetWidth;
             AppSettings.Height = kTargetHeight;
         }
-        main.m_fnConvertListPicture = CpuTimedConvert;
+        main.tMore->m_fnConvertListPicture = CpuTimedConvert;
         SetOutput((work / "out-direct").string());
         ConvertDirectly(files);  // warms the file cache
 

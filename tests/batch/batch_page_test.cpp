@@ -17,9 +17,11 @@
 #include <future>
 
 #include "AppSettings.h"
+#include "BatchPage.h"
 #include "Edit.h"
 #include "ImageBox.h"
 #include "ImageLibRef.h"
+#include "OnePicturePage.h"
 #include "PageControl.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
@@ -62,12 +64,12 @@ protected:
 
     void TearDown() override {
         if (m_pMain) {
-            EXPECT_TRUE(m_pMain->m_hLoadThread->WaitAndRelease(std::chrono::seconds(20)));
+            EXPECT_TRUE(m_pMain->tMore->m_hLoadThread->WaitAndRelease(std::chrono::seconds(20)));
         }
         m_pMain.reset();
     }
 
-    QTreeWidget& List() { return *m_pMain->lvPic; }
+    QTreeWidget& List() { return *m_pMain->tMore->lvPic; }
     int Rows() { return List().topLevelItemCount(); }
     QString Cell(int nRow, int nColumn) { return List().topLevelItem(nRow)->text(nColumn); }
     bool Checked(int nRow) { return List().topLevelItem(nRow)->checkState(0) == Qt::Checked; }
@@ -85,12 +87,12 @@ protected:
         QStringList files;
         for (const std::string& path : paths) files << QString::fromStdString(path);
         m_dialogs.QueueFiles(files);
-        QTest::mouseClick(m_pMain->btnAddPic, Qt::LeftButton);
+        QTest::mouseClick(m_pMain->tMore->btnAddPic, Qt::LeftButton);
     }
 
     // Waits for the information loader to end and applies what it posted.
     bool LoaderDone() {
-        if (!WaitUntil([this] { return !m_pMain->m_hLoadThread->IsRunning(); }, 20000)) {
+        if (!WaitUntil([this] { return !m_pMain->tMore->m_hLoadThread->IsRunning(); }, 20000)) {
             return false;
         }
         QCoreApplication::processEvents();
@@ -98,9 +100,9 @@ protected:
     }
 
     void SetOptions(const char* pszWidth, const char* pszHeight, const char* pszText) {
-        m_pMain->edtWidth->setText(pszWidth);
-        m_pMain->edtHeight->setText(pszHeight);
-        m_pMain->edtText->setText(pszText);
+        m_pMain->tMore->edtWidth->setText(pszWidth);
+        m_pMain->tMore->edtHeight->setText(pszHeight);
+        m_pMain->tMore->edtText->setText(pszText);
     }
 
     // The messages shown so far.
@@ -111,7 +113,7 @@ protected:
     // Clicks "&Convert Now!" and waits for the closing message; its text.
     QString RunBatch() {
         const size_t nBefore = Messages().size();
-        QTest::mouseClick(m_pMain->btnConvert, Qt::LeftButton);
+        QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
         EXPECT_TRUE(WaitUntil([&] { return Messages().size() > nBefore; }, 60000));
         return Messages().empty() ? QString() : Messages().back().szText;
     }
@@ -142,10 +144,10 @@ TEST_F(BatchPageTest, AddPicturesAppendsUnlistedFilesCheckedThenMeasured) {
     EXPECT_EQ(Cell(1, 0).toStdString(), b);
     EXPECT_EQ(Cell(2, 0).toStdString(), c);
     EXPECT_EQ(List().indexOfTopLevelItem(List().selectedItems().value(0)), 1);
-    const QImage& thumbnail = m_pMain->imgPreview->picture();
+    const QImage& thumbnail = m_pMain->tMore->imgPreview->picture();
     ASSERT_EQ(thumbnail.size(), QSize(160, 120));
     EXPECT_EQ(thumbnail.pixel(80, 60), kBlack);
-    EXPECT_TRUE(m_pMain->btnDel->isEnabled());
+    EXPECT_TRUE(m_pMain->tMore->btnDel->isEnabled());
 
     const auto requests = m_dialogs.RequestsOf(DialogRequest::Kind::OpenFiles);
     ASSERT_EQ(requests.size(), 2u);
@@ -160,19 +162,19 @@ TEST_F(BatchPageTest, AddPicturesAppendsUnlistedFilesCheckedThenMeasured) {
     EXPECT_EQ(Cell(2, 1), "100");
     EXPECT_EQ(Cell(2, 2), "50");
     EXPECT_EQ(Cell(1, 3), QString("%1 KB").arg(std::filesystem::file_size(b) / 1024));
-    EXPECT_EQ(m_pMain->m_pPicMgr->GetAt(2)->nWidth, 100);
+    EXPECT_EQ(m_pMain->tMore->m_pPicMgr->GetAt(2)->nWidth, 100);
 }
 
 TEST_F(BatchPageTest, AddingOnlyListedFilesAddsNoRowAndStartsNoLoader) {
     const std::string a = Picture("a.jpg");
     AddPictures({a});
     ASSERT_TRUE(LoaderDone());
-    ASSERT_TRUE(m_pMain->m_hLoadThread->WaitAndRelease(std::chrono::seconds(5)));
+    ASSERT_TRUE(m_pMain->tMore->m_hLoadThread->WaitAndRelease(std::chrono::seconds(5)));
     m_dialogs.QueueFiles({QString::fromStdString(a)});
     m_pMain->mnuFileAddPic->trigger();  // File, "Add &Pictures" does what the button does
     EXPECT_EQ(m_dialogs.RequestsOf(DialogRequest::Kind::OpenFiles).size(), 2u);
     EXPECT_EQ(Rows(), 1);
-    EXPECT_FALSE(m_pMain->m_hLoadThread->HasThread());
+    EXPECT_FALSE(m_pMain->tMore->m_hLoadThread->HasThread());
 }
 
 TEST_F(BatchPageTest, FileSizeIsShownInWholeKilobytes) {
@@ -197,21 +199,21 @@ TEST_F(BatchPageTest, RemoveSelectedRemovesCheckedRowsOnly) {
     AddPictures(paths);
     SetChecked(0, false);
     SetChecked(3, false);
-    QTest::mouseClick(m_pMain->btnDel, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
     ASSERT_EQ(Rows(), 2);
     EXPECT_EQ(Cell(0, 0).toStdString(), paths[0]);
     EXPECT_EQ(Cell(1, 0).toStdString(), paths[3]);
-    EXPECT_EQ(m_pMain->m_pPicMgr->GetCount(), 2u);
-    EXPECT_EQ(m_pMain->m_rows.Count(), 2);
-    EXPECT_TRUE(m_pMain->btnSelAll->isEnabled());
+    EXPECT_EQ(m_pMain->tMore->m_pPicMgr->GetCount(), 2u);
+    EXPECT_EQ(m_pMain->tMore->m_rows.Count(), 2);
+    EXPECT_TRUE(m_pMain->tMore->btnSelAll->isEnabled());
 
     // Removing the last rows disables the list's buttons.
-    QTest::mouseClick(m_pMain->btnSelAll, Qt::LeftButton);
-    QTest::mouseClick(m_pMain->btnDel, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnSelAll, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
     EXPECT_EQ(Rows(), 0);
-    EXPECT_FALSE(m_pMain->btnDel->isEnabled());
-    EXPECT_FALSE(m_pMain->btnSelAll->isEnabled());
-    EXPECT_FALSE(m_pMain->btnClear->isEnabled());
+    EXPECT_FALSE(m_pMain->tMore->btnDel->isEnabled());
+    EXPECT_FALSE(m_pMain->tMore->btnSelAll->isEnabled());
+    EXPECT_FALSE(m_pMain->tMore->btnClear->isEnabled());
 }
 
 TEST_F(BatchPageTest, SelectAllOnManyRowsDrawsNoThumbnailButACheckBoxDoes) {
@@ -223,18 +225,18 @@ TEST_F(BatchPageTest, SelectAllOnManyRowsDrawsNoThumbnailButACheckBoxDoes) {
     ASSERT_EQ(Rows(), 500);
     EXPECT_EQ(m_dialogs.RequestsOf(DialogRequest::Kind::ChooseFolder).at(0).szCaption,
               "Add Picture Directory");
-    QTest::mouseClick(m_pMain->btnClear, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnClear, Qt::LeftButton);
     for (int n = 0; n < 500; ++n) ASSERT_FALSE(Checked(n));
 
     QImage marker(160, 120, QImage::Format_RGB32);
     marker.fill(Qt::red);
-    m_pMain->imgPreview->setPicture(marker);
-    QTest::mouseClick(m_pMain->btnSelAll, Qt::LeftButton);
+    m_pMain->tMore->imgPreview->setPicture(marker);
+    QTest::mouseClick(m_pMain->tMore->btnSelAll, Qt::LeftButton);
     for (int n = 0; n < 500; ++n) ASSERT_TRUE(Checked(n));
-    EXPECT_EQ(m_pMain->imgPreview->picture(), marker);
+    EXPECT_EQ(m_pMain->tMore->imgPreview->picture(), marker);
 
     SetChecked(7, false);  // as a click on a check box does: the selected row is drawn
-    EXPECT_EQ(m_pMain->imgPreview->picture().pixel(80, 60), kBlack);
+    EXPECT_EQ(m_pMain->tMore->imgPreview->picture().pixel(80, 60), kBlack);
 }
 
 TEST_F(BatchPageTest, BatchOfThreeWithOneUnreadableThenAnotherRun) {
@@ -244,8 +246,8 @@ TEST_F(BatchPageTest, BatchOfThreeWithOneUnreadableThenAnotherRun) {
     AddPictures({a, m_folder / "bad.jpg", c});
     SetOptions("32", "24", "_s");
 
-    QTest::mouseClick(m_pMain->btnConvert, Qt::LeftButton);
-    EXPECT_EQ(m_pMain->btnConvert->text(), "&Stop");
+    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
+    EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Stop");
     EXPECT_TRUE(m_pMain->pbConvert->isVisible());
     EXPECT_EQ(m_pMain->pbConvert->value(), 0);
     m_positions.clear();  // what the worker posts is applied from here on
@@ -261,9 +263,9 @@ TEST_F(BatchPageTest, BatchOfThreeWithOneUnreadableThenAnotherRun) {
     EXPECT_EQ(message.szCaption, "Information");
     EXPECT_EQ(message.icon, MsgIcon::Information);
     EXPECT_EQ(message.pOwner, m_pMain.get());
-    EXPECT_EQ(m_pMain->btnConvert->text(), "&Convert Now!");
+    EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Convert Now!");
     EXPECT_FALSE(m_pMain->pbConvert->isVisible());
-    EXPECT_FALSE(m_pMain->m_bConverting);
+    EXPECT_FALSE(m_pMain->tMore->m_bConverting);
     EXPECT_EQ(PictureSize(m_folder / "a_s.jpg"), std::pair(32, 24));
     EXPECT_EQ(PictureSize(m_folder / "c_s.jpg"), std::pair(32, 24));
     EXPECT_FALSE(Exists(m_folder / "bad_s.jpg"));
@@ -286,8 +288,8 @@ TEST_F(BatchPageTest, OneOrNoPictureConvertedIsReportedInTheSingular) {
                  {false, "0 picture converted successfully."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszMessage);
-        QTest::mouseClick(m_pMain->btnSelAll, Qt::LeftButton);
-        QTest::mouseClick(m_pMain->btnDel, Qt::LeftButton);
+        QTest::mouseClick(m_pMain->tMore->btnSelAll, Qt::LeftButton);
+        QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
         const std::string path = m_folder / (c.bReadable ? "good.jpg" : "text.jpg");
         if (c.bReadable) {
             Picture("good.jpg");
@@ -321,26 +323,26 @@ TEST_F(BatchPageTest, RefusesToRunWithoutPicturesOrValidOptions) {
         if (Rows() > 0) SetChecked(0, c.bChecked);
         SetOptions(c.pszWidth, c.pszHeight, c.pszText);
         m_dialogs.ClearRequests();
-        QTest::mouseClick(m_pMain->btnConvert, Qt::LeftButton);
+        QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0].szText, c.pszMessage);
         EXPECT_EQ(Messages()[0].szCaption, "Error");
         EXPECT_EQ(Messages()[0].icon, MsgIcon::Error);
-        EXPECT_FALSE(m_pMain->m_bConverting);
-        EXPECT_EQ(m_pMain->btnConvert->text(), "&Convert Now!");
+        EXPECT_FALSE(m_pMain->tMore->m_bConverting);
+        EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Convert Now!");
     }
     EXPECT_EQ(AppSettings.Width, 800);  // stored although the height then failed
     EXPECT_FALSE(Exists(m_folder / "a_s.jpg"));
 }
 
 TEST_F(BatchPageTest, LeavingTheAppendTextStoresItCut) {
-    m_pMain->edtText->setFocus();
-    m_pMain->edtText->setText(QString(40, 'x'));
-    m_pMain->edtWidth->setFocus();
+    m_pMain->tMore->edtText->setFocus();
+    m_pMain->tMore->edtText->setText(QString(40, 'x'));
+    m_pMain->tMore->edtWidth->setFocus();
     EXPECT_EQ(std::string(AppSettings.AppendText), std::string(31, 'x'));
-    m_pMain->edtText->setFocus();
-    m_pMain->edtText->clear();
-    m_pMain->edtWidth->setFocus();
+    m_pMain->tMore->edtText->setFocus();
+    m_pMain->tMore->edtText->clear();
+    m_pMain->tMore->edtWidth->setFocus();
     EXPECT_STREQ(AppSettings.AppendText, "");
 }
 
@@ -371,12 +373,12 @@ TEST_F(BatchPageTest, StopDuringTheSecondOfFiveFinishesIt) {
     AddPictures(paths);
     SetOptions("16", "16", "_s");
     HeldConversion held(2);
-    m_pMain->m_fnConvertListPicture = held.Fn();
-    QTest::mouseClick(m_pMain->btnConvert, Qt::LeftButton);
+    m_pMain->tMore->m_fnConvertListPicture = held.Fn();
+    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
     m_positions.clear();
     ASSERT_TRUE(WaitUntil([&] { return held.bHolding.load(); }, 20000));
-    EXPECT_EQ(m_pMain->btnConvert->text(), "&Stop");
-    QTest::mouseClick(m_pMain->btnConvert, Qt::LeftButton);  // "&Stop"
+    EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Stop");
+    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);  // "&Stop"
     held.release.set_value();
     ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }, 20000));
     EXPECT_EQ(Messages().back().szText, "2 pictures converted successfully.");
@@ -384,7 +386,7 @@ TEST_F(BatchPageTest, StopDuringTheSecondOfFiveFinishesIt) {
     EXPECT_EQ(m_positions, (std::vector<int>{20, 40, 100}));
     EXPECT_TRUE(Exists(m_folder / "1_s.jpg"));
     EXPECT_FALSE(Exists(m_folder / "2_s.jpg"));
-    EXPECT_EQ(m_pMain->btnConvert->text(), "&Convert Now!");
+    EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Convert Now!");
 }
 
 TEST_F(BatchPageTest, RowsRemovedDuringARunAreNotConvertedAndStayAliveUntilItEnds) {
@@ -394,16 +396,16 @@ TEST_F(BatchPageTest, RowsRemovedDuringARunAreNotConvertedAndStayAliveUntilItEnd
     AddPictures(paths);
     SetOptions("16", "16", "_s");
     HeldConversion held(1);
-    m_pMain->m_fnConvertListPicture = held.Fn();
-    const std::weak_ptr<PicFileInfo> removed = m_pMain->m_rows.At(2)->pInfo;
-    QTest::mouseClick(m_pMain->btnConvert, Qt::LeftButton);
+    m_pMain->tMore->m_fnConvertListPicture = held.Fn();
+    const std::weak_ptr<PicFileInfo> removed = m_pMain->tMore->m_rows.At(2)->pInfo;
+    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return held.bHolding.load(); }, 20000));
 
     // While row 0 is converted: remove rows 0 (the one under way), 2 and 3, check the rest.
-    QTest::mouseClick(m_pMain->btnClear, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnClear, Qt::LeftButton);
     for (int nRow : {0, 2, 3}) SetChecked(nRow, true);
-    QTest::mouseClick(m_pMain->btnDel, Qt::LeftButton);
-    QTest::mouseClick(m_pMain->btnSelAll, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnSelAll, Qt::LeftButton);
     ASSERT_EQ(Rows(), 2);
     held.release.set_value();
 
@@ -411,8 +413,8 @@ TEST_F(BatchPageTest, RowsRemovedDuringARunAreNotConvertedAndStayAliveUntilItEnd
     EXPECT_EQ(Messages().back().szText, "3 pictures converted successfully.");
     for (const char* name : {"0_s.jpg", "1_s.jpg", "4_s.jpg"}) EXPECT_TRUE(Exists(m_folder / name));
     for (const char* name : {"2_s.jpg", "3_s.jpg"}) EXPECT_FALSE(Exists(m_folder / name));
-    ASSERT_TRUE(m_pMain->m_hConvertThread->WaitAndRelease(std::chrono::seconds(5)));
-    ASSERT_TRUE(m_pMain->m_hLoadThread->WaitAndRelease(std::chrono::seconds(20)));
+    ASSERT_TRUE(m_pMain->tMore->m_hConvertThread->WaitAndRelease(std::chrono::seconds(5)));
+    ASSERT_TRUE(m_pMain->tMore->m_hLoadThread->WaitAndRelease(std::chrono::seconds(20)));
     QCoreApplication::processEvents();  // results still queued hold their rows
     EXPECT_TRUE(removed.expired());
 }
@@ -422,11 +424,11 @@ TEST_F(BatchPageTest, RemovingRowsWhileTheLoaderMeasuresIsSafe) {
     for (int n = 0; n < 60; ++n) paths.push_back(Picture(std::to_string(n) + ".jpg", 400, 300));
     AddPictures(paths);
     SetChecked(0, false);
-    QTest::mouseClick(m_pMain->btnDel, Qt::LeftButton);  // the other 59, mostly unmeasured
+    QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);  // the other 59, mostly unmeasured
     ASSERT_EQ(Rows(), 1);
     ASSERT_TRUE(LoaderDone());
     EXPECT_EQ(Cell(0, 1), "400");
-    EXPECT_EQ(m_pMain->m_pPicMgr->GetCount(), 1u);
+    EXPECT_EQ(m_pMain->tMore->m_pPicMgr->GetCount(), 1u);
 }
 
 TEST_F(BatchPageTest, DroppedFolderAddsItsJpegFilesAndDroppedFilesThemselves) {
@@ -468,7 +470,7 @@ TEST_F(BatchPageTest, DoubleClickHandsTheRowToTheOnePicturePage) {
     AddPictures({a, b});
     ASSERT_TRUE(LoaderDone());
     List().clearSelection();
-    m_pMain->lvPicDblClick();  // no row selected: nothing happens
+    m_pMain->tMore->lvPicDblClick();  // no row selected: nothing happens
     EXPECT_NE(m_pMain->pcMain->activePage(), m_pMain->tOne);
 
     // As the window system delivers a double click: press, release, press, double click, release.
@@ -481,8 +483,8 @@ TEST_F(BatchPageTest, DoubleClickHandsTheRowToTheOnePicturePage) {
     QApplication::sendEvent(pViewport, &dblClick);
     QTest::mouseRelease(pViewport, Qt::LeftButton, {}, at);
     EXPECT_EQ(m_pMain->pcMain->activePage(), m_pMain->tOne);
-    EXPECT_EQ(std::string(m_pMain->m_pOnePic->szFileName), b);
-    EXPECT_EQ(m_pMain->m_pOnePic->nWidth, 64);
+    EXPECT_EQ(std::string(m_pMain->tOne->m_pOnePic->szFileName), b);
+    EXPECT_EQ(m_pMain->tOne->m_pOnePic->nWidth, 64);
 }
 
 }  // namespace

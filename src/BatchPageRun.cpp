@@ -1,15 +1,14 @@
 // The batch run of the "Convert Multiple Pictures" page: its options, the "&Convert Now!" /
-// "&Stop" button, the progress bar and the closing message.
-#include <QProgressBar>
+// "&Stop" button and the closing message; the window shows the progress.
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "AppSettings.h"
+#include "BatchPage.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "MoreOptions.h"
 #include "SpinEdit.h"
-#include "fmMain.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ constexpr char kNoPictureChecked[] =
 
 }  // namespace
 
-bool TfmMain::ExchangeMoreOptions(bool bSave) {
+bool BatchPage::ExchangeMoreOptions(bool bSave) {
     if (!bSave) {
         edtWidth->setText(QString::number(AppSettings.Width));
         edtHeight->setText(QString::number(AppSettings.Height));
@@ -33,15 +32,15 @@ bool TfmMain::ExchangeMoreOptions(bool bSave) {
                                               edtHeight->text().toUtf8().constData(),
                                               edtText->text().toUtf8().constData());
     if (!pszProblem) return true;
-    AppDialogs().Message(this, pszProblem, "Error", MsgIcon::Error, MsgButtons::Ok);
+    AppDialogs().Message(window(), pszProblem, "Error", MsgIcon::Error, MsgButtons::Ok);
     return false;
 }
 
-void TfmMain::edtTextExit() {
+void BatchPage::edtTextExit() {
     StoreAppendText(edtText->text().toUtf8().constData());
 }
 
-void TfmMain::btnConvertClick() {
+void BatchPage::btnConvertClick() {
     if (m_bConverting) {
         m_hConvertThread->RequestStop();
         return;
@@ -50,39 +49,34 @@ void TfmMain::btnConvertClick() {
                              : CountCheckedRows(m_rows.Rows()) == 0 ? kNoPictureChecked
                                                                     : nullptr;
     if (pszProblem) {
-        AppDialogs().Message(this, pszProblem, "Error", MsgIcon::Error, MsgButtons::Ok);
+        AppDialogs().Message(window(), pszProblem, "Error", MsgIcon::Error, MsgButtons::Ok);
         return;
     }
     if (!ExchangeMoreOptions(true)) return;
     StartConvertThread();
 }
 
-void TfmMain::StartConvertThread() {
+void BatchPage::StartConvertThread() {
     // Set before the worker starts, so that a run ending at once is not overwritten.
     btnConvert->setText(kStopCaption);
     m_bConverting = true;
-    pbConvert->setValue(0);
-    pbConvert->show();
+    emit batchStarted();
     const bool bStarted = m_hConvertThread->Restart(
         MakeBatchJob(m_rows.Rows(),
-                     {[this](int nPosition) { ShowBatchProgress(nPosition); },
+                     {[this](int nPosition) { emit batchProgress(nPosition); },
                       [this](int nConverted) { EndBatchRun(nConverted); }},
                      m_fnConvertListPicture));
     if (!bStarted) {  // no thread: nothing runs, so nothing may look as if it did
-        pbConvert->hide();
+        emit batchEnded();
         btnConvert->setText(kConvertCaption);
         m_bConverting = false;
     }
 }
 
-void TfmMain::ShowBatchProgress(int nPosition) {
-    pbConvert->setValue(nPosition);
-}
-
-void TfmMain::EndBatchRun(int nConverted) {
-    pbConvert->hide();
+void BatchPage::EndBatchRun(int nConverted) {
+    emit batchEnded();
     btnConvert->setText(kConvertCaption);
     m_bConverting = false;
-    AppDialogs().Message(this, QString::fromStdString(BatchDoneMessage(nConverted)), "Information",
-                         MsgIcon::Information, MsgButtons::Ok);
+    AppDialogs().Message(window(), QString::fromStdString(BatchDoneMessage(nConverted)),
+                         "Information", MsgIcon::Information, MsgButtons::Ok);
 }
