@@ -8,6 +8,13 @@ namespace {
 
 thread_local int32_t t_nLastError = NB_ERROR_NONE;
 
+// What reading and writing share.
+int32_t AnyErrorCode(int nErrno) {
+    if (nErrno == ENAMETOOLONG) return NB_ERROR_NAME_TOO_LONG;
+    if (nErrno == ENOMEM) return NB_ERROR_TOO_LARGE;
+    return NB_ERROR_OTHER;
+}
+
 }  // namespace
 
 void ClearLastError() {
@@ -39,12 +46,8 @@ int32_t WriteErrorCode(int nErrno) {
         case EDQUOT:
         case EFBIG:
             return NB_ERROR_DISK_FULL;
-        case ENAMETOOLONG:
-            return NB_ERROR_NAME_TOO_LONG;
-        case ENOMEM:
-            return NB_ERROR_TOO_LARGE;
         default:
-            return NB_ERROR_OTHER;
+            return AnyErrorCode(nErrno);
     }
 }
 
@@ -57,12 +60,8 @@ int32_t ReadErrorCode(int nErrno) {
         case EACCES:
         case EPERM:
             return NB_ERROR_FILE_UNREADABLE;
-        case ENAMETOOLONG:
-            return NB_ERROR_NAME_TOO_LONG;
-        case ENOMEM:
-            return NB_ERROR_TOO_LARGE;
         default:
-            return NB_ERROR_OTHER;
+            return AnyErrorCode(nErrno);
     }
 }
 
