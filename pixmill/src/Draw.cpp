@@ -1,9 +1,11 @@
 // The drawing and capture exports: pictures onto NbDC surfaces, surface rectangles into files.
 #include "Blit.h"
 #include "ImageObject.h"
+#include "LastError.h"
 #include "PictureFiles.h"
 #include "pixmill.h"
 
+using pixmill::Guarded;
 using pixmill::Picture;
 using pixmill::Rect64;
 
@@ -48,16 +50,6 @@ int32_t DrawStretched(const Picture& picture, NbDC& dc, const Rect64& source,
     ColorOnColorScope mode(dc);
     pixmill::StretchToSurface(picture, source, dc, target);
     return 1;
-}
-
-// Runs one export body; nothing thrown inside the library reaches the caller.
-template <class Body>
-int32_t Guarded(Body body) noexcept {
-    try {
-        return body();
-    } catch (...) {
-        return 0;
-    }
 }
 
 // Decodes the file for this one call and hands the picture to `draw`.

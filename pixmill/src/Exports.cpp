@@ -1,28 +1,23 @@
 // The exported functions for pictures and files. Nothing thrown inside the library crosses
-// this boundary: every failure, memory short included, becomes 0 or null.
+// this boundary: every failure, memory short included, becomes 0 or null, and its reason the
+// thread's last error.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <new>
 
 #include "ImageObject.h"
+#include "LastError.h"
 #include "PictureFiles.h"
 #include "PictureOps.h"
 #include "pixmill.h"
 
+using pixmill::Guarded;
 using pixmill::Picture;
 
 namespace {
-
-template <typename Action>
-int32_t Guarded(Action&& action) noexcept {
-    try {
-        return action() ? 1 : 0;
-    } catch (...) {
-        return 0;
-    }
-}
 
 bool HoldsPicture(const ImageObject* pImage) {
     return pImage && !pImage->picture.IsEmpty();
@@ -37,12 +32,19 @@ ImageObject* AdoptPicture(Picture& picture) {
 // Measured from the open file; O_NONBLOCK keeps a FIFO from blocking the open.
 bool MeasureFile(const char* pszPath, int32_t& size) {
     const int fd = open(pszPath, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        pixmill::SetLastError(pixmill::ReadErrorCode(errno));
+        return false;
+    }
     struct stat info {};
     const bool measured = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     close(fd);
+    if (!measured) return false;
     // 2 GiB and more do not fit the answer: refused rather than wrapped.
-    if (!measured || info.st_size < 0 || info.st_size > INT32_MAX) return false;
+    if (info.st_size < 0 || info.st_size > INT32_MAX) {
+        pixmill::SetLastError(NB_ERROR_TOO_LARGE);
+        return false;
+    }
     size = static_cast<int32_t>(info.st_size);
     return true;
 }
@@ -73,29 +75,25 @@ PIXMILL_API int32_t NbImg_GetImageFileSize(const char* pszPath, int32_t* pnSize)
 }
 
 PIXMILL_API ImageObject* NbImg_CreateEmptyImageObject(void) {
-    return new (std::nothrow) ImageObject;
+    return Guarded([] { return new (std::nothrow) ImageObject; });
 }
 
 PIXMILL_API ImageObject* NbImg_CreateImageObject(int32_t nWidth, int32_t nHeight, int32_t nBits) {
-    try {
+    return Guarded([&]() -> ImageObject* {
         Picture picture;
         // Checked before narrowing to the picture's 16-bit depth field.
         if (!pixmill::IsSupportedDepth(static_cast<uint32_t>(nBits))) return nullptr;
         if (!picture.Make(nWidth, nHeight, static_cast<uint16_t>(nBits))) return nullptr;
         return AdoptPicture(picture);
-    } catch (...) {
-        return nullptr;
-    }
+    });
 }
 
 PIXMILL_API ImageObject* NbImg_CreateImageObjectByFile(const char* pszPath) {
-    try {
+    return Guarded([&]() -> ImageObject* {
         Picture picture;
         if (!pszPath || !pixmill::LoadPictureFile(pszPath, picture)) return nullptr;
         return AdoptPicture(picture);
-    } catch (...) {
-        return nullptr;
-    }
+    });
 }
 
 PIXMILL_API int32_t NbImg_GetSizeOfImageObject(ImageObject* pImage, int32_t* pnSize) {
@@ -137,6 +135,10 @@ PIXMILL_API int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPa
         return HoldsPicture(pImage) && pszPath &&
                pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
     });
+}
+
+PIXMILL_API int32_t NbImg_GetLastError(void) {
+    return pixmill::LastError();
 }
 
 }  // extern "C"

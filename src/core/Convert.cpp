@@ -1,6 +1,9 @@
 #include "Convert.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -10,6 +13,9 @@
 #include "ImageLib.h"
 
 namespace {
+
+// The library refuses pictures whose pixels take more than this; a drawing surface is one.
+constexpr uint64_t kMaxSurfaceBytes = uint64_t{1} << 30;
 
 struct Rect {
     int64_t nLeft, nTop, nRight, nBottom;
@@ -66,36 +72,63 @@ std::string OutputFolder(const ConvertSettings& settings, std::string_view sourc
     return folder;
 }
 
+// Why the save of pszOut failed: the library's reason, else a missing folder found here.
+ConvertFailure SaveFailure(const char* pszOut) {
+    const ConvertFailure failure = LastLibraryFailure();
+    if (failure != ConvertFailure::Other) return failure;
+    const std::string folder(SplitPath(pszOut).folder);
+    struct stat info {};
+    const bool bFolder = stat(folder.empty() ? "." : folder.c_str(), &info) == 0;
+    return bFolder && S_ISDIR(info.st_mode) ? failure : ConvertFailure::FolderMissing;
+}
+
+ConvertFailure Saved(int32_t nResult, const char* pszOut) {
+    return nResult ? ConvertFailure::None : SaveFailure(pszOut);
+}
+
 // Draws the rectangle of the picture at the target size on a 32-bit surface and writes that:
-// for pictures the library does not resize or cut (fewer than 8 bits per pixel).
-bool DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t nWidth, int32_t nHeight,
-                    const char* pszOut, int32_t nQuality) {
-    if (nWidth > INT32_MAX / 4) return false;
+// for pictures the library does not resize or cut (fewer than 8 bits per pixel). A surface
+// over the library's pixel limit could never be written, so it is not even made.
+ConvertFailure DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t nWidth,
+                              int32_t nHeight, const char* pszOut, int32_t nQuality) {
     const uint64_t nBytes =
         uint64_t{4} * static_cast<uint64_t>(nWidth) * static_cast<uint64_t>(nHeight);
+    if (nWidth > INT32_MAX / 4 || nBytes > kMaxSurfaceBytes) return ConvertFailure::TooLarge;
     std::unique_ptr<uint8_t[]> pBits(new (std::nothrow) uint8_t[nBytes]);
-    if (!pBits) return false;
+    if (!pBits) return ConvertFailure::TooLarge;
     NbDC dc{pBits.get(), nWidth, nHeight, nWidth * 4, 32, NB_COLORONCOLOR};
     if (!NbImg_DrawImageObjectRectOnDCRect(
             pImage, &dc, static_cast<int32_t>(source.nLeft), static_cast<int32_t>(source.nTop),
             static_cast<int32_t>(source.nRight), static_cast<int32_t>(source.nBottom), 0, 0, nWidth,
             nHeight)) {
-        return false;
+        return LastLibraryFailure();
     }
-    return NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, pszOut, nQuality) != 0;
+    return Saved(NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, pszOut, nQuality), pszOut);
 }
 
-// Resizes the whole picture in place and writes it; when the library left the size as it was,
-// draws it at the target size instead.
-bool StretchAndSave(const ImageHandle& image, int32_t nWidth, int32_t nHeight, const char* pszOut,
-                    int32_t nQuality) {
-    NbImg_StretchImageObject(image.Get(), nWidth, nHeight);
+// Resizes the whole picture in place and writes it. A size the library refuses fails at once;
+// a picture the library leaves as it was (fewer than 8 bits per pixel) is drawn at the target
+// size instead.
+ConvertFailure StretchAndSave(const ImageHandle& image, int32_t nWidth, int32_t nHeight,
+                              const char* pszOut, int32_t nQuality) {
+    if (!NbImg_StretchImageObject(image.Get(), nWidth, nHeight)) return ConvertFailure::TooLarge;
     const Rect bounds = image.Bounds();
-    if (bounds.IsEmpty()) return false;
+    if (bounds.IsEmpty()) return ConvertFailure::Other;
     if (bounds.nRight == nWidth && bounds.nBottom == nHeight) {
-        return NbImg_SaveImageObject(image.Get(), pszOut, nQuality) != 0;
+        return Saved(NbImg_SaveImageObject(image.Get(), pszOut, nQuality), pszOut);
     }
     return DrawAndCapture(image.Get(), bounds, nWidth, nHeight, pszOut, nQuality);
+}
+
+// Loads the source into the image; a missing file is found before the library is asked.
+ConvertFailure Load(const ImageHandle& image, const char* pszSource) {
+    if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
+    struct stat info {};
+    if (stat(pszSource, &info) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return ConvertFailure::FileMissing;
+    if (NbImg_ImageObjectLoad(image.Get(), pszSource)) return ConvertFailure::None;
+    const ConvertFailure failure = LastLibraryFailure();
+    return failure == ConvertFailure::Other ? ConvertFailure::NotAPicture : failure;
 }
 
 // The one-picture rectangle, clipped to the picture.
@@ -108,15 +141,15 @@ Rect OnePicRect(const PicFileInfo& info, const ConvertSettings& s, const Rect& b
             std::min(wanted.nRight, bounds.nRight), std::min(wanted.nBottom, bounds.nBottom)};
 }
 
-bool CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t nWidth, int32_t nHeight,
-                       const char* pszOut, int32_t nQuality) {
+ConvertFailure CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t nWidth,
+                                 int32_t nHeight, const char* pszOut, int32_t nQuality) {
     const Rect bounds = image.Bounds();
     if (rect.nLeft == 0 && rect.nTop == 0 && rect.nRight == bounds.nRight &&
         rect.nBottom == bounds.nBottom) {
         return StretchAndSave(image, nWidth, nHeight, pszOut, nQuality);
     }
     const ImageHandle cut;
-    if (!cut.Get()) return false;
+    if (!cut.Get()) return ConvertFailure::Other;
     if (NbImg_GetImageObjectSubBlock(image.Get(), cut.Get(), static_cast<int32_t>(rect.nLeft),
                                      static_cast<int32_t>(rect.nTop),
                                      static_cast<int32_t>(rect.nRight),
@@ -124,30 +157,38 @@ bool CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t nWidth, int
         image.Release();  // only the cut is needed from here on
         return StretchAndSave(cut, nWidth, nHeight, pszOut, nQuality);
     }
+    // Only a picture the library does not cut (fewer than 8 bits per pixel) is drawn instead.
+    if (LastLibraryFailure() == ConvertFailure::TooLarge) return ConvertFailure::TooLarge;
     return DrawAndCapture(image.Get(), rect, nWidth, nHeight, pszOut, nQuality);
 }
 
 }  // namespace
 
+std::string ListOutputName(std::string_view source, const ConvertSettings& settings) {
+    const std::string_view appendText = Field(settings.AppendText, sizeof settings.AppendText);
+    // The text is appended to a file name: a separator in it would lead elsewhere.
+    if (source.empty() || appendText.find('/') != std::string_view::npos) return {};
+    const PathParts parts = SplitPath(source);
+    std::string name = OutputFolder(settings, parts.folder);
+    name.append(parts.stem).append(appendText).append(".jpg");
+    return name;
+}
+
 bool MakeOutputName(const PicFileInfo* pInfo, const ConvertSettings& settings, char* pszOut) {
     if (!pszOut) return false;
     pszOut[0] = '\0';
     if (!pInfo || !pInfo->szFileName[0]) return false;
-    const std::string_view appendText = Field(settings.AppendText, sizeof settings.AppendText);
     const PathParts source = SplitPath(Field(pInfo->szFileName, sizeof pInfo->szFileName));
     std::string name;
     if (!pInfo->szNewName[0]) {
-        // The text is appended to a file name: a separator in it would lead elsewhere.
-        if (appendText.find('/') != std::string_view::npos) return false;
-        name = OutputFolder(settings, source.folder);
-        name.append(source.stem).append(appendText);
+        name = ListOutputName(pInfo->szFileName, settings);
+        if (name.empty()) return false;
     } else {
         const PathParts typed = SplitPath(Field(pInfo->szNewName, sizeof pInfo->szNewName));
         name = typed.folder.empty() ? OutputFolder(settings, source.folder)
                                     : std::string(typed.folder);
-        name.append(typed.stem);
+        name.append(typed.stem).append(".jpg");
     }
-    name.append(".jpg");
     if (name.size() >= static_cast<size_t>(kOutputNameSize)) return false;
     // An empty append text would name the source itself: a batch never writes over its input.
     if (!pInfo->szNewName[0] && name == pInfo->szFileName) return false;
@@ -159,6 +200,16 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut) {
     return MakeOutputName(pInfo, SnapshotConvertSettings(), pszOut);
 }
 
+ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
+                               const ConvertSettings& settings) {
+    if (!pszSource || !pszSource[0] || !pszOutput || !pszOutput[0]) return ConvertFailure::Other;
+    if (settings.Width <= 0 || settings.Height <= 0) return ConvertFailure::Other;
+    const ImageHandle image;
+    const ConvertFailure failure = Load(image, pszSource);
+    if (failure != ConvertFailure::None) return failure;
+    return StretchAndSave(image, settings.Width, settings.Height, pszOutput, settings.Quality);
+}
+
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings) {
     if (!pInfo || !pInfo->szFileName[0]) return false;
     const int32_t nWidth = bOnePic ? settings.OneNewWidth : settings.Width;
@@ -166,13 +217,15 @@ bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSetting
     if (nWidth <= 0 || nHeight <= 0) return false;
     char szOut[kOutputNameSize];
     if (!MakeOutputName(pInfo, settings, szOut)) return false;
+    if (!bOnePic)
+        return ConvertToOutput(pInfo->szFileName, szOut, settings) == ConvertFailure::None;
 
     ImageHandle image;
-    if (!image.Get() || !NbImg_ImageObjectLoad(image.Get(), pInfo->szFileName)) return false;
-    if (!bOnePic) return StretchAndSave(image, nWidth, nHeight, szOut, settings.Quality);
+    if (Load(image, pInfo->szFileName) != ConvertFailure::None) return false;
     const Rect rect = OnePicRect(*pInfo, settings, image.Bounds());
     if (rect.IsEmpty()) return false;
-    return CutStretchAndSave(image, rect, nWidth, nHeight, szOut, settings.Quality);
+    return CutStretchAndSave(image, rect, nWidth, nHeight, szOut, settings.Quality) ==
+           ConvertFailure::None;
 }
 
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic) {

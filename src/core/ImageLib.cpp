@@ -12,7 +12,8 @@
 
 namespace {
 
-// The library's exports, in table order.
+// The library's exports, in table order: the nineteen, then the newer ones, which are optional
+// (a library without one leaves its entry null, so its forwarder answers 0).
 #define PIXMILL_EXPORTS(X)               \
     X(NbImg_IsValidImage)                \
     X(NbImg_GetImageSize)                \
@@ -32,7 +33,8 @@ namespace {
     X(NbImg_DrawImageObjectRectOnDCRect) \
     X(NbImg_StretchImageObject)          \
     X(NbImg_GetImageObjectSubBlock)      \
-    X(NbImg_SaveImageObject)
+    X(NbImg_SaveImageObject)             \
+    X(NbImg_GetLastError)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
@@ -192,6 +194,10 @@ int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObject* pTarget,
 
 int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPath, int32_t nFlag) {
     return Forward<NbImg_SaveImageObject>(k_NbImg_SaveImageObject, pImage, pszPath, nFlag);
+}
+
+int32_t NbImg_GetLastError(void) {
+    return Forward<NbImg_GetLastError>(k_NbImg_GetLastError);
 }
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,143 @@ TEST(BatchRunTest, RemovedRecordLivesUntilTheWorkerLetsGo) {
     EXPECT_EQ(run.nFinished, 1);
     ASSERT_TRUE(run.worker.WaitAndRelease(std::chrono::seconds(5)));
     EXPECT_TRUE(record.expired());
+}
+
+// A run through MakeBatchRunJob, with results, on names that need no file system.
+// Its settings are "_s" appended beside the source, until it ends.
+struct ResultHarness {
+    ResultHarness() : saved(AppSettings) {
+        auto lock = LockAppSettings();
+        std::snprintf(AppSettings.AppendText, sizeof AppSettings.AppendText, "_s");
+        AppSettings.OutputPath[0] = '\0';
+    }
+    ~ResultHarness() {
+        worker.WaitAndRelease(std::chrono::seconds(20));
+        auto lock = LockAppSettings();
+        AppSettings = saved;
+    }
+
+    const AppSettingsRecord saved;
+    PostQueue ui;
+    WorkerThread worker{kBatchRestartWait, ui.Poster()};
+    std::vector<std::string> results;
+    std::vector<int> positions;
+    std::optional<BatchSummary> summary;
+
+    void Start(const PicRowList& rows, ConvertToOutputFn convert) {
+        BatchRunReport report{
+            [this](int n) { positions.push_back(n); },
+            [this](const PicRowPtr&, const RowResult& r) { results.push_back(ResultText(r)); },
+            [this](const BatchSummary& s) { summary = s; }};
+        ASSERT_TRUE(worker.Restart(MakeBatchRunJob(rows.Rows(), report, std::move(convert))));
+    }
+    bool WaitForEnd() {
+        return ui.RunUntil([this] { return summary.has_value(); });
+    }
+};
+
+TEST(BatchRunTest, AStopLeavesTheRestStoppedAfterThePictureUnderWay) {
+    ResultHarness run;
+    std::promise<void> secondStarted;
+    std::promise<void> stopRequested;
+    std::shared_future<void> released = stopRequested.get_future().share();
+    std::vector<std::string> outputs;
+    const PicRowList rows = MakeRows({true, true, false, true, true});
+    run.Start(rows, [&](const char*, const char* pszOutput, const ConvertSettings&) {
+        outputs.push_back(pszOutput);
+        if (outputs.size() == 2) {
+            secondStarted.set_value();
+            released.wait();
+        }
+        return ConvertFailure::None;
+    });
+    secondStarted.get_future().wait();
+    run.worker.RequestStop();
+    stopRequested.set_value();
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(run.results,
+              (std::vector<std::string>{"Converted", "Converted", "Stopped", "Stopped"}));
+    EXPECT_EQ(outputs.size(), 2u);
+    EXPECT_EQ(run.positions, (std::vector<int>{25, 50, 100}));
+    EXPECT_EQ(run.summary->nConverted, 2);
+    const BatchMessage message = BatchClosingMessage(*run.summary);
+    EXPECT_EQ(message.text, "2 pictures converted successfully.");
+    EXPECT_FALSE(message.bWarning);
+    EXPECT_EQ(message.details, "");
+}
+
+TEST(BatchRunTest, EachRowIsConvertedToItsPlannedNameWithTheRunsSettings) {
+    ResultHarness run;
+    {
+        auto lock = LockAppSettings();
+        AppSettings.Width = 77;
+        std::snprintf(AppSettings.AppendText, sizeof AppSettings.AppendText, "_t");
+    }
+    PicRowList rows;
+    for (const char* pszName : {"/pics/a.png", "/pics/a.jpg", "/pics/bad name.jpg"}) {
+        auto pInfo = std::make_shared<PicFileInfo>();
+        std::snprintf(pInfo->szFileName, sizeof pInfo->szFileName, "%s", pszName);
+        rows.Append(pInfo);
+    }
+    std::vector<std::string> calls;
+    run.Start(rows, [&](const char* pszSource, const char* pszOutput, const ConvertSettings& s) {
+        calls.push_back(std::string(pszSource) + " > " + pszOutput + " " + std::to_string(s.Width));
+        return pszSource[6] == 'b' ? ConvertFailure::DiskFull : ConvertFailure::None;
+    });
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(calls, (std::vector<std::string>{"/pics/a.png > /pics/a_t.jpg 77",
+                                               "/pics/a.jpg > /pics/a_t-2.jpg 77",
+                                               "/pics/bad name.jpg > /pics/bad name_t.jpg 77"}));
+    EXPECT_EQ(run.results, (std::vector<std::string>{"Converted", "Converted as a_t-2.jpg",
+                                                     "Failed: the disk is full"}));
+}
+
+TEST(BatchRunTest, TheClosingMessageSaysWhatFailedAndWhatWasRenamed) {
+    const BatchNote failed{"/p/x.jpg", {RowOutcome::Failed, ConvertFailure::FileMissing, {}}};
+    const BatchNote renamed{"/p/a.png",
+                            {RowOutcome::ConvertedAs, ConvertFailure::None, "/p/a_small-2.jpg"}};
+    const struct {
+        const char* pszCase;
+        BatchSummary summary;
+        std::string text;
+        bool bWarning;
+        std::string details;
+    } cases[] = {
+        {"all converted", {3, {}, {}}, "3 pictures converted successfully.", false, ""},
+        {"all converted, one renamed",
+         {1, {}, {renamed}},
+         "1 picture converted successfully.",
+         false,
+         "Written under another name:\n/p/a.png: /p/a_small-2.jpg"},
+        {"one failed",
+         {0, {failed}, {}},
+         "0 picture converted successfully.\n1 picture could not be converted.",
+         true,
+         "Not converted:\n/p/x.jpg: the file is missing"},
+        {"two failed, one renamed",
+         {4, {failed, failed}, {renamed}},
+         "4 pictures converted successfully.\n2 pictures could not be converted.",
+         true,
+         "Not converted:\n/p/x.jpg: the file is missing\n/p/x.jpg: the file is missing\n\n"
+         "Written under another name:\n/p/a.png: /p/a_small-2.jpg"},
+    };
+    for (const auto& c : cases) {
+        const BatchMessage message = BatchClosingMessage(c.summary);
+        EXPECT_EQ(message.text, c.text) << c.pszCase;
+        EXPECT_EQ(message.bWarning, c.bWarning) << c.pszCase;
+        EXPECT_EQ(message.details, c.details) << c.pszCase;
+    }
+}
+
+TEST(BatchRunTest, ResultTextsForTheResultColumn) {
+    EXPECT_EQ(ResultText({RowOutcome::Converted, ConvertFailure::None, "/o/a_s.jpg"}), "Converted");
+    EXPECT_EQ(ResultText({RowOutcome::ConvertedAs, ConvertFailure::None, "/o/a_s-3.jpg"}),
+              "Converted as a_s-3.jpg");
+    EXPECT_EQ(ResultText({RowOutcome::Failed, ConvertFailure::NameTooLong, {}}),
+              "Failed: the output name is too long");
+    EXPECT_EQ(ResultText({RowOutcome::Failed, ConvertFailure::Other, {}}),
+              "Failed: the conversion failed");
+    EXPECT_EQ(ResultText({RowOutcome::Stopped, ConvertFailure::None, {}}), "Stopped");
 }
 
 TEST(BatchRunTest, ProgressPositionIsTruncatedAndHeldToHundred) {

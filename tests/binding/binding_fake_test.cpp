@@ -1,6 +1,7 @@
 // Runs beside a fake libpixmill.so that lacks NbImg_GetImageFileSize.
 #include <gtest/gtest.h>
 
+#include "ConvertFailure.h"
 #include "Forwarders.h"
 
 namespace {
@@ -36,6 +37,19 @@ TEST(BindingWithFakeLibrary, BindsAgainAfterTheLastReferenceIsDropped) {
     ExpectFakeAnswers();
     FreeImageLibrary();
     binding_test::ExpectAllAnswerZero();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BindingWithFakeLibrary, ALibraryWithoutTheOptionalLastErrorStillServes) {
+    ASSERT_EQ(1, LoadImageLibrary());
+    EXPECT_EQ(-1, NbImg_ImageObjectLoad(nullptr, "wrong arguments"));  // the fake's failure
+    EXPECT_EQ(NB_ERROR_NONE, NbImg_GetLastError());
+    EXPECT_EQ(ConvertFailure::Other, LastLibraryFailure());
+    EXPECT_EQ(fake::Answer(19), NbImg_SaveImageObject(fake::kImage, fake::kPath, fake::kFlag));
+    FreeImageLibrary();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "ConvertFailure.h"
 #include "ImageLib.h"
 
 namespace {
@@ -97,6 +98,21 @@ TEST(BindingWithRealLibrary, WorkersCallForwardersWhileReferencesAreHeld) {
     FreeImageLibrary();
     FreeImageLibrary();
     EXPECT_EQ(0, LibraryMappings());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BindingWithRealLibrary, TheOptionalLastErrorIsBoundAndTellsTheReason) {
+    EXPECT_EQ(0, NbImg_GetLastError());  // unbound: the forwarder answers 0
+    ASSERT_EQ(1, LoadImageLibrary());
+    ImageObject* image = NbImg_CreateEmptyImageObject();
+    EXPECT_EQ(0, NbImg_ImageObjectLoad(image, "/nonexistent/picture.jpg"));
+    NbImg_DestroyImageObject(image);
+    EXPECT_EQ(NB_ERROR_FILE_MISSING, NbImg_GetLastError());
+    EXPECT_EQ(ConvertFailure::FileMissing, LastLibraryFailure());
+    FreeImageLibrary();
 }
 
 }  // namespace

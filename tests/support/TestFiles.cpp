@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -57,6 +58,17 @@ bool MakePicture(const std::string& path, int32_t nWidth, int32_t nHeight, int32
     ImageObject* pImage = NbImg_CreateImageObject(nWidth, nHeight, nBits);
     const bool bSaved = pImage && NbImg_SaveImageObject(pImage, path.c_str(), 90);
     NbImg_DestroyImageObject(pImage);
+    FreeImageLibrary();
+    return bSaved;
+}
+
+bool MakeNoisePicture(const std::string& path, int32_t nWidth, int32_t nHeight) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight) * 4);
+    std::minstd_rand random(7);
+    for (uint8_t& byte : pixels) byte = static_cast<uint8_t>(random());
+    NbDC dc{pixels.data(), nWidth, nHeight, nWidth * 4, 32, NB_COLORONCOLOR};
+    if (!LoadImageLibrary()) return false;
+    const bool bSaved = NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, path.c_str(), 100);
     FreeImageLibrary();
     return bSaved;
 }

@@ -34,6 +34,8 @@ std::vector<std::string> FolderNames(const std::string& folder);
 // ".jpg"), holding a reference to the library meanwhile; false when the library is absent or
 // could not.
 bool MakePicture(const std::string& path, int32_t nWidth, int32_t nHeight, int32_t nBits);
+// Writes a JPEG of random pixels at quality 100: a picture that compresses badly.
+bool MakeNoisePicture(const std::string& path, int32_t nWidth, int32_t nHeight);
 // The pixel size of a picture file as the library reads it, {0, 0} when it cannot.
 std::pair<int32_t, int32_t> PictureSize(const std::string& path);
 
