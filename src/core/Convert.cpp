@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ImageLib.h"
 
@@ -98,14 +99,16 @@ bool StretchAndSave(const ImageHandle& image, int32_t nWidth, int32_t nHeight, c
     return DrawAndCapture(image.Get(), bounds, nWidth, nHeight, pszOut, nQuality);
 }
 
-// The one-picture rectangle, clipped to the picture.
-Rect OnePicRect(const PicFileInfo& info, const ConvertSettings& s, const Rect& bounds) {
-    const Rect wanted = s.OneFullPic
-                            ? Rect{0, 0, info.nWidth, info.nHeight}
-                            : Rect{s.OneSelLeft, s.OneSelTop, int64_t{s.OneSelLeft} + s.OneSelWidth,
-                                   int64_t{s.OneSelTop} + s.OneSelHeight};
-    return {std::max(wanted.nLeft, bounds.nLeft), std::max(wanted.nTop, bounds.nTop),
-            std::min(wanted.nRight, bounds.nRight), std::min(wanted.nBottom, bounds.nBottom)};
+// The one-picture rectangle, before it is clipped to the picture.
+Rect OnePicRect(const PicFileInfo& info, const ConvertSettings& s) {
+    return s.OneFullPic ? Rect{0, 0, info.nWidth, info.nHeight}
+                        : Rect{s.OneSelLeft, s.OneSelTop, int64_t{s.OneSelLeft} + s.OneSelWidth,
+                               int64_t{s.OneSelTop} + s.OneSelHeight};
+}
+
+Rect Clip(const Rect& rect, const Rect& bounds) {
+    return {std::max(rect.nLeft, bounds.nLeft), std::max(rect.nTop, bounds.nTop),
+            std::min(rect.nRight, bounds.nRight), std::min(rect.nBottom, bounds.nBottom)};
 }
 
 bool CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t nWidth, int32_t nHeight,
@@ -125,6 +128,74 @@ bool CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t nWidth, int
         return StretchAndSave(cut, nWidth, nHeight, pszOut, nQuality);
     }
     return DrawAndCapture(image.Get(), rect, nWidth, nHeight, pszOut, nQuality);
+}
+
+// What the target asks of the smooth path: a size, and the rectangle of the file's picture that
+// is resized to it (null for the whole picture).
+struct SmoothJob {
+    int32_t nWidth, nHeight;
+    const Rect* pRect;
+};
+
+// A picture loaded for a given size: the file's picture bounds and the factor num / den by which
+// the loaded picture is reduced.
+struct ScaledLoad {
+    Rect bounds;
+    int32_t nNum = 1, nDen = 1;
+};
+
+bool LoadForSize(const ImageHandle& image, const char* pszPath, int64_t nWidth, int64_t nHeight,
+                 ScaledLoad& loaded) {
+    int32_t full[2] = {0, 0};
+    int32_t scale[2] = {1, 1};
+    const auto fit = [](int64_t n) {
+        return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
+    };
+    if (!NbImg_ImageObjectLoadForSize(image.Get(), pszPath, fit(nWidth), fit(nHeight), full, scale))
+        return false;
+    loaded = {Rect{0, 0, full[0], full[1]}, scale[0], scale[1]};
+    return true;
+}
+
+// How large the whole picture must be decoded for the rectangle's share to cover the target,
+// from the picture's measured size; 0 x 0 (the whole picture) when it is not known.
+std::pair<int64_t, int64_t> CoveringSize(const PicFileInfo& info, const SmoothJob& job) {
+    if (!job.pRect) return {job.nWidth, job.nHeight};
+    const Rect rect = Clip(*job.pRect, Rect{0, 0, info.nWidth, info.nHeight});
+    if (rect.IsEmpty()) return {0, 0};
+    const int64_t nRectWidth = rect.nRight - rect.nLeft;
+    const int64_t nRectHeight = rect.nBottom - rect.nTop;
+    return {(job.nWidth * int64_t{info.nWidth} + nRectWidth - 1) / nRectWidth,
+            (job.nHeight * int64_t{info.nHeight} + nRectHeight - 1) / nRectHeight};
+}
+
+// Whether the rectangle, at the loaded scale, still has at least the target's pixels.
+bool Covers(const Rect& rect, const ScaledLoad& loaded, const SmoothJob& job) {
+    if (loaded.nNum >= loaded.nDen) return true;
+    return (rect.nRight - rect.nLeft) * loaded.nNum >= int64_t{job.nWidth} * loaded.nDen &&
+           (rect.nBottom - rect.nTop) * loaded.nNum >= int64_t{job.nHeight} * loaded.nDen;
+}
+
+// The smooth path: the picture decoded at the smallest size whose share still covers the target
+// (a JPEG at one of libjpeg's DCT scales), then the rectangle resampled to the target. The
+// rectangle stays in the file's coordinates; the library maps it by the scale it reports.
+bool ResampleAndSave(const ImageHandle& image, const PicFileInfo& info, const SmoothJob& job,
+                     const char* pszOut, int32_t nQuality) {
+    ScaledLoad loaded;
+    const auto [nCoverWidth, nCoverHeight] = CoveringSize(info, job);
+    if (!LoadForSize(image, info.szFileName, nCoverWidth, nCoverHeight, loaded)) return false;
+    const Rect rect = job.pRect ? Clip(*job.pRect, loaded.bounds) : loaded.bounds;
+    if (rect.IsEmpty()) return false;
+    // A measured size older than the file can ask for too small a decode: then decode it whole.
+    if (!Covers(rect, loaded, job) && !LoadForSize(image, info.szFileName, 0, 0, loaded))
+        return false;
+    if (!NbImg_ResampleImageObject(
+            image.Get(), static_cast<int32_t>(rect.nLeft), static_cast<int32_t>(rect.nTop),
+            static_cast<int32_t>(rect.nRight), static_cast<int32_t>(rect.nBottom), loaded.nNum,
+            loaded.nDen, job.nWidth, job.nHeight)) {
+        return false;
+    }
+    return NbImg_SaveImageObject(image.Get(), pszOut, nQuality) != 0;
 }
 
 }  // namespace
@@ -168,9 +239,16 @@ bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSetting
     if (!MakeOutputName(pInfo, settings, szOut)) return false;
 
     ImageHandle image;
-    if (!image.Get() || !NbImg_ImageObjectLoad(image.Get(), pInfo->szFileName)) return false;
+    if (!image.Get()) return false;
+    const Rect onePicRect = OnePicRect(*pInfo, settings);
+    // Without the library's smooth resizing, the nearest-neighbour path serves.
+    if (settings.Smooth && ImageLibraryCanResample()) {
+        const SmoothJob job{nWidth, nHeight, bOnePic ? &onePicRect : nullptr};
+        return ResampleAndSave(image, *pInfo, job, szOut, settings.Quality);
+    }
+    if (!NbImg_ImageObjectLoad(image.Get(), pInfo->szFileName)) return false;
     if (!bOnePic) return StretchAndSave(image, nWidth, nHeight, szOut, settings.Quality);
-    const Rect rect = OnePicRect(*pInfo, settings, image.Bounds());
+    const Rect rect = Clip(onePicRect, image.Bounds());
     if (rect.IsEmpty()) return false;
     return CutStretchAndSave(image, rect, nWidth, nHeight, szOut, settings.Quality);
 }

@@ -12,7 +12,8 @@
 
 namespace {
 
-// The library's exports, in table order.
+// The library's exports, in table order: the nineteen, then the later additions, which an older
+// library lacks (their entries stay null).
 #define PIXMILL_EXPORTS(X)               \
     X(NbImg_IsValidImage)                \
     X(NbImg_GetImageSize)                \
@@ -32,7 +33,9 @@ namespace {
     X(NbImg_DrawImageObjectRectOnDCRect) \
     X(NbImg_StretchImageObject)          \
     X(NbImg_GetImageObjectSubBlock)      \
-    X(NbImg_SaveImageObject)
+    X(NbImg_SaveImageObject)             \
+    X(NbImg_ImageObjectLoadForSize)      \
+    X(NbImg_ResampleImageObject)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
@@ -73,6 +76,11 @@ auto Forward(Export entry, Args... args) {
 }
 
 }  // namespace
+
+bool ImageLibraryCanResample() {
+    return g_table[k_NbImg_ImageObjectLoadForSize].load(std::memory_order_acquire) &&
+           g_table[k_NbImg_ResampleImageObject].load(std::memory_order_acquire);
+}
 
 int LoadImageLibrary() {
     std::lock_guard<std::mutex> lock(g_bindingLock);
@@ -192,6 +200,20 @@ int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObject* pTarget,
 
 int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPath, int32_t nFlag) {
     return Forward<NbImg_SaveImageObject>(k_NbImg_SaveImageObject, pImage, pszPath, nFlag);
+}
+
+int32_t NbImg_ImageObjectLoadForSize(ImageObject* pImage, const char* pszPath, int32_t nWidth,
+                                     int32_t nHeight, int32_t* pnFullSize, int32_t* pnScale) {
+    return Forward<NbImg_ImageObjectLoadForSize>(k_NbImg_ImageObjectLoadForSize, pImage, pszPath,
+                                                 nWidth, nHeight, pnFullSize, pnScale);
+}
+
+int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft, int32_t nTop, int32_t nRight,
+                                  int32_t nBottom, int32_t nScaleNum, int32_t nScaleDen,
+                                  int32_t nWidth, int32_t nHeight) {
+    return Forward<NbImg_ResampleImageObject>(k_NbImg_ResampleImageObject, pImage, nLeft, nTop,
+                                              nRight, nBottom, nScaleNum, nScaleDen, nWidth,
+                                              nHeight);
 }
 
 }  // extern "C"
