@@ -36,6 +36,7 @@ struct AxisTaps {
     std::vector<size_t> offset;
     std::vector<float> weights;
     size_t maxCount = 0;
+    int32_t lo = 0, hi = 0;  // the source pixels any tap reads
 
     size_t Count(size_t i) const { return offset[i + 1] - offset[i]; }
     const float* Weights(size_t i) const { return weights.data() + offset[i]; }
@@ -51,6 +52,8 @@ AxisTaps MakeTaps(double start, double length, int32_t count, int32_t lo, int32_
     double (*kernel)(double) = reducing ? Lanczos3 : CatmullRom;
 
     AxisTaps taps;
+    taps.lo = lo;
+    taps.hi = hi;
     taps.first.resize(static_cast<size_t>(count));
     taps.offset.resize(static_cast<size_t>(count) + 1);
     std::vector<double> sums;
@@ -103,16 +106,37 @@ private:
     std::vector<uint8_t> m_row;
 };
 
+// The sums live in named locals so that they stay in registers.
 template <int Channels>
-void FilterRow(const uint8_t* source, const AxisTaps& taps, float* out) {
+void FilterRow(const float* source, const AxisTaps& taps, float* out) {
     for (size_t x = 0; x < taps.first.size(); ++x, out += Channels) {
-        const uint8_t* pixel = source + static_cast<size_t>(taps.first[x]) * Channels;
+        const float* pixel = source + static_cast<size_t>(taps.first[x]) * Channels;
         const float* weights = taps.Weights(x);
-        float sums[Channels] = {};
-        for (size_t k = 0; k < taps.Count(x); ++k, pixel += Channels)
-            for (int c = 0; c < Channels; ++c) sums[c] += weights[k] * pixel[c];
-        for (int c = 0; c < Channels; ++c) out[c] = sums[c];
+        float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        for (size_t k = 0; k < taps.Count(x); ++k, pixel += Channels) {
+            s0 += weights[k] * pixel[0];
+            s1 += weights[k] * pixel[1];
+            s2 += weights[k] * pixel[2];
+            if constexpr (Channels == 4) s3 += weights[k] * pixel[3];
+        }
+        out[0] = s0;
+        out[1] = s1;
+        out[2] = s2;
+        if constexpr (Channels == 4) out[3] = s3;
     }
+}
+
+// sums[v] += weight * row[v]. Four at a time, and the two never overlap, so that the compiler
+// makes vector instructions of it at -O2.
+void AddWeighted(float* __restrict sums, const float* __restrict row, float weight, size_t n) {
+    size_t v = 0;
+    for (; v + 4 <= n; v += 4) {
+        sums[v] += weight * row[v];
+        sums[v + 1] += weight * row[v + 1];
+        sums[v + 2] += weight * row[v + 2];
+        sums[v + 3] += weight * row[v + 3];
+    }
+    for (; v < n; ++v) sums[v] += weight * row[v];
 }
 
 uint8_t ToByte(float value) {
@@ -129,7 +153,8 @@ public:
           m_columns(columns),
           m_values(columns.first.size() * static_cast<size_t>(source.Channels())),
           m_rows(slots, -1),
-          m_data(slots * m_values) {}
+          m_data(slots * m_values),
+          m_converted(static_cast<size_t>(columns.hi) * static_cast<size_t>(source.Channels())) {}
 
     size_t Values() const { return m_values; }
 
@@ -137,11 +162,15 @@ public:
         const size_t slot = static_cast<size_t>(y) % m_rows.size();
         float* out = m_data.data() + slot * m_values;
         if (m_rows[slot] == y) return out;
+        // Each byte is converted once here rather than once per tap that reads it.
         const uint8_t* row = m_source.Row(y);
-        if (m_source.Channels() == 4) {
-            FilterRow<4>(row, m_columns, out);
+        const auto channels = static_cast<size_t>(m_source.Channels());
+        for (size_t i = static_cast<size_t>(m_columns.lo) * channels; i < m_converted.size(); ++i)
+            m_converted[i] = row[i];
+        if (channels == 4) {
+            FilterRow<4>(m_converted.data(), m_columns, out);
         } else {
-            FilterRow<3>(row, m_columns, out);
+            FilterRow<3>(m_converted.data(), m_columns, out);
         }
         m_rows[slot] = y;
         return out;
@@ -153,6 +182,7 @@ private:
     size_t m_values;
     std::vector<int32_t> m_rows;
     std::vector<float> m_data;
+    std::vector<float> m_converted;
 };
 
 void FilterColumns(FilteredRows& rows, const AxisTaps& taps, Picture& out) {
@@ -161,9 +191,8 @@ void FilterColumns(FilteredRows& rows, const AxisTaps& taps, Picture& out) {
         const auto i = static_cast<size_t>(y);
         std::fill(sums.begin(), sums.end(), 0.0f);
         for (size_t k = 0; k < taps.Count(i); ++k) {
-            const float weight = taps.Weights(i)[k];
-            const float* row = rows.Row(taps.first[i] + static_cast<int32_t>(k));
-            for (size_t v = 0; v < sums.size(); ++v) sums[v] += weight * row[v];
+            AddWeighted(sums.data(), rows.Row(taps.first[i] + static_cast<int32_t>(k)),
+                        taps.Weights(i)[k], sums.size());
         }
         uint8_t* target = out.RowFromTop(y);
         for (size_t v = 0; v < sums.size(); ++v) target[v] = ToByte(sums[v]);
