@@ -225,6 +225,15 @@ void PrintTimes(const char* pszWhat, const Times& times, double nCount) {
                 times.wallMs / nCount, 1000.0 * nCount / times.wallMs, times.cpuMs / nCount);
 }
 
+// Both sides' times and the first's as a multiple of the second's.
+void PrintPair(const char* pszFirst, const Times& first, const char* pszSecond, const Times& second,
+               double nCount) {
+    PrintTimes(pszFirst, first, nCount);
+    PrintTimes(pszSecond, second, nCount);
+    std::printf("  %s / %s: %.2fx (CPU %.2fx)\n", pszFirst, pszSecond, first.wallMs / second.wallMs,
+                first.cpuMs / second.cpuMs);
+}
+
 long PeakKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -295,10 +304,7 @@ int Run(const std::string& folder, const std::string& ini) {
     std::printf("%s: %zu pictures to %dx%d at quality %d (best of %d passes; %d converted)\n",
                 folder.c_str(), paths.size(), settings.Width, settings.Height, settings.Quality,
                 kPasses, nConverted);
-    PrintTimes("ConvertPicture", convert, nCount);
-    PrintTimes("libjpeg floor", floor, nCount);
-    std::printf("  ratio           %8.2fx the floor (CPU %.2fx)\n", convert.wallMs / floor.wallMs,
-                convert.cpuMs / floor.cpuMs);
+    PrintPair("ConvertPicture", convert, "libjpeg floor", floor, nCount);
     if (bPeakMeasured) {
         std::printf(
             "  peak memory converting %s alone: %.1f MB (%.1f MB before converting); "
@@ -351,10 +357,7 @@ int CompareSmooth(const std::string& folder, const std::string& ini) {
         "%s: %zu pictures to %dx%d at quality %d (best of %d passes; %d and %d converted)\n",
         folder.c_str(), paths.size(), nearest.Width, nearest.Height, nearest.Quality, kPasses,
         nNearest, nSmooth);
-    PrintTimes("nearest", nearestTimes, nCount);
-    PrintTimes("smooth", smoothTimes, nCount);
-    std::printf("  smooth / nearest %7.2fx (CPU %.2fx)\n", smoothTimes.wallMs / nearestTimes.wallMs,
-                smoothTimes.cpuMs / nearestTimes.cpuMs);
+    PrintPair("smooth", smoothTimes, "nearest", nearestTimes, nCount);
     if (bPeaks) {
         std::printf(
             "  peak memory converting %s alone: nearest %.1f MB, smooth %.1f MB "

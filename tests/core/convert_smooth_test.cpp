@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Convert.h"
+#include "ConvertCases.h"
 #include "ImageLibRef.h"
 #include "TestFiles.h"
 
@@ -15,21 +16,9 @@ namespace {
 constexpr Colour kBlack{0, 0, 0};
 constexpr Colour kWhite{255, 255, 255};
 
-PicFileInfo Record(const std::string& source, int32_t nWidth, int32_t nHeight) {
-    PicFileInfo info{};
-    std::strncpy(info.szFileName, source.c_str(), sizeof info.szFileName - 1);
-    info.nWidth = nWidth;
-    info.nHeight = nHeight;
-    return info;
-}
-
+// Both pages at 64 x 48.
 ConvertSettings Settings(bool bSmooth) {
-    ConvertSettings s{};
-    s.Width = 64;
-    s.Height = 48;
-    std::strcpy(s.AppendText, "_small");
-    s.Quality = 90;
-    s.OneFullPic = true;
+    ConvertSettings s = ::Settings();
     s.OneNewWidth = 64;
     s.OneNewHeight = 48;
     s.Smooth = bSmooth;

@@ -8,28 +8,11 @@
 #include <vector>
 
 #include "Convert.h"
+#include "ConvertCases.h"
 #include "ImageLibRef.h"
 #include "TestFiles.h"
 
 namespace {
-
-PicFileInfo Record(const std::string& source) {
-    PicFileInfo info{};
-    std::strncpy(info.szFileName, source.c_str(), sizeof info.szFileName - 1);
-    return info;
-}
-
-ConvertSettings Settings() {
-    ConvertSettings s{};
-    s.Width = 64;
-    s.Height = 48;
-    std::strcpy(s.AppendText, "_small");
-    s.Quality = 90;
-    s.OneFullPic = true;
-    s.OneNewWidth = 50;
-    s.OneNewHeight = 40;
-    return s;
-}
 
 class ConvertTest : public testing::Test {
 protected:
