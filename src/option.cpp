@@ -1,5 +1,6 @@
 #include "option.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +45,9 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     Label2->setObjectName("Label2");
     Label2->move(DesignRect(182, 165, 0, 0).topLeft());
     Label2->adjustSize();
+    chkSmooth = new QCheckBox("Smooth resizing (better quality)", this);
+    chkSmooth->setObjectName("chkSmooth");
+    chkSmooth->setGeometry(DesignRect(23, 204, 205, 19));
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
@@ -67,11 +71,13 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         edtOutputDir->setEnabled(!bSame);
         edtOutputDir->setText(bSame ? QString() : QString::fromUtf8(AppSettings.OutputPath));
         edtQuality->setValue(AppSettings.Quality);
+        chkSmooth->setChecked(AppSettings.Smooth);
         return true;
     }
     const QByteArray folder = edtOutputDir->text().toUtf8();
-    const char* pszError = StoreOutputOptions(rbtnSame->isChecked(), folder.constData(),
-                                              edtQuality->limited(edtQuality->value()));
+    const char* pszError =
+        StoreOutputOptions(rbtnSame->isChecked(), folder.constData(),
+                           edtQuality->limited(edtQuality->value()), chkSmooth->isChecked());
     if (pszError == nullptr) return true;
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
     return false;

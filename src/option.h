@@ -1,8 +1,9 @@
-// The options dialog: the output folder and the JPEG quality shared by both pages.
+// The options dialog: the output folder, the JPEG quality and the resizing shared by both pages.
 #pragma once
 
 #include <QDialog>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -32,6 +33,7 @@ public:
     QLabel* Label1;
     TsuiSpinEdit* edtQuality;
     QLabel* Label2;
+    QCheckBox* chkSmooth;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 

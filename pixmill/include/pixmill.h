@@ -99,6 +99,30 @@ enum {
 };
 PIXMILL_API int32_t NbImg_GetLastError(void);
 
+/* Smooth resizing. Added after the nineteen above: a program must treat both as optional and
+ * do without them (nearest-neighbour resizing) when the library it loaded lacks them. */
+
+/* As NbImg_ImageObjectLoad, for a picture wanted at about nWidth x nHeight: a JPEG is decoded at
+ * the smallest DCT scale (1/8, 2/8, ... 8/8) at which the whole picture is still at least that
+ * size; other formats, and nWidth or nHeight below 1, give the whole picture. pnFullSize [2]
+ * receives the file's picture size, pnScale [2] the factor numerator, denominator by which the
+ * loaded picture is reduced: point (x, y) of the file's picture lies at (x * num / den,
+ * y * num / den) of the loaded one. Either may be null; both are left alone on failure. */
+PIXMILL_API int32_t NbImg_ImageObjectLoadForSize(ImageObject* pImage, const char* pszPath,
+                                                 int32_t nWidth, int32_t nHeight,
+                                                 int32_t* pnFullSize /* [2] */,
+                                                 int32_t* pnScale /* [2] */);
+/* Replaces the picture by a smooth resample of one of its rectangles to exactly nWidth x
+ * nHeight: Lanczos-3 along an axis that shrinks, Catmull-Rom along one that grows. The rectangle
+ * is given as on a picture nScaleDen / nScaleNum times this one's size (the file's picture after
+ * NbImg_ImageObjectLoadForSize, with its pnScale; 1, 1 for this picture itself) and is clipped
+ * to the picture. 24- and 32-bit pictures keep their depth, all others become 24-bit. 0, with
+ * the picture unchanged, for a null or empty object, a size or scale below 1, a rectangle
+ * outside the picture or memory short. */
+PIXMILL_API int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft, int32_t nTop,
+                                              int32_t nRight, int32_t nBottom, int32_t nScaleNum,
+                                              int32_t nScaleDen, int32_t nWidth, int32_t nHeight);
+
 #ifdef __cplusplus
 }
 #endif

@@ -23,8 +23,32 @@ struct ByteSpan {
 using ReadFn = bool (*)(ByteSpan file, Picture& out);
 using WriteFn = bool (*)(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
+// A load for a given size: the smallest picture of at least minWidth x minHeight that a reader
+// can make cheaply. Either below 1 asks for the whole picture.
+struct SizeRequest {
+    int32_t minWidth = 0;
+    int32_t minHeight = 0;
+};
+
+// What a load for a given size made: the file's own picture size, and the factor num / den by
+// which the delivered picture is reduced (file point (x, y) lies at (x * num / den, y * num /
+// den) in it).
+struct LoadScale {
+    int32_t fullWidth = 0;
+    int32_t fullHeight = 0;
+    int32_t num = 1;
+    int32_t den = 1;
+};
+
 bool ReadJpeg(ByteSpan file, Picture& out);
+// libjpeg's DCT scaling: the smallest of 1/8 ... 8/8 at which the picture still covers the
+// request.
+bool ReadJpegForSize(ByteSpan file, SizeRequest request, Picture& out, LoadScale& scale);
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality);
+// Huffman tables optimised for the picture (what WriteJpeg writes), or the standard ones.
+enum class HuffmanTables { Optimised, Standard };
+bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,
+                   HuffmanTables tables);
 
 bool ReadPng(ByteSpan file, Picture& out);
 bool WritePng(const Picture& picture, std::FILE* stream, int32_t nFlag);
@@ -44,5 +68,6 @@ bool WriteTga(const Picture& picture, std::FILE* stream, int32_t nFlag);
 // The four platform-codec formats recognise a file by its content, whichever of their
 // extensions it has: this picks JPEG, PNG, GIF or TIFF by the file's signature.
 bool ReadByContent(ByteSpan file, Picture& out);
+bool IsJpegData(ByteSpan file);
 
 }  // namespace pixmill

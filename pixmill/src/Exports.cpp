@@ -12,6 +12,7 @@
 #include "LastError.h"
 #include "PictureFiles.h"
 #include "PictureOps.h"
+#include "Resample.h"
 #include "pixmill.h"
 
 using pixmill::Guarded;
@@ -139,6 +140,38 @@ PIXMILL_API int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPa
 
 PIXMILL_API int32_t NbImg_GetLastError(void) {
     return pixmill::LastError();
+}
+
+PIXMILL_API int32_t NbImg_ImageObjectLoadForSize(ImageObject* pImage, const char* pszPath,
+                                                 int32_t nWidth, int32_t nHeight,
+                                                 int32_t* pnFullSize, int32_t* pnScale) {
+    return Guarded([&] {
+        pixmill::LoadScale scale;
+        if (!pImage || !pszPath) return false;
+        if (!pixmill::LoadPictureFileForSize(pszPath, {nWidth, nHeight}, pImage->picture, scale))
+            return false;
+        if (pnFullSize) {
+            pnFullSize[0] = scale.fullWidth;
+            pnFullSize[1] = scale.fullHeight;
+        }
+        if (pnScale) {
+            pnScale[0] = scale.num;
+            pnScale[1] = scale.den;
+        }
+        return true;
+    });
+}
+
+PIXMILL_API int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft, int32_t nTop,
+                                              int32_t nRight, int32_t nBottom, int32_t nScaleNum,
+                                              int32_t nScaleDen, int32_t nWidth, int32_t nHeight) {
+    return Guarded([&] {
+        if (!HoldsPicture(pImage) || nScaleNum < 1 || nScaleDen < 1) return false;
+        const double factor = static_cast<double>(nScaleNum) / nScaleDen;
+        const pixmill::SourceWindow window{nLeft * factor, nTop * factor, nRight * factor,
+                                           nBottom * factor};
+        return pixmill::ResamplePicture(pImage->picture, window, nWidth, nHeight);
+    });
 }
 
 }  // extern "C"

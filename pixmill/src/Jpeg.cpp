@@ -146,8 +146,8 @@ bool ReadAllRows(jpeg_decompress_struct& cinfo, Picture& picture) {
 
 bool MakePicture(const jpeg_decompress_struct& cinfo, uint16_t bits, Picture& picture) {
     PictureShape shape;
-    shape.width = static_cast<int32_t>(cinfo.image_width);
-    shape.height = static_cast<int32_t>(cinfo.image_height);
+    shape.width = static_cast<int32_t>(cinfo.output_width);
+    shape.height = static_cast<int32_t>(cinfo.output_height);
     shape.bitsPerPixel = bits;
     if (cinfo.saw_JFIF_marker) {
         shape.xPelsPerMeter = PelsPerMeter(cinfo.density_unit, cinfo.X_density);
@@ -157,9 +157,24 @@ bool MakePicture(const jpeg_decompress_struct& cinfo, uint16_t bits, Picture& pi
     return picture.MakeUnfilled(shape);
 }
 
+// The smallest scale num/8 at which the picture still covers the request; 8/8 for the whole.
+void ChooseScale(jpeg_decompress_struct& cinfo, SizeRequest request) {
+    const bool whole = request.minWidth < 1 || request.minHeight < 1;
+    cinfo.scale_denom = 8;
+    for (cinfo.scale_num = whole ? 8 : 1; cinfo.scale_num < 8; ++cinfo.scale_num) {
+        jpeg_calc_output_dimensions(&cinfo);
+        if (cinfo.output_width >= static_cast<JDIMENSION>(request.minWidth) &&
+            cinfo.output_height >= static_cast<JDIMENSION>(request.minHeight)) {
+            return;
+        }
+    }
+    jpeg_calc_output_dimensions(&cinfo);
+}
+
 // Everything that can make libjpeg jump out happens in here.
 bool DecodeGuarded(jpeg_decompress_struct& cinfo, JpegErrorManager& err,
-                   jpeg_progress_mgr& progress, ByteSpan file, Picture& picture) {
+                   jpeg_progress_mgr& progress, ByteSpan file, SizeRequest request,
+                   Picture& picture) {
     if (setjmp(err.jump)) return false;
     // Clears everything but the error manager.
     jpeg_create_decompress(&cinfo);
@@ -169,11 +184,14 @@ bool DecodeGuarded(jpeg_decompress_struct& cinfo, JpegErrorManager& err,
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) return false;
 
     const uint16_t bits = ChooseOutput(cinfo);
+    if (bits == 0) return false;
+    ChooseScale(cinfo, request);
     // Refused here, before libjpeg allocates anything for the picture.
-    if (bits == 0 || !MakePicture(cinfo, bits, picture)) return false;
+    if (!MakePicture(cinfo, bits, picture)) return false;
 
     if (!jpeg_start_decompress(&cinfo)) return false;
-    if (cinfo.output_width != cinfo.image_width || cinfo.output_height != cinfo.image_height) {
+    if (cinfo.output_width != static_cast<JDIMENSION>(picture.Width()) ||
+        cinfo.output_height != static_cast<JDIMENSION>(picture.Height())) {
         return false;
     }
     if (!ReadAllRows(cinfo, picture)) return false;
@@ -253,13 +271,15 @@ void WriteAllRows(const Picture& picture, jpeg_compress_struct& cinfo) {
 }
 
 bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Picture& picture,
-                   std::FILE* stream, int32_t nQuality) {
+                   std::FILE* stream, int32_t nQuality, HuffmanTables tables) {
     if (setjmp(err.jump)) return false;
     jpeg_create_compress(&cinfo);
     jpeg_stdio_dest(&cinfo, stream);
     DescribeInput(picture, cinfo);
     jpeg_set_defaults(&cinfo);
     SetQuality(cinfo, nQuality);
+    // Same pixels, fewer bytes; the output stays baseline.
+    cinfo.optimize_coding = tables == HuffmanTables::Optimised ? TRUE : FALSE;
     SetDensity(picture, cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     WriteAllRows(picture, cinfo);
@@ -271,6 +291,11 @@ bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Pic
 }  // namespace
 
 bool ReadJpeg(ByteSpan file, Picture& out) {
+    LoadScale scale;
+    return ReadJpegForSize(file, SizeRequest{}, out, scale);
+}
+
+bool ReadJpegForSize(ByteSpan file, SizeRequest request, Picture& out, LoadScale& scale) {
     if (!file.data || file.size == 0) return false;
     JpegErrorManager err;
     InstallErrorManager(err);
@@ -279,19 +304,29 @@ bool ReadJpeg(ByteSpan file, Picture& out) {
     jpeg_decompress_struct cinfo{};
     cinfo.err = &err.pub;
     Picture picture;
-    const bool ok = DecodeGuarded(cinfo, err, progress, file, picture);
+    const bool ok = DecodeGuarded(cinfo, err, progress, file, request, picture);
+    if (ok) {
+        scale = LoadScale{
+            static_cast<int32_t>(cinfo.image_width), static_cast<int32_t>(cinfo.image_height),
+            static_cast<int32_t>(cinfo.scale_num), static_cast<int32_t>(cinfo.scale_denom)};
+        out = std::move(picture);
+    }
     jpeg_destroy_decompress(&cinfo);
-    if (ok) out = std::move(picture);
     return ok;
 }
 
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality) {
+    return WriteJpegWith(picture, stream, nQuality, HuffmanTables::Optimised);
+}
+
+bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,
+                   HuffmanTables tables) {
     if (picture.IsEmpty() || !stream) return false;
     JpegErrorManager err;
     InstallErrorManager(err);
     jpeg_compress_struct cinfo{};
     cinfo.err = &err.pub;
-    const bool ok = EncodeGuarded(cinfo, err, picture, stream, nQuality);
+    const bool ok = EncodeGuarded(cinfo, err, picture, stream, nQuality, tables);
     jpeg_destroy_compress(&cinfo);
     return ok;
 }

@@ -62,10 +62,12 @@ bool ReadWholeFile(const char* pszPath, FileBytes& out) {
     return true;
 }
 
-bool DecodeFile(const FileFormat& format, const char* pszPath, Picture& decoded) {
+// Reads the file and hands its bytes to decode(ByteSpan, Picture&).
+template <class Decode>
+bool DecodeFile(const char* pszPath, Decode&& decode, Picture& decoded) {
     FileBytes bytes;
     if (!ReadWholeFile(pszPath, bytes)) return false;
-    if (format.read(ByteSpan{bytes.data.get(), bytes.size}, decoded) && !decoded.IsEmpty())
+    if (decode(ByteSpan{bytes.data.get(), bytes.size}, decoded) && !decoded.IsEmpty())
         return true;
     SetLastErrorIfNone(NB_ERROR_NOT_PICTURE);  // unless the picture was refused as too large
     return false;
@@ -84,8 +86,29 @@ bool LoadPictureFile(const char* pszPath, Picture& out) {
     if (!format) return Failed(NB_ERROR_NOT_PICTURE);
     Picture decoded;
     // The file's bytes are released inside DecodeFile, before the picture changes hands.
-    if (!DecodeFile(*format, pszPath, decoded)) return false;
+    if (!DecodeFile(pszPath, format->read, decoded)) return false;
     out = std::move(decoded);
+    return true;
+}
+
+bool LoadPictureFileForSize(const char* pszPath, SizeRequest request, Picture& out,
+                            LoadScale& scale) {
+    const FileFormat* format = FindFileFormat(pszPath);
+    if (!format) return false;
+    LoadScale made;
+    const auto decode = [&](ByteSpan file, Picture& picture) {
+        // Only JPEG decodes at a reduced size; the other readers deliver the whole picture.
+        if (format->read == ReadByContent && IsJpegData(file)) {
+            return ReadJpegForSize(file, request, picture, made);
+        }
+        if (!format->read(file, picture)) return false;
+        made = LoadScale{picture.Width(), picture.Height(), 1, 1};
+        return true;
+    };
+    Picture decoded;
+    if (!DecodeFile(pszPath, decode, decoded)) return false;
+    out = std::move(decoded);
+    scale = made;
     return true;
 }
 

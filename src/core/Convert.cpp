@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ImageLib.h"
 
@@ -121,24 +122,33 @@ ConvertFailure StretchAndSave(const ImageHandle& image, int32_t nWidth, int32_t 
 }
 
 // Loads the source into the image; a missing file is found before the library is asked.
-ConvertFailure Load(const ImageHandle& image, const char* pszSource) {
-    if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
+// Why the library could not load the source: a missing file is told apart here, so that even a
+// library without a failure reason gives it.
+ConvertFailure LoadFailure(const char* pszSource) {
     struct stat info {};
     if (stat(pszSource, &info) != 0 && (errno == ENOENT || errno == ENOTDIR))
         return ConvertFailure::FileMissing;
-    if (NbImg_ImageObjectLoad(image.Get(), pszSource)) return ConvertFailure::None;
     const ConvertFailure failure = LastLibraryFailure();
     return failure == ConvertFailure::Other ? ConvertFailure::NotAPicture : failure;
 }
 
-// The one-picture rectangle, clipped to the picture.
-Rect OnePicRect(const PicFileInfo& info, const ConvertSettings& s, const Rect& bounds) {
-    const Rect wanted = s.OneFullPic
-                            ? Rect{0, 0, info.nWidth, info.nHeight}
-                            : Rect{s.OneSelLeft, s.OneSelTop, int64_t{s.OneSelLeft} + s.OneSelWidth,
-                                   int64_t{s.OneSelTop} + s.OneSelHeight};
-    return {std::max(wanted.nLeft, bounds.nLeft), std::max(wanted.nTop, bounds.nTop),
-            std::min(wanted.nRight, bounds.nRight), std::min(wanted.nBottom, bounds.nBottom)};
+// Loads the source into the image.
+ConvertFailure Load(const ImageHandle& image, const char* pszSource) {
+    if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
+    if (NbImg_ImageObjectLoad(image.Get(), pszSource)) return ConvertFailure::None;
+    return LoadFailure(pszSource);
+}
+
+// The one-picture rectangle, before it is clipped to the picture.
+Rect OnePicRect(const PicFileInfo& info, const ConvertSettings& s) {
+    return s.OneFullPic ? Rect{0, 0, info.nWidth, info.nHeight}
+                        : Rect{s.OneSelLeft, s.OneSelTop, int64_t{s.OneSelLeft} + s.OneSelWidth,
+                               int64_t{s.OneSelTop} + s.OneSelHeight};
+}
+
+Rect Clip(const Rect& rect, const Rect& bounds) {
+    return {std::max(rect.nLeft, bounds.nLeft), std::max(rect.nTop, bounds.nTop),
+            std::min(rect.nRight, bounds.nRight), std::min(rect.nBottom, bounds.nBottom)};
 }
 
 ConvertFailure CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t nWidth,
@@ -160,6 +170,78 @@ ConvertFailure CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t n
     // Only a picture the library does not cut (fewer than 8 bits per pixel) is drawn instead.
     if (LastLibraryFailure() == ConvertFailure::TooLarge) return ConvertFailure::TooLarge;
     return DrawAndCapture(image.Get(), rect, nWidth, nHeight, pszOut, nQuality);
+}
+
+// What the target asks of the smooth path: a size, and the rectangle of the file's picture that
+// is resized to it (null for the whole picture).
+struct SmoothJob {
+    int32_t nWidth, nHeight;
+    const Rect* pRect;
+};
+
+// A picture loaded for a given size: the file's picture bounds and the factor num / den by which
+// the loaded picture is reduced.
+struct ScaledLoad {
+    Rect bounds;
+    int32_t nNum = 1, nDen = 1;
+};
+
+bool LoadForSize(const ImageHandle& image, const char* pszPath, int64_t nWidth, int64_t nHeight,
+                 ScaledLoad& loaded) {
+    int32_t full[2] = {0, 0};
+    int32_t scale[2] = {1, 1};
+    const auto fit = [](int64_t n) {
+        return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
+    };
+    if (!NbImg_ImageObjectLoadForSize(image.Get(), pszPath, fit(nWidth), fit(nHeight), full, scale))
+        return false;
+    loaded = {Rect{0, 0, full[0], full[1]}, scale[0], scale[1]};
+    return true;
+}
+
+// How large the whole picture must be decoded for the rectangle's share to cover the target,
+// from the picture's measured bounds; 0 x 0 (the whole picture) when they are not known.
+std::pair<int64_t, int64_t> CoveringSize(const Rect& measured, const SmoothJob& job) {
+    if (!job.pRect) return {job.nWidth, job.nHeight};
+    const Rect rect = Clip(*job.pRect, measured);
+    if (rect.IsEmpty()) return {0, 0};
+    const int64_t nRectWidth = rect.nRight - rect.nLeft;
+    const int64_t nRectHeight = rect.nBottom - rect.nTop;
+    return {(job.nWidth * measured.nRight + nRectWidth - 1) / nRectWidth,
+            (job.nHeight * measured.nBottom + nRectHeight - 1) / nRectHeight};
+}
+
+// Whether the rectangle, at the loaded scale, still has at least the target's pixels.
+bool Covers(const Rect& rect, const ScaledLoad& loaded, const SmoothJob& job) {
+    if (loaded.nNum >= loaded.nDen) return true;
+    return (rect.nRight - rect.nLeft) * loaded.nNum >= int64_t{job.nWidth} * loaded.nDen &&
+           (rect.nBottom - rect.nTop) * loaded.nNum >= int64_t{job.nHeight} * loaded.nDen;
+}
+
+// The smooth path: the picture decoded at the smallest size whose share still covers the target
+// (a JPEG at one of libjpeg's DCT scales), then the rectangle resampled to the target. The
+// rectangle stays in the file's coordinates; the library maps it by the scale it reports.
+// pszSource's measured bounds serve a cut only; a whole picture needs none.
+ConvertFailure ResampleAndSave(const ImageHandle& image, const char* pszSource,
+                               const Rect& measured, const SmoothJob& job, const char* pszOut,
+                               int32_t nQuality) {
+    if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
+    ScaledLoad loaded;
+    const auto [nCoverWidth, nCoverHeight] = CoveringSize(measured, job);
+    if (!LoadForSize(image, pszSource, nCoverWidth, nCoverHeight, loaded))
+        return LoadFailure(pszSource);
+    const Rect rect = job.pRect ? Clip(*job.pRect, loaded.bounds) : loaded.bounds;
+    if (rect.IsEmpty()) return ConvertFailure::Other;
+    // A measured size older than the file can ask for too small a decode: then decode it whole.
+    if (!Covers(rect, loaded, job) && !LoadForSize(image, pszSource, 0, 0, loaded))
+        return LoadFailure(pszSource);
+    if (!NbImg_ResampleImageObject(
+            image.Get(), static_cast<int32_t>(rect.nLeft), static_cast<int32_t>(rect.nTop),
+            static_cast<int32_t>(rect.nRight), static_cast<int32_t>(rect.nBottom), loaded.nNum,
+            loaded.nDen, job.nWidth, job.nHeight)) {
+        return ConvertFailure::TooLarge;
+    }
+    return Saved(NbImg_SaveImageObject(image.Get(), pszOut, nQuality), pszOut);
 }
 
 }  // namespace
@@ -205,6 +287,11 @@ ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
     if (!pszSource || !pszSource[0] || !pszOutput || !pszOutput[0]) return ConvertFailure::Other;
     if (settings.Width <= 0 || settings.Height <= 0) return ConvertFailure::Other;
     const ImageHandle image;
+    // Without the library's smooth resizing, the nearest-neighbour path serves.
+    if (settings.Smooth && ImageLibraryCanResample()) {
+        const SmoothJob job{settings.Width, settings.Height, nullptr};
+        return ResampleAndSave(image, pszSource, Rect{}, job, pszOutput, settings.Quality);
+    }
     const ConvertFailure failure = Load(image, pszSource);
     if (failure != ConvertFailure::None) return failure;
     return StretchAndSave(image, settings.Width, settings.Height, pszOutput, settings.Quality);
@@ -221,8 +308,17 @@ bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSetting
         return ConvertToOutput(pInfo->szFileName, szOut, settings) == ConvertFailure::None;
 
     ImageHandle image;
+    if (!image.Get()) return false;
+    const Rect onePicRect = OnePicRect(*pInfo, settings);
+    // Without the library's smooth resizing, the nearest-neighbour path serves.
+    if (settings.Smooth && ImageLibraryCanResample()) {
+        const SmoothJob job{nWidth, nHeight, &onePicRect};
+        const Rect measured{0, 0, pInfo->nWidth, pInfo->nHeight};
+        return ResampleAndSave(image, pInfo->szFileName, measured, job, szOut, settings.Quality) ==
+               ConvertFailure::None;
+    }
     if (Load(image, pInfo->szFileName) != ConvertFailure::None) return false;
-    const Rect rect = OnePicRect(*pInfo, settings, image.Bounds());
+    const Rect rect = Clip(onePicRect, image.Bounds());
     if (rect.IsEmpty()) return false;
     return CutStretchAndSave(image, rect, nWidth, nHeight, szOut, settings.Quality) ==
            ConvertFailure::None;

@@ -27,8 +27,10 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut);  // with SnapshotCo
 // Reads the picture, cuts the one-picture rectangle when bOnePic (the whole picture, from the
 // record's measured size, when OneFullPic), resizes it to exactly the target size (Width x Height,
 // or OneNewWidth x OneNewHeight when bOnePic) and writes it as JPEG at Quality under
-// MakeOutputName's name, replacing an existing file. True when the file was written; false
-// leaves nothing under the output name but what was there before.
+// MakeOutputName's name, replacing an existing file. The resize takes the nearest pixel, or with
+// Smooth, when the library can, filters (a JPEG is then decoded at a reduced scale first). True
+// when the file was written; false leaves nothing under the output name but what was there
+// before.
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings);
 
 // The batch run's conversion of one list picture into its planned output name: resized to

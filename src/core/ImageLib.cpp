@@ -34,7 +34,9 @@ namespace {
     X(NbImg_StretchImageObject)          \
     X(NbImg_GetImageObjectSubBlock)      \
     X(NbImg_SaveImageObject)             \
-    X(NbImg_GetLastError)
+    X(NbImg_GetLastError)                \
+    X(NbImg_ImageObjectLoadForSize)      \
+    X(NbImg_ResampleImageObject)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
@@ -75,6 +77,11 @@ auto Forward(Export entry, Args... args) {
 }
 
 }  // namespace
+
+bool ImageLibraryCanResample() {
+    return g_table[k_NbImg_ImageObjectLoadForSize].load(std::memory_order_acquire) &&
+           g_table[k_NbImg_ResampleImageObject].load(std::memory_order_acquire);
+}
 
 int LoadImageLibrary() {
     std::lock_guard<std::mutex> lock(g_bindingLock);
@@ -198,6 +205,20 @@ int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPath, int32_t 
 
 int32_t NbImg_GetLastError(void) {
     return Forward<NbImg_GetLastError>(k_NbImg_GetLastError);
+}
+
+int32_t NbImg_ImageObjectLoadForSize(ImageObject* pImage, const char* pszPath, int32_t nWidth,
+                                     int32_t nHeight, int32_t* pnFullSize, int32_t* pnScale) {
+    return Forward<NbImg_ImageObjectLoadForSize>(k_NbImg_ImageObjectLoadForSize, pImage, pszPath,
+                                                 nWidth, nHeight, pnFullSize, pnScale);
+}
+
+int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft, int32_t nTop, int32_t nRight,
+                                  int32_t nBottom, int32_t nScaleNum, int32_t nScaleDen,
+                                  int32_t nWidth, int32_t nHeight) {
+    return Forward<NbImg_ResampleImageObject>(k_NbImg_ResampleImageObject, pImage, nLeft, nTop,
+                                              nRight, nBottom, nScaleNum, nScaleDen, nWidth,
+                                              nHeight);
 }
 
 }  // extern "C"

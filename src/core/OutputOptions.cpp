@@ -18,7 +18,8 @@ bool IsUsableFolder(const char* pszFolder) {
 
 }  // namespace
 
-const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t nQuality) {
+const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t nQuality,
+                               bool bSmooth) {
     if (!bSameFolder && !IsUsableFolder(pszFolder)) return kInvalidOutputDir;
     auto lock = LockAppSettings();
     if (bSameFolder) {
@@ -27,5 +28,6 @@ const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t 
         std::strcpy(AppSettings.OutputPath, pszFolder);
     }
     AppSettings.Quality = std::clamp(nQuality, kMinQuality, kMaxQuality);
+    AppSettings.Smooth = bSmooth;
     return nullptr;
 }

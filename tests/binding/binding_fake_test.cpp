@@ -1,4 +1,5 @@
-// Runs beside a fake libpixmill.so that lacks NbImg_GetImageFileSize.
+// Runs beside a fake libpixmill.so that lacks NbImg_GetImageFileSize and the smooth resizing
+// exports.
 #include <gtest/gtest.h>
 
 #include "ConvertFailure.h"
@@ -11,7 +12,7 @@ using binding_test::ForwarderCall;
 
 void ExpectFakeAnswers() {
     for (const ForwarderCall& f : AllForwarders()) {
-        const intptr_t expected = f.entry == fake::kMissingEntry ? 0 : fake::Answer(f.entry);
+        const intptr_t expected = fake::IsMissing(f.entry) ? 0 : fake::Answer(f.entry);
         EXPECT_EQ(expected, f.call()) << f.name;
     }
 }
@@ -21,6 +22,14 @@ TEST(BindingWithFakeLibrary, ForwardsArgumentsAndResultsUnchanged) {
     ExpectFakeAnswers();
     FreeImageLibrary();
     binding_test::ExpectAllAnswerZero();
+}
+
+// Conversions ask before they take the smooth path; a library without it says no.
+TEST(BindingWithFakeLibrary, ALibraryWithoutTheSmoothExportsCannotResample) {
+    EXPECT_FALSE(ImageLibraryCanResample());
+    ASSERT_EQ(1, LoadImageLibrary());
+    EXPECT_FALSE(ImageLibraryCanResample());
+    FreeImageLibrary();
 }
 
 TEST(BindingWithFakeLibrary, BindsAgainAfterTheLastReferenceIsDropped) {

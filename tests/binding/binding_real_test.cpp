@@ -68,6 +68,22 @@ TEST(BindingWithRealLibrary, TwoReferencesLoadOnceAndTheLastFreeUnloads) {
     EXPECT_FALSE(LibraryWorks());
 }
 
+// The later additions are bound and unbound with the nineteen.
+TEST(BindingWithRealLibrary, TheSmoothExportsComeAndGoWithTheLibrary) {
+    EXPECT_FALSE(ImageLibraryCanResample());
+    ASSERT_EQ(1, LoadImageLibrary());
+    EXPECT_TRUE(ImageLibraryCanResample());
+    ImageObject* image = NbImg_CreateImageObject(16, 12, 24);
+    int32_t size[2] = {};
+    EXPECT_EQ(1, NbImg_ResampleImageObject(image, 0, 0, 16, 12, 1, 1, 5, 3));
+    EXPECT_EQ(1, NbImg_GetSizeOfImageObject(image, size));
+    EXPECT_EQ(5, size[0]);
+    EXPECT_EQ(3, size[1]);
+    NbImg_DestroyImageObject(image);
+    FreeImageLibrary();
+    EXPECT_FALSE(ImageLibraryCanResample());
+}
+
 // Workers call forwarders while the main thread holds the references, as the program's
 // measuring and conversion workers do.
 TEST(BindingWithRealLibrary, WorkersCallForwardersWhileReferencesAreHeld) {

@@ -25,6 +25,7 @@ const char kDefaultFile[] =
     "OneSelHeight=200\n"
     "OneNewWidth=640\n"
     "OneNewHeight=480\n"
+    "Smooth=0\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -60,6 +61,7 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndASaveWritesEveryKeyInOrder) {
     EXPECT_EQ(s.OneSelHeight, 200);
     EXPECT_EQ(s.OneNewWidth, 640);
     EXPECT_EQ(s.OneNewHeight, 480);
+    EXPECT_FALSE(s.Smooth);
     EXPECT_EQ(s.RecentCount, 0);
     EXPECT_STREQ(s.RecentFiles[0], "");
     EXPECT_EQ(SaveText(), kDefaultFile);
@@ -79,25 +81,39 @@ TEST_F(SettingsTest, ValuesReadBackAfterASave) {
     EXPECT_STREQ(AppSettings.OutputPath, "/home/me/small pictures");
 }
 
-struct FullPicCase {
-    const char* pszValue;
+struct BoolKeyCase {
+    const char* pszName;
+    const char* pszKey;
+    const char* pszValue;  // null: the key is missing
     bool bLoaded;
     const char* pszWritten;
 };
 
-class OneFullPicTest : public SettingsTest, public testing::WithParamInterface<FullPicCase> {};
+class BoolKeyTest : public SettingsTest, public testing::WithParamInterface<BoolKeyCase> {};
 
-TEST_P(OneFullPicTest, AnyNonZeroValueIsTrueAndIsWrittenAsOne) {
-    const FullPicCase& c = GetParam();
-    LoadText(("[Options]\nOneFullPic=" + std::string(c.pszValue) + "\n").c_str());
-    EXPECT_EQ(AppSettings.OneFullPic, c.bLoaded);
-    EXPECT_NE(SaveText().find(std::string("\nOneFullPic=") + c.pszWritten + "\n"),
+TEST_P(BoolKeyTest, AnyNonZeroValueIsTrueAndIsWrittenAsOne) {
+    const BoolKeyCase& c = GetParam();
+    const std::string line = c.pszValue ? std::string(c.pszKey) + "=" + c.pszValue + "\n" : "";
+    LoadText(("[Options]\n" + line).c_str());
+    const bool bLoaded =
+        std::string(c.pszKey) == "Smooth" ? AppSettings.Smooth : AppSettings.OneFullPic;
+    EXPECT_EQ(bLoaded, c.bLoaded);
+    EXPECT_NE(SaveText().find("\n" + std::string(c.pszKey) + "=" + c.pszWritten + "\n"),
               std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, OneFullPicTest,
-                         testing::Values(FullPicCase{"0", false, "0"}, FullPicCase{"1", true, "1"},
-                                         FullPicCase{"7", true, "1"}, FullPicCase{"", false, "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, BoolKeyTest,
+    testing::Values(BoolKeyCase{"FullPic0", "OneFullPic", "0", false, "0"},
+                    BoolKeyCase{"FullPic1", "OneFullPic", "1", true, "1"},
+                    BoolKeyCase{"FullPic7", "OneFullPic", "7", true, "1"},
+                    BoolKeyCase{"FullPicEmpty", "OneFullPic", "", false, "0"},
+                    BoolKeyCase{"FullPicMissing", "OneFullPic", nullptr, true, "1"},
+                    BoolKeyCase{"Smooth0", "Smooth", "0", false, "0"},
+                    BoolKeyCase{"Smooth1", "Smooth", "1", true, "1"},
+                    BoolKeyCase{"Smooth7", "Smooth", "7", true, "1"},
+                    BoolKeyCase{"SmoothMissing", "Smooth", nullptr, false, "0"}),
+    [](const testing::TestParamInfo<BoolKeyCase>& info) { return info.param.pszName; });
 
 TEST_F(SettingsTest, OverlongTextsAreCutToTheirFields) {
     const std::string append(40, 'a');
@@ -191,6 +207,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "OneSelHeight=200\n"
               "OneNewWidth=640\n"
               "OneNewHeight=480\n"
+              "Smooth=0\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

@@ -95,11 +95,12 @@ struct Surface {
 
 }  // namespace
 
-bool MakeTwoColourPicture(const std::string& path, int32_t nWidth, int32_t nHeight) {
+bool MakePictureOf(const std::string& path, int32_t nWidth, int32_t nHeight,
+                   const std::function<Colour(int32_t x, int32_t y)>& colourAt) {
     Surface surface(nWidth, nHeight);
     for (int32_t y = 0; y < nHeight; ++y) {
         for (int32_t x = 0; x < nWidth; ++x) {
-            const Colour c = x < nWidth / 2 ? kRed : kBlue;
+            const Colour c = colourAt(x, y);
             uint8_t* p = surface.pixels.data() + (static_cast<size_t>(y) * nWidth + x) * 4;
             p[0] = static_cast<uint8_t>(c.nBlue);
             p[1] = static_cast<uint8_t>(c.nGreen);
@@ -107,6 +108,11 @@ bool MakeTwoColourPicture(const std::string& path, int32_t nWidth, int32_t nHeig
         }
     }
     return NbImg_CaptureDCToJPEG(&surface.dc, 0, 0, nWidth, nHeight, path.c_str(), 95) != 0;
+}
+
+bool MakeTwoColourPicture(const std::string& path, int32_t nWidth, int32_t nHeight) {
+    return MakePictureOf(path, nWidth, nHeight,
+                         [nWidth](int32_t x, int32_t) { return x < nWidth / 2 ? kRed : kBlue; });
 }
 
 Colour PixelOf(const std::string& path, int32_t x, int32_t y) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,10 @@ struct Colour {
 };
 inline constexpr Colour kRed{0, 0, 255};
 inline constexpr Colour kBlue{255, 0, 0};
+// Writes a 24-bit picture (by the file's extension; JPEG at quality 95) whose pixel (x, y) has the
+// colour colourAt(x, y).
+bool MakePictureOf(const std::string& path, int32_t nWidth, int32_t nHeight,
+                   const std::function<Colour(int32_t x, int32_t y)>& colourAt);
 // Writes a picture whose left half is red and right half blue (by the file's extension).
 bool MakeTwoColourPicture(const std::string& path, int32_t nWidth, int32_t nHeight);
 // The colour of the pixel (x, y) of a picture file drawn at its own size; black when unreadable.

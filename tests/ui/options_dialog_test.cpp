@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -31,6 +32,7 @@ protected:
     static void SetSettings(const std::string& szOutput, int nQuality) {
         std::strcpy(AppSettings.OutputPath, szOutput.c_str());
         AppSettings.Quality = nQuality;
+        AppSettings.Smooth = false;
     }
 
     // A dialog filled from the settings and shown, as the main window shows it.
@@ -168,6 +170,37 @@ TEST_F(OptionDialogTest, CancelLeavesTheSettingsAlone) {
     EXPECT_EQ(pDialog->result(), QDialog::Rejected);
     EXPECT_EQ(std::string(AppSettings.OutputPath), Folder());
     EXPECT_EQ(AppSettings.Quality, 70);
+}
+
+// The smooth resizing box shows the setting, and only a confirmed, valid dialog stores it.
+TEST_F(OptionDialogTest, SmoothResizingIsShownAndStoredOnlyByOk) {
+    struct Case {
+        const char* pszName;
+        bool bBefore;
+        const char* pszFolder;  // null: the source's folder
+        bool bOk;
+        bool bAfter;
+    } cases[] = {
+        {"TurnedOn", false, nullptr, true, true},
+        {"TurnedOff", true, nullptr, true, false},
+        {"Cancelled", false, nullptr, false, false},
+        {"InvalidFolder", false, "/no/such/folder", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        AppSettings.Smooth = c.bBefore;
+        auto pDialog = OpenDialog();
+        EXPECT_EQ(pDialog->chkSmooth->text(), "Smooth resizing (better quality)");
+        EXPECT_EQ(pDialog->chkSmooth->isChecked(), c.bBefore);
+        if (c.pszFolder) {
+            pDialog->rbtnOutput->setChecked(true);
+            pDialog->edtOutputDir->setText(c.pszFolder);
+        }
+        QTest::mouseClick(pDialog->chkSmooth, Qt::LeftButton);
+        EXPECT_NE(pDialog->chkSmooth->isChecked(), c.bBefore);
+        (c.bOk ? pDialog->btnOK : pDialog->btnCancel)->click();
+        EXPECT_EQ(AppSettings.Smooth, c.bAfter);
+    }
 }
 
 TEST_F(OptionDialogTest, BrowsePutsTheChosenFolderIntoTheField) {
