@@ -16,7 +16,7 @@ export QT_QPA_PLATFORM=offscreen
 build() { # build DIR [cmake options...]
     dir="$1"
     shift
-    cmake -S . -B "$dir" "$@" >/dev/null
+    cmake -S . -B "$dir" -DVISTREL_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" -j "$JOBS"
 }
 

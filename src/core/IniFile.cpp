@@ -155,7 +155,10 @@ void IniFile::SetString(std::string_view section, std::string_view key, std::str
     value = value.substr(0, value.find_first_of("\r\n"));
     const size_t nHeader = FindSection(section);
     if (nHeader == npos) {
-        m_lines.push_back("[" + std::string(section) + "]");
+        // Appended piece by piece: GCC 12 reports a false -Wrestrict for "[" + std::string.
+        std::string header = "[";
+        header.append(section).append("]");
+        m_lines.push_back(std::move(header));
         m_lines.push_back(std::string(key) + "=" + std::string(value));
         return;
     }
