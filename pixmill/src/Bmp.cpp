@@ -83,12 +83,10 @@ bool ReadPalette(ByteSpan file, const BmpHeaders& headers, Picture& picture) {
     const uint64_t start = kFileHeaderBytes + uint64_t{headers.headerSize};
     if (start + uint64_t{count} * kPaletteEntryBytes > file.size) return false;
 
-    RgbQuad* palette = picture.Palette();
-    std::fill(palette, palette + capacity, RgbQuad{0, 0, 0, 0});
-    for (uint32_t i = 0; i < count; ++i) {
+    picture.SetPalette(count, [&](uint32_t i) {
         const uint8_t* entry = file.data + start + i * kPaletteEntryBytes;
-        palette[i] = RgbQuad{entry[0], entry[1], entry[2], 0};
-    }
+        return RgbQuad{entry[0], entry[1], entry[2], 0};
+    });
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The drawing and capture exports: pictures onto NbDC surfaces, surface rectangles into files.
 #include "Blit.h"
+#include "Guarded.h"
 #include "ImageObject.h"
 #include "PictureFiles.h"
 #include "pixmill.h"
@@ -50,20 +51,10 @@ int32_t DrawStretched(const Picture& picture, NbDC& dc, const Rect64& source,
     return 1;
 }
 
-// Runs one export body; nothing thrown inside the library reaches the caller.
-template <class Body>
-int32_t Guarded(Body body) noexcept {
-    try {
-        return body();
-    } catch (...) {
-        return 0;
-    }
-}
-
 // Decodes the file for this one call and hands the picture to `draw`.
 template <class Draw>
 int32_t DrawFile(const char* pszPath, NbDC* pDC, Draw draw) noexcept {
-    return Guarded([&]() -> int32_t {
+    return pixmill::Guarded<int32_t>([&]() -> int32_t {
         if (!pszPath || !HasPixels(pDC)) return 0;
         Picture picture;
         if (!pixmill::LoadPictureFile(pszPath, picture)) return 0;
@@ -74,7 +65,7 @@ int32_t DrawFile(const char* pszPath, NbDC* pDC, Draw draw) noexcept {
 // Draws an object's picture through `draw`.
 template <class Draw>
 int32_t DrawObject(ImageObject* pImage, NbDC* pDC, Draw draw) noexcept {
-    return Guarded([&]() -> int32_t {
+    return pixmill::Guarded<int32_t>([&]() -> int32_t {
         if (!HoldsPicture(pImage) || !HasPixels(pDC)) return 0;
         return draw(pImage->picture, *pDC);
     });
@@ -142,7 +133,7 @@ PIXMILL_API int32_t NbImg_DrawImageRectOnDCRect(const char* pszPath, NbDC* pDC, 
 
 PIXMILL_API int32_t NbImg_CaptureDCToJPEG(NbDC* pDC, int32_t nLeft, int32_t nTop, int32_t nRight,
                                           int32_t nBottom, const char* pszPath, int32_t nFlag) {
-    return Guarded([&]() -> int32_t {
+    return pixmill::Guarded<int32_t>([&]() -> int32_t {
         if (!HasPixels(pDC) || !pszPath) return 0;
         // Nothing is made for an empty rectangle or a palette surface.
         if (nRight <= nLeft || nBottom <= nTop) return 0;

@@ -6,6 +6,7 @@
 
 #include <new>
 
+#include "Guarded.h"
 #include "ImageObject.h"
 #include "PictureFiles.h"
 #include "PictureOps.h"
@@ -15,13 +16,10 @@ using pixmill::Picture;
 
 namespace {
 
+// 1 when the action succeeded; 0 when it failed or threw.
 template <typename Action>
-int32_t Guarded(Action&& action) noexcept {
-    try {
-        return action() ? 1 : 0;
-    } catch (...) {
-        return 0;
-    }
+int32_t Succeeded(Action&& action) noexcept {
+    return pixmill::Guarded<int32_t>([&] { return action() ? 1 : 0; });
 }
 
 bool HoldsPicture(const ImageObject* pImage) {
@@ -52,14 +50,14 @@ bool MeasureFile(const char* pszPath, int32_t& size) {
 extern "C" {
 
 PIXMILL_API int32_t NbImg_IsValidImage(const char* pszPath) {
-    return Guarded([&] {
+    return Succeeded([&] {
         Picture picture;
         return pszPath && pixmill::LoadPictureFile(pszPath, picture);
     });
 }
 
 PIXMILL_API int32_t NbImg_GetImageSize(const char* pszPath, int32_t* pnSize) {
-    return Guarded([&] {
+    return Succeeded([&] {
         Picture picture;
         if (!pszPath || !pnSize || !pixmill::LoadPictureFile(pszPath, picture)) return false;
         pnSize[0] = picture.Width();
@@ -69,7 +67,7 @@ PIXMILL_API int32_t NbImg_GetImageSize(const char* pszPath, int32_t* pnSize) {
 }
 
 PIXMILL_API int32_t NbImg_GetImageFileSize(const char* pszPath, int32_t* pnSize) {
-    return Guarded([&] { return pszPath && pnSize && MeasureFile(pszPath, *pnSize); });
+    return Succeeded([&] { return pszPath && pnSize && MeasureFile(pszPath, *pnSize); });
 }
 
 PIXMILL_API ImageObject* NbImg_CreateEmptyImageObject(void) {
@@ -77,25 +75,21 @@ PIXMILL_API ImageObject* NbImg_CreateEmptyImageObject(void) {
 }
 
 PIXMILL_API ImageObject* NbImg_CreateImageObject(int32_t nWidth, int32_t nHeight, int32_t nBits) {
-    try {
+    return pixmill::Guarded<ImageObject*>([&]() -> ImageObject* {
         Picture picture;
         // Checked before narrowing to the picture's 16-bit depth field.
         if (!pixmill::IsSupportedDepth(static_cast<uint32_t>(nBits))) return nullptr;
         if (!picture.Make(nWidth, nHeight, static_cast<uint16_t>(nBits))) return nullptr;
         return AdoptPicture(picture);
-    } catch (...) {
-        return nullptr;
-    }
+    });
 }
 
 PIXMILL_API ImageObject* NbImg_CreateImageObjectByFile(const char* pszPath) {
-    try {
+    return pixmill::Guarded<ImageObject*>([&]() -> ImageObject* {
         Picture picture;
         if (!pszPath || !pixmill::LoadPictureFile(pszPath, picture)) return nullptr;
         return AdoptPicture(picture);
-    } catch (...) {
-        return nullptr;
-    }
+    });
 }
 
 PIXMILL_API int32_t NbImg_GetSizeOfImageObject(ImageObject* pImage, int32_t* pnSize) {
@@ -106,7 +100,7 @@ PIXMILL_API int32_t NbImg_GetSizeOfImageObject(ImageObject* pImage, int32_t* pnS
 }
 
 PIXMILL_API int32_t NbImg_ImageObjectLoad(ImageObject* pImage, const char* pszPath) {
-    return Guarded(
+    return Succeeded(
         [&] { return pImage && pszPath && pixmill::LoadPictureFile(pszPath, pImage->picture); });
 }
 
@@ -117,7 +111,7 @@ PIXMILL_API int32_t NbImg_DestroyImageObject(ImageObject* pImage) {
 }
 
 PIXMILL_API int32_t NbImg_StretchImageObject(ImageObject* pImage, int32_t nWidth, int32_t nHeight) {
-    return Guarded([&] {
+    return Succeeded([&] {
         return HoldsPicture(pImage) && pixmill::StretchPicture(pImage->picture, nWidth, nHeight);
     });
 }
@@ -125,7 +119,7 @@ PIXMILL_API int32_t NbImg_StretchImageObject(ImageObject* pImage, int32_t nWidth
 PIXMILL_API int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObject* pTarget,
                                                  int32_t nLeft, int32_t nTop, int32_t nRight,
                                                  int32_t nBottom) {
-    return Guarded([&] {
+    return Succeeded([&] {
         if (!pSource || !pTarget || pSource == pTarget) return false;
         return pixmill::CutPicture(pSource->picture, pTarget->picture,
                                    pixmill::PixelRect{nLeft, nTop, nRight, nBottom});
@@ -133,7 +127,7 @@ PIXMILL_API int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObje
 }
 
 PIXMILL_API int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPath, int32_t nFlag) {
-    return Guarded([&] {
+    return Succeeded([&] {
         return HoldsPicture(pImage) && pszPath &&
                pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
     });
