@@ -28,7 +28,7 @@ for stage in $STAGES; do
         (cd build && ctest --output-on-failure -j "$JOBS")
         ;;
     asan)
-        build build-asan -DVISTREL_SANITIZE=address,undefined
+        build build-asan -DVISTREL_SANITIZE=address,undefined -DVISTREL_ASAN_MAPPED_BLOCKS=ON
         (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$JOBS")
         ;;
     tsan)
