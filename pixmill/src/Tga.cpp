@@ -1,7 +1,6 @@
 // Truevision TGA: colour-mapped, true-colour and grey pictures, raw or run-length encoded.
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 #include "Codecs.h"
@@ -144,11 +143,9 @@ public:
     explicit TgaRowSource(const Picture& picture)
         : m_picture(picture),
           m_rowBytes(static_cast<size_t>(picture.Width()) * (picture.BitsPerPixel() / 8u)),
-          m_convert(picture.BitsPerPixel() == 16 && !IsFiveFiveFive(picture.Shape().masks)) {
-        if (m_convert) {
-            m_reader.emplace(picture);
-            m_converted.resize(m_rowBytes);
-        }
+          m_convert(picture.BitsPerPixel() == 16 && !IsFiveFiveFive(picture.Shape().masks)),
+          m_reader(picture) {
+        if (m_convert) m_converted.resize(m_rowBytes);
     }
 
     size_t RowBytes() const { return m_rowBytes; }
@@ -157,7 +154,7 @@ public:
         const uint8_t* pRow = m_picture.RowFromTop(yFromTop);
         if (!m_convert) return pRow;
         for (int32_t x = 0; x < m_picture.Width(); ++x) {
-            const SurfacePixel pixel = (*m_reader)(pRow, x);  // blue, green, red
+            const SurfacePixel pixel = m_reader(pRow, x);  // blue, green, red
             PutLe16(m_converted.data() + 2 * x,
                     (pixel[2] >> 3) << 10 | (pixel[1] >> 3) << 5 | (pixel[0] >> 3));
         }
@@ -174,7 +171,7 @@ private:
     const Picture& m_picture;
     size_t m_rowBytes;
     bool m_convert;
-    std::optional<MaskedReader> m_reader;
+    MaskedReader m_reader;
     std::vector<uint8_t> m_converted;
 };
 
