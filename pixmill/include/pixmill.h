@@ -26,12 +26,7 @@ typedef struct ImageObject ImageObject;
 
 /* Stretch modes an NbDC can carry; the library draws stretched pictures in NB_COLORONCOLOR
  * (nearest neighbour, nothing blended) and puts the previous mode back afterwards. */
-enum {
-    NB_BLACKONWHITE = 1,
-    NB_WHITEONBLACK = 2,
-    NB_COLORONCOLOR = 3,
-    NB_HALFTONE = 4
-};
+enum { NB_BLACKONWHITE = 1, NB_WHITEONBLACK = 2, NB_COLORONCOLOR = 3, NB_HALFTONE = 4 };
 
 /* A pixel surface standing in for a device context: top-down rows of 32-bit pixels in the
  * byte order blue, green, red, unused (QImage::Format_RGB32 on little-endian machines). */
@@ -60,7 +55,9 @@ PIXMILL_API int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObje
                                                  int32_t nBottom);
 PIXMILL_API int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPath, int32_t nFlag);
 
-/* Drawing and capture */
+/* Drawing and capture. A surface is unusable when it is null, has no pixels, a width or height
+ * under 1, or an nStride under 4 * nWidth: every drawing and the capture then give 0 and touch
+ * nothing (no file is loaded or written). */
 PIXMILL_API int32_t NbImg_DrawImageOnDC(const char* pszPath, NbDC* pDC, int32_t x, int32_t y);
 PIXMILL_API int32_t NbImg_DrawImageOnDCRect(const char* pszPath, NbDC* pDC, int32_t nLeft,
                                             int32_t nTop, int32_t nRight, int32_t nBottom);
@@ -71,8 +68,7 @@ PIXMILL_API int32_t NbImg_DrawImageRectOnDCRect(const char* pszPath, NbDC* pDC, 
                                                 int32_t nDstBottom);
 PIXMILL_API int32_t NbImg_CaptureDCToJPEG(NbDC* pDC, int32_t nLeft, int32_t nTop, int32_t nRight,
                                           int32_t nBottom, const char* pszPath, int32_t nFlag);
-PIXMILL_API int32_t NbImg_DrawImageObjectOnDC(ImageObject* pImage, NbDC* pDC, int32_t x,
-                                              int32_t y);
+PIXMILL_API int32_t NbImg_DrawImageObjectOnDC(ImageObject* pImage, NbDC* pDC, int32_t x, int32_t y);
 PIXMILL_API int32_t NbImg_DrawImageObjectOnDCRect(ImageObject* pImage, NbDC* pDC, int32_t nLeft,
                                                   int32_t nTop, int32_t nRight, int32_t nBottom);
 PIXMILL_API int32_t NbImg_DrawImageObjectRectOnDCRect(ImageObject* pImage, NbDC* pDC,

@@ -4,7 +4,8 @@
 // anything it cannot decode completely and safely (the picture is then thrown away). It never
 // reads outside [data, data + size). A writer encodes a picture into an open stream that it
 // must not close; the caller makes the stream a temporary file and renames it into place only
-// when the writer returned true.
+// when the writer returned true and the flush and close of the file (AtomicFile::Commit) found
+// every byte written: a writer need not check the stream's error flag itself.
 #pragma once
 
 #include <cstddef>

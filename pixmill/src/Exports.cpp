@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <new>
 
+#include "Guarded.h"
 #include "ImageObject.h"
 #include "LastError.h"
 #include "PictureFiles.h"
@@ -15,7 +16,7 @@
 #include "Resample.h"
 #include "pixmill.h"
 
-using pixmill::Guarded;
+using pixmill::GuardedExport;
 using pixmill::Picture;
 
 namespace {
@@ -55,14 +56,14 @@ bool MeasureFile(const char* pszPath, int32_t& size) {
 extern "C" {
 
 PIXMILL_API int32_t NbImg_IsValidImage(const char* pszPath) {
-    return Guarded([&] {
+    return GuardedExport([&] {
         Picture picture;
         return pszPath && pixmill::LoadPictureFile(pszPath, picture);
     });
 }
 
 PIXMILL_API int32_t NbImg_GetImageSize(const char* pszPath, int32_t* pnSize) {
-    return Guarded([&] {
+    return GuardedExport([&] {
         Picture picture;
         if (!pszPath || !pnSize || !pixmill::LoadPictureFile(pszPath, picture)) return false;
         pnSize[0] = picture.Width();
@@ -72,15 +73,15 @@ PIXMILL_API int32_t NbImg_GetImageSize(const char* pszPath, int32_t* pnSize) {
 }
 
 PIXMILL_API int32_t NbImg_GetImageFileSize(const char* pszPath, int32_t* pnSize) {
-    return Guarded([&] { return pszPath && pnSize && MeasureFile(pszPath, *pnSize); });
+    return GuardedExport([&] { return pszPath && pnSize && MeasureFile(pszPath, *pnSize); });
 }
 
 PIXMILL_API ImageObject* NbImg_CreateEmptyImageObject(void) {
-    return Guarded([] { return new (std::nothrow) ImageObject; });
+    return GuardedExport([] { return new (std::nothrow) ImageObject; });
 }
 
 PIXMILL_API ImageObject* NbImg_CreateImageObject(int32_t nWidth, int32_t nHeight, int32_t nBits) {
-    return Guarded([&]() -> ImageObject* {
+    return GuardedExport([&]() -> ImageObject* {
         Picture picture;
         // Checked before narrowing to the picture's 16-bit depth field.
         if (!pixmill::IsSupportedDepth(static_cast<uint32_t>(nBits))) return nullptr;
@@ -90,7 +91,7 @@ PIXMILL_API ImageObject* NbImg_CreateImageObject(int32_t nWidth, int32_t nHeight
 }
 
 PIXMILL_API ImageObject* NbImg_CreateImageObjectByFile(const char* pszPath) {
-    return Guarded([&]() -> ImageObject* {
+    return GuardedExport([&]() -> ImageObject* {
         Picture picture;
         if (!pszPath || !pixmill::LoadPictureFile(pszPath, picture)) return nullptr;
         return AdoptPicture(picture);
@@ -105,7 +106,7 @@ PIXMILL_API int32_t NbImg_GetSizeOfImageObject(ImageObject* pImage, int32_t* pnS
 }
 
 PIXMILL_API int32_t NbImg_ImageObjectLoad(ImageObject* pImage, const char* pszPath) {
-    return Guarded(
+    return GuardedExport(
         [&] { return pImage && pszPath && pixmill::LoadPictureFile(pszPath, pImage->picture); });
 }
 
@@ -116,7 +117,7 @@ PIXMILL_API int32_t NbImg_DestroyImageObject(ImageObject* pImage) {
 }
 
 PIXMILL_API int32_t NbImg_StretchImageObject(ImageObject* pImage, int32_t nWidth, int32_t nHeight) {
-    return Guarded([&] {
+    return GuardedExport([&] {
         return HoldsPicture(pImage) && pixmill::StretchPicture(pImage->picture, nWidth, nHeight);
     });
 }
@@ -124,7 +125,7 @@ PIXMILL_API int32_t NbImg_StretchImageObject(ImageObject* pImage, int32_t nWidth
 PIXMILL_API int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObject* pTarget,
                                                  int32_t nLeft, int32_t nTop, int32_t nRight,
                                                  int32_t nBottom) {
-    return Guarded([&] {
+    return GuardedExport([&] {
         if (!pSource || !pTarget || pSource == pTarget) return false;
         return pixmill::CutPicture(pSource->picture, pTarget->picture,
                                    pixmill::PixelRect{nLeft, nTop, nRight, nBottom});
@@ -132,7 +133,7 @@ PIXMILL_API int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObje
 }
 
 PIXMILL_API int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPath, int32_t nFlag) {
-    return Guarded([&] {
+    return GuardedExport([&] {
         return HoldsPicture(pImage) && pszPath &&
                pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
     });
@@ -145,7 +146,7 @@ PIXMILL_API int32_t NbImg_GetLastError(void) {
 PIXMILL_API int32_t NbImg_ImageObjectLoadForSize(ImageObject* pImage, const char* pszPath,
                                                  int32_t nWidth, int32_t nHeight,
                                                  int32_t* pnFullSize, int32_t* pnScale) {
-    return Guarded([&] {
+    return GuardedExport([&] {
         pixmill::LoadScale scale;
         if (!pImage || !pszPath) return false;
         if (!pixmill::LoadPictureFileForSize(pszPath, {nWidth, nHeight}, pImage->picture, scale))
@@ -165,7 +166,7 @@ PIXMILL_API int32_t NbImg_ImageObjectLoadForSize(ImageObject* pImage, const char
 PIXMILL_API int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft, int32_t nTop,
                                               int32_t nRight, int32_t nBottom, int32_t nScaleNum,
                                               int32_t nScaleDen, int32_t nWidth, int32_t nHeight) {
-    return Guarded([&] {
+    return GuardedExport([&] {
         if (!HoldsPicture(pImage) || nScaleNum < 1 || nScaleDen < 1) return false;
         const double factor = static_cast<double>(nScaleNum) / nScaleDen;
         const pixmill::SourceWindow window{nLeft * factor, nTop * factor, nRight * factor,

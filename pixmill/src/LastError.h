@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <new>
 
 #include "pixmill.h"
 
@@ -27,24 +26,5 @@ inline bool Failed(int32_t nCode) {
 int32_t WriteErrorCode(int nErrno);
 // The code for a failed open of a file to read, from its errno.
 int32_t ReadErrorCode(int nErrno);
-
-// Runs one export body: clears the code, and records NB_ERROR_NONE on success, NB_ERROR_TOO_LARGE
-// when memory ran short, NB_ERROR_OTHER for a failure nobody explained. Nothing thrown inside
-// the library reaches the caller.
-template <class Body>
-auto Guarded(Body body) noexcept -> decltype(body()) {
-    ClearLastError();
-    try {
-        if (auto result = body()) {
-            ClearLastError();
-            return result;
-        }
-    } catch (const std::bad_alloc&) {
-        SetLastError(NB_ERROR_TOO_LARGE);
-    } catch (...) {
-    }
-    SetLastErrorIfNone(NB_ERROR_OTHER);
-    return {};
-}
 
 }  // namespace pixmill

@@ -1,8 +1,12 @@
 // Saving replaces a file whole or not at all, and leaves no temporary file behind.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include "AtomicFile.h"
 #include "TestFiles.h"
@@ -75,6 +79,47 @@ TEST(AtomicSave, UnwritablePlacesFailAndLeaveNothing) {
     }
     EXPECT_EQ(std::vector<std::string>{"taken.bmp"}, folder.Names());
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path("taken.bmp")));
+}
+
+// Saves in a child process whose files may grow to `limit` bytes, as on a full disk; the
+// export's result, or -1 when the child did not end normally.
+int SaveUnderSizeLimit(ImageObject* object, const std::string& target, int32_t flag, rlim_t limit) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+        const rlimit size{limit, limit};
+        if (setrlimit(RLIMIT_FSIZE, &size) != 0) std::_Exit(2);
+        std::_Exit(NbImg_SaveImageObject(object, target.c_str(), flag));
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// Files the file system refuses in part: a small one, held in the stream's buffer until the
+// commit flushes it, in every format, and one that fails in the writer's own writes. Each save
+// fails and leaves the old file as it was and no temporary file.
+TEST(AtomicSave, WritesTheFileSystemRefusesLeaveTheOldFile) {
+    const struct {
+        const char* name;
+        int32_t width, height, flag;
+    } cases[] = {
+        {"small.bmp", 60, 50, 0},   {"small.png", 60, 50, 0},  {"small.gif", 60, 50, 0},
+        {"small.tif", 60, 50, 0},   {"small.tga", 60, 50, -1}, {"small.jpg", 60, 50, 75},
+        {"large.bmp", 300, 200, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string target = folder.Path(c.name);
+        pixmill_test::WriteFile(target, kOldContent);
+        Object object = PatternObject(c.width, c.height, 24);
+        EXPECT_EQ(0, SaveUnderSizeLimit(object.get(), target, c.flag, 1000));
+        EXPECT_EQ(kOldContent, pixmill_test::ReadFile(target));
+        EXPECT_EQ(std::vector<std::string>{c.name}, folder.Names());
+        // Without the limit the same save succeeds.
+        EXPECT_EQ(1, SaveUnderSizeLimit(object.get(), target, c.flag, RLIM_INFINITY));
+    }
 }
 
 // Unnamed temporary files, and the named ones of file systems without them.

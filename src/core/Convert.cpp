@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "ImageLib.h"
+#include "PathParts.h"
 
 namespace {
 
@@ -44,21 +45,6 @@ public:
 private:
     ImageObject* m_pImage;
 };
-
-// A path split as the platform's splitter does it, with '/' as the only separator: the folder
-// up to and including the last '/', the stem up to the last '.' after it.
-struct PathParts {
-    std::string_view folder;
-    std::string_view stem;
-};
-
-PathParts SplitPath(std::string_view path) {
-    const size_t nSlash = path.rfind('/');
-    const std::string_view folder =
-        nSlash == std::string_view::npos ? "" : path.substr(0, nSlash + 1);
-    const std::string_view name = path.substr(folder.size());
-    return {folder, name.substr(0, name.rfind('.'))};
-}
 
 std::string_view Field(const char* pszField, size_t nSize) {
     return {pszField, strnlen(pszField, nSize)};

@@ -1,6 +1,7 @@
 // The batch run's job without Qt: what it converts, what it posts, when it stops.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <future>
@@ -290,8 +291,17 @@ TEST(BatchRunTest, ResultTextsForTheResultColumn) {
 TEST(BatchRunTest, ProgressPositionIsTruncatedAndHeldToHundred) {
     struct Case {
         int nConverted, nChecked, nPosition;
-    } const cases[] = {{1, 3, 33}, {2, 3, 66},  {3, 3, 100}, {0, 5, 0},
-                       {1, 7, 14}, {4, 2, 100}, {1, 0, 100}, {2000000, 3000000, 66}};
+    } const cases[] = {{1, 3, 33},
+                       {2, 3, 66},
+                       {3, 3, 100},
+                       {0, 5, 0},
+                       {1, 7, 14},
+                       {4, 2, 100},
+                       {1, 0, 100},
+                       {2000000, 3000000, 66},
+                       // 30,000,000 x 100 does not fit 32 bits
+                       {30000000, 40000000, 75},
+                       {INT_MAX - 1, INT_MAX, 99}};
     for (const Case& c : cases) {
         EXPECT_EQ(BatchProgressPosition(c.nConverted, c.nChecked), c.nPosition)
             << c.nConverted << "/" << c.nChecked;

@@ -215,6 +215,26 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "x=y\n");
 }
 
+// The first of two equal sections and, within it, the first of two equal keys is the one read
+// and the one a save changes; the later ones are kept as they were and never read.
+TEST_F(SettingsTest, TheFirstOfEqualSectionsAndKeysWins) {
+    LoadText(
+        "[Options]\n"
+        "Width=100\n"
+        "WIDTH=200\n"
+        "[Recent]\n"
+        "Count=0\n"
+        "[options]\n"
+        "Width=300\n"
+        "Height=310\n");
+    EXPECT_EQ(AppSettings.Width, 100);
+    EXPECT_EQ(AppSettings.Height, 480);  // only in the second section: missing
+    AppSettings.Width = 800;
+    const std::string saved = SaveText();
+    EXPECT_EQ(saved.find("[Options]\nWidth=800\nWIDTH=200\nHeight=480\n"), 0u) << saved;
+    EXPECT_NE(saved.find("[options]\nWidth=300\nHeight=310\n"), std::string::npos) << saved;
+}
+
 TEST_F(SettingsTest, AValueIsKeptToOneLine) {
     LoadText(nullptr);
     std::strcpy(AppSettings.AppendText, "_s\nWidth=1");

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpinValueTest,
                                            ValueCase{"150", 0, 100, 150},  // read, not limited
                                            ValueCase{"", 0, 100, 0}, ValueCase{"", 5, 10, 5},
                                            ValueCase{"12-3", 3, 9, 3}, ValueCase{"-", 2, 8, 2},
-                                           ValueCase{"99999999999", 1, 5, 1}));
+                                           ValueCase{"99999999999", 1, 5, 2147483647}));
 
 TEST(SpinEditTest, FocusLossLimitsToMinimumAndMaximum) {
     struct {
