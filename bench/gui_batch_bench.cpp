@@ -112,11 +112,12 @@ int64_t ThreadCpuNs() {
     return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
-bool CpuTimedConvert(const PicFileInfo* pInfo) {
+ConvertFailure CpuTimedConvert(const char* pszSource, const char* pszOutput,
+                               const ConvertSettings& settings) {
     const int64_t nStart = ThreadCpuNs();
-    const bool bConverted = ConvertListPicture(pInfo);
+    const ConvertFailure failure = ConvertToOutput(pszSource, pszOutput, settings);
     g_nConvertCpuNs += ThreadCpuNs() - nStart;
-    return bConverted;
+    return failure;
 }
 
 double ConvertCpuMsPerPicture(size_t nPictures) {
@@ -137,10 +138,11 @@ Figures ConvertDirectly(const std::vector<std::string>& files) {
     QElapsedTimer timer;
     timer.start();
     int nConverted = 0;
+    const ConvertSettings settings = SnapshotConvertSettings();
     for (const std::string& file : files) {
-        PicFileInfo info{};
-        std::snprintf(info.szFileName, sizeof info.szFileName, "%s", file.c_str());
-        nConverted += CpuTimedConvert(&info) ? 1 : 0;
+        const std::string output = ListOutputName(file, settings);
+        nConverted +=
+            CpuTimedConvert(file.c_str(), output.c_str(), settings) == ConvertFailure::None ? 1 : 0;
     }
     const double dMs = timer.nsecsElapsed() / 1e6;
     std::printf("direct:  %d of %zu converted in %.1f ms\n", nConverted, files.size(), dMs);
@@ -243,7 +245,7 @@ int main(int argc, char** argv) {
             AppSettings.Width = kTargetWidth;
             AppSettings.Height = kTargetHeight;
         }
-        main.tMore->m_fnConvertListPicture = CpuTimedConvert;
+        main.tMore->m_fnConvert = CpuTimedConvert;
         SetOutput((work / "out-direct").string());
         ConvertDirectly(files);  // warms the file cache
 

@@ -21,8 +21,6 @@ namespace {
 
 constexpr char kAddDirectoryTitle[] = "Add Picture Directory";
 
-enum PicColumn { kColName, kColWidth, kColHeight, kColFileSize, kColumnCount };
-
 // The wait cursor for the lifetime of the object.
 class WaitCursor {
 public:
@@ -33,9 +31,10 @@ public:
 };
 
 void SetSizeCells(QTreeWidgetItem* pItem, const PicFileInfo& info) {
-    pItem->setText(kColWidth, QString::fromStdString(PixelCellText(info.nWidth)));
-    pItem->setText(kColHeight, QString::fromStdString(PixelCellText(info.nHeight)));
-    pItem->setText(kColFileSize, QString::fromStdString(FileSizeCellText(info.nFileSize)));
+    pItem->setText(BatchPage::kColWidth, QString::fromStdString(PixelCellText(info.nWidth)));
+    pItem->setText(BatchPage::kColHeight, QString::fromStdString(PixelCellText(info.nHeight)));
+    pItem->setText(BatchPage::kColFileSize,
+                   QString::fromStdString(FileSizeCellText(info.nFileSize)));
 }
 
 }  // namespace
@@ -68,6 +67,8 @@ void BatchPage::CreateMembers() {
     m_pPicMgr = std::make_unique<PicFileMgr>();
     m_bUpdatePreview = true;
     m_bConverting = false;
+    m_bRunWriting = false;
+    m_bClosing = false;
     const WorkerPoster poster = [this](std::function<void()> fn) { PostToPage(std::move(fn)); };
     m_hLoadThread = std::make_unique<WorkerThread>(kLoaderRestartWait, poster);
     m_hConvertThread = std::make_unique<WorkerThread>(kBatchRestartWait, poster);
@@ -81,11 +82,13 @@ void BatchPage::PostToPage(std::function<void()> fn) {
     QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
 }
 
-// A batch run is asked to stop too, so that it finishes the picture it is writing and starts no
-// other while the window goes away.
-void BatchPage::StopWorkers() {
+// A batch run is asked to stop too: it finishes the pictures it is writing and starts no other,
+// and the window waits for that however long it takes, so that no output is cut off.
+bool BatchPage::StopForClose() {
+    m_bClosing = true;
     if (m_hLoadThread) m_hLoadThread->RequestStop();
     if (m_hConvertThread) m_hConvertThread->RequestStop();
+    return m_bRunWriting;
 }
 
 bool BatchPage::ReleaseMembers() {
@@ -157,7 +160,8 @@ void BatchPage::AddDroppedPaths(const QStringList& paths) {
 }
 
 void BatchPage::btnDelClick() {
-    // Rows leaving the list change the selection; the thumbnail keeps its last picture.
+    // Rows leaving the list change the selection; the thumbnail keeps its last picture, also
+    // when a row that stays is selected afterwards.
     m_bUpdatePreview = false;
     for (int n = 0; n < lvPic->topLevelItemCount();) {
         if (lvPic->topLevelItem(n)->checkState(kColName) != Qt::Checked) {
@@ -169,7 +173,7 @@ void BatchPage::btnDelClick() {
         delete lvPic->takeTopLevelItem(n);
     }
     m_bUpdatePreview = true;
-    lvPicChange();
+    UpdateListButtons();
 }
 
 void BatchPage::btnSelAllClick() {
@@ -199,11 +203,15 @@ void BatchPage::lvPicItemChanged(QTreeWidgetItem* pItem, int nColumn) {
 }
 
 void BatchPage::lvPicChange() {
+    UpdateListButtons();
+    if (m_bUpdatePreview && !lvPic->selectedItems().isEmpty()) ShowPreview();
+}
+
+void BatchPage::UpdateListButtons() {
     const bool bHasRows = lvPic->topLevelItemCount() > 0;
     btnDel->setEnabled(bHasRows);
     btnSelAll->setEnabled(bHasRows);
     btnClear->setEnabled(bHasRows);
-    if (m_bUpdatePreview && !lvPic->selectedItems().isEmpty()) ShowPreview();
 }
 
 void BatchPage::ShowPreview() {

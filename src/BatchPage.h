@@ -1,7 +1,8 @@
 // The page "Convert Multiple Pictures" (tab sheet tMore): the checked picture list with its
-// thumbnail and information loader (BatchPage.cpp), the conversion options and the batch run
-// (BatchPageRun.cpp), and its controls at their design places (BatchPageLayout.cpp). The window
-// owns the progress bar and the options dialog; the page asks for them through its signals.
+// thumbnail and information loader (BatchPage.cpp), the conversion options, the batch run and
+// its results (BatchPageRun.cpp), and its controls at their design places (BatchPageLayout.cpp).
+// The window owns the progress bar and the options dialog; the page asks for them through its
+// signals.
 #pragma once
 
 #include <QWidget>
@@ -24,6 +25,9 @@ class TsuiSpinEdit;
 class BatchPage : public QWidget {
     Q_OBJECT
 public:
+    // The list's columns.
+    enum PicColumn { kColName, kColWidth, kColHeight, kColFileSize, kColResult, kColumnCount };
+
     // Builds the controls; the page is empty and idle until CreateMembers.
     explicit BatchPage(QWidget* pParent = nullptr);
     ~BatchPage() override;
@@ -48,11 +52,13 @@ public:
 
     // Lifecycle, run by the window. CreateMembers makes the catalogue (the first reference on
     // the image library) and the two workers and fills the page from AppSettings, which must be
-    // loaded. StopWorkers asks the loader and a batch run to stop before their next picture.
+    // loaded. StopForClose asks the loader and a batch run to stop before their next picture;
+    // true while a run still writes its pictures in progress: the page then emits
+    // stoppedForClose once they are written whole, and ends that run without its message.
     // ReleaseMembers waits at most kFinalWait for each worker and frees the catalogue; false
     // when a worker had to be left running.
     void CreateMembers();
-    void StopWorkers();
+    bool StopForClose();
     bool ReleaseMembers();
 
     // bSave false fills the options from AppSettings; true validates and stores them,
@@ -86,9 +92,10 @@ public:
     std::unique_ptr<PicFileMgr> m_pPicMgr;
     // The list's rows as the workers see them, in the list's order.
     PicRowList m_rows;
-    // Converts one picture of a batch run; tests may wrap the real conversion.
-    ConvertListPictureFn m_fnConvertListPicture = ConvertListPicture;
+    // Converts one picture of a batch run to its planned output; tests may wrap the real one.
+    ConvertToOutputFn m_fnConvert = ConvertToOutput;
     bool m_bUpdatePreview = true;
+    // From the start of a run until its message (the caption reads "&Stop").
     bool m_bConverting = false;
     std::unique_ptr<WorkerThread> m_hLoadThread;     // its stop request is m_bStopLoad's
     std::unique_ptr<WorkerThread> m_hConvertThread;  // its stop request is m_bStopConvert's
@@ -102,6 +109,8 @@ signals:
     void batchStarted();
     void batchProgress(int nPosition);
     void batchEnded();
+    // The run that StopForClose found writing has written its last picture.
+    void stoppedForClose();
 
 private:
     void BuildControls();
@@ -111,7 +120,17 @@ private:
     void PostToPage(std::function<void()> fn);
 
     void lvPicItemChanged(QTreeWidgetItem* pItem, int nColumn);
+    void UpdateListButtons();
     void AddDroppedPaths(const QStringList& paths);
     void ApplyPicSizes(const PicRowPtr& row, const PicSizes& sizes);
-    void EndBatchRun(int nConverted);
+
+    void ClearResults();
+    void ShowResult(const PicRowPtr& row, const RowResult& result);
+    void BatchRunFinished(const BatchSummary& summary);
+    void EndBatchRun(const BatchSummary& summary);
+
+    // A run's worker has not yet reported its end: pictures may be in writing.
+    bool m_bRunWriting = false;
+    // The window is closing: a run ends without holding the bar or showing its message.
+    bool m_bClosing = false;
 };

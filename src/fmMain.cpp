@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "AppSettings.h"
 #include "BatchPage.h"
@@ -20,6 +21,12 @@
 
 TfmMain* fmMain = nullptr;
 bool g_bWorkerLeftRunning = false;
+
+namespace {
+
+constexpr char kStoppingStatus[] = "Stopping after the current picture...";
+
+}  // namespace
 
 TfmMain::TfmMain(const std::string& szSettingsFile, QWidget* pParent)
     : QMainWindow(pParent), m_szSettingsFile(szSettingsFile), m_fnOpen(OpenWithShell) {
@@ -64,6 +71,7 @@ void TfmMain::ConnectPages() {
     });
     connect(tMore, &BatchPage::batchProgress, pbConvert, &QProgressBar::setValue);
     connect(tMore, &BatchPage::batchEnded, pbConvert, &QProgressBar::hide);
+    connect(tMore, &BatchPage::stoppedForClose, this, &QWidget::close);
 }
 
 void TfmMain::SetShellOpener(ShellOpener fnOpen) {
@@ -84,13 +92,21 @@ void TfmMain::FormCreate() {
 }
 
 void TfmMain::closeEvent(QCloseEvent* pEvent) {
-    FormClose();
+    if (!FormClose()) {
+        pEvent->ignore();
+        return;
+    }
     pEvent->accept();
 }
 
-// The loader stops before its next picture, and a batch run after the picture it is writing.
-void TfmMain::FormClose() {
-    tMore->StopWorkers();
+// The loader stops before its next picture, and a batch run after the pictures it is writing.
+// While those are written the window stays, saying so on the status line; the page's
+// stoppedForClose closes it again then. False while it has to stay.
+bool TfmMain::FormClose() {
+    if (!tMore->StopForClose()) return true;
+    pbConvert->hide();  // it covers the status line
+    suiStatusBar1->showMessage(kStoppingStatus);
+    return false;
 }
 
 void TfmMain::FormDestroy() {

@@ -98,7 +98,7 @@ private:
     void ConnectLayout();
 
     void FormCreate();
-    void FormClose();
+    bool FormClose();
     void FormDestroy();
     void ReleaseMembers();
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <thread>
 
 #include "Convert.h"
 #include "ImageLibRef.h"
@@ -47,13 +45,12 @@ void Note(BatchSummary& summary, const PicRow& row, const RowResult& result) {
         summary.renamed.push_back({row.pInfo->szFileName, result});
 }
 
-// The run; fullBarHold is how long the worker itself keeps the full bar up before the end is
-// posted, for a window that does not hold it.
-WorkerJob MakeRunJob(PicRowSnapshot rows, BatchRunReport report, ConvertToOutputFn convert,
-                     std::chrono::milliseconds fullBarHold) {
+}  // namespace
+
+WorkerJob MakeBatchRunJob(PicRowSnapshot rows, BatchRunReport report, ConvertToOutputFn convert) {
     auto library = std::make_shared<ImageLibRef>();
     return [rows = std::move(rows), report = std::move(report), convert = std::move(convert),
-            settings = SnapshotConvertSettings(), library, fullBarHold](const WorkerRun& run) {
+            settings = SnapshotConvertSettings(), library](const WorkerRun& run) {
         const int nChecked = CountCheckedRows(rows);
         const PlannedRows planned = PlanRows(rows, settings);
         BatchSummary summary;
@@ -71,35 +68,8 @@ WorkerJob MakeRunJob(PicRowSnapshot rows, BatchRunReport report, ConvertToOutput
             run.Post([report, nPosition] { report.onProgress(nPosition); });
         }
         run.Post([report] { report.onProgress(100); });
-        if (fullBarHold.count() > 0) std::this_thread::sleep_for(fullBarHold);
         run.Post([report, summary = std::move(summary)] { report.onFinished(summary); });
     };
-}
-
-}  // namespace
-
-WorkerJob MakeBatchRunJob(PicRowSnapshot rows, BatchRunReport report, ConvertToOutputFn convert) {
-    return MakeRunJob(std::move(rows), std::move(report), std::move(convert),
-                      std::chrono::milliseconds(0));
-}
-
-bool ConvertListPicture(const PicFileInfo* pInfo) {
-    return ConvertPicture(pInfo, false);
-}
-
-WorkerJob MakeBatchJob(PicRowSnapshot rows, BatchReport report, ConvertListPictureFn convert) {
-    auto toOutput = [convert = std::move(convert)](const char* pszSource, const char* pszOutput,
-                                                   const ConvertSettings&) {
-        PicFileInfo request{};
-        std::snprintf(request.szFileName, sizeof request.szFileName, "%s", pszSource);
-        std::snprintf(request.szNewName, sizeof request.szNewName, "%s", pszOutput);
-        return convert(&request) ? ConvertFailure::None : ConvertFailure::Other;
-    };
-    BatchRunReport runReport{
-        report.onProgress, {}, [onFinished = report.onFinished](const BatchSummary& summary) {
-            onFinished(summary.nConverted);
-        }};
-    return MakeRunJob(std::move(rows), std::move(runReport), std::move(toOutput), kFullBarHold);
 }
 
 int BatchProgressPosition(int nConverted, int nChecked) {

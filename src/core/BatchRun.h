@@ -37,23 +37,6 @@ struct BatchRunReport {
 WorkerJob MakeBatchRunJob(PicRowSnapshot rows, BatchRunReport report,
                           ConvertToOutputFn convert = ConvertToOutput);
 
-// The conversion of one list picture as the window knew it before runs had results: true when
-// its copy was written. ConvertListPicture is ConvertPicture with the current settings.
-using ConvertListPictureFn = std::function<bool(const PicFileInfo*)>;
-bool ConvertListPicture(const PicFileInfo* pInfo);
-
-struct BatchReport {
-    std::function<void(int nPosition)> onProgress;
-    std::function<void(int nConverted)> onFinished;
-};
-
-// The same run for a window that shows no results and does not hold the full bar itself (until
-// it does, the worker waits kFullBarHold before it posts the end): convert gets a copy of the
-// row's record whose szNewName is the planned output (which ConvertPicture writes to as it
-// stands), and a false from it counts as a failure without a reason.
-WorkerJob MakeBatchJob(PicRowSnapshot rows, BatchReport report,
-                       ConvertListPictureFn convert = ConvertListPicture);
-
 // The bar's position after nConverted of the nChecked rows counted at the start: the
 // percentage truncated, never above 100 (rows checked during the run may raise the count).
 int BatchProgressPosition(int nConverted, int nChecked);

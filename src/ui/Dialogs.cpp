@@ -59,8 +59,10 @@ QString BothCases(const QString& szPatterns) {
 class QtDialogs : public Dialogs {
 public:
     MsgAnswer Message(QWidget* pOwner, const QString& szText, const QString& szCaption,
-                      MsgIcon icon, MsgButtons buttons) override {
+                      MsgIcon icon, MsgButtons buttons,
+                      const QString& szDetails = QString()) override {
         QMessageBox box(QtIcon(icon), szCaption, szText, QtButtons(buttons), pOwner);
+        box.setDetailedText(szDetails);
         return AnswerOf(box.exec());
     }
 

@@ -18,6 +18,7 @@
 
 #include "AppSettings.h"
 #include "BatchPage.h"
+#include "BatchPageFixture.h"
 #include "Edit.h"
 #include "ImageBox.h"
 #include "ImageLibRef.h"
@@ -25,7 +26,6 @@
 #include "PageControl.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
-#include "TestFiles.h"
 #include "fmMain.h"
 
 namespace {
@@ -34,96 +34,6 @@ constexpr char kPictureFilter[] =
     "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
     "*.tiff)|*.bmp;*.png;*.gif;*.tiff";
 constexpr QRgb kBlack = 0xFF000000;
-
-// Serves the event loop until done() holds, looking every millisecond, so that posted results
-// are applied as soon as they arrive. False after the timeout.
-bool WaitUntil(const std::function<bool()>& done, int nTimeoutMs = 60000) {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done()) loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(nTimeoutMs, &loop, &QEventLoop::quit);
-    if (!done()) loop.exec();
-    return done();
-}
-
-class BatchPageTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_library.IsBound());
-        m_pMain = std::make_unique<TfmMain>(m_folder / "vistrel.ini");
-        m_pMain->mnuViewMultipleClick();
-        m_pMain->show();
-        m_pMain->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get()));
-        QObject::connect(m_pMain->pbConvert, &QProgressBar::valueChanged,
-                         [this](int n) { m_positions.push_back(n); });
-    }
-
-    void TearDown() override {
-        if (m_pMain) {
-            EXPECT_TRUE(m_pMain->tMore->m_hLoadThread->WaitAndRelease(std::chrono::seconds(20)));
-        }
-        m_pMain.reset();
-    }
-
-    QTreeWidget& List() { return *m_pMain->tMore->lvPic; }
-    int Rows() { return List().topLevelItemCount(); }
-    QString Cell(int nRow, int nColumn) { return List().topLevelItem(nRow)->text(nColumn); }
-    bool Checked(int nRow) { return List().topLevelItem(nRow)->checkState(0) == Qt::Checked; }
-    void SetChecked(int nRow, bool bChecked) {
-        List().topLevelItem(nRow)->setCheckState(0, bChecked ? Qt::Checked : Qt::Unchecked);
-    }
-
-    std::string Picture(const std::string& name, int nWidth = 64, int nHeight = 48) {
-        const std::string path = m_folder / name;
-        EXPECT_TRUE(MakePicture(path, nWidth, nHeight, 24)) << path;
-        return path;
-    }
-
-    void AddPictures(const std::vector<std::string>& paths) {
-        QStringList files;
-        for (const std::string& path : paths) files << QString::fromStdString(path);
-        m_dialogs.QueueFiles(files);
-        QTest::mouseClick(m_pMain->tMore->btnAddPic, Qt::LeftButton);
-    }
-
-    // Waits for the information loader to end and applies what it posted.
-    bool LoaderDone() {
-        if (!WaitUntil([this] { return !m_pMain->tMore->m_hLoadThread->IsRunning(); }, 20000)) {
-            return false;
-        }
-        QCoreApplication::processEvents();
-        return true;
-    }
-
-    void SetOptions(const char* pszWidth, const char* pszHeight, const char* pszText) {
-        m_pMain->tMore->edtWidth->setText(pszWidth);
-        m_pMain->tMore->edtHeight->setText(pszHeight);
-        m_pMain->tMore->edtText->setText(pszText);
-    }
-
-    // The messages shown so far.
-    std::vector<DialogRequest> Messages() const {
-        return m_dialogs.RequestsOf(DialogRequest::Kind::Message);
-    }
-
-    // Clicks "&Convert Now!" and waits for the closing message; its text.
-    QString RunBatch() {
-        const size_t nBefore = Messages().size();
-        QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
-        EXPECT_TRUE(WaitUntil([&] { return Messages().size() > nBefore; }, 60000));
-        return Messages().empty() ? QString() : Messages().back().szText;
-    }
-
-    ImageLibRef m_library;
-    TempFolder m_folder;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<TfmMain> m_pMain;
-    std::vector<int> m_positions;
-};
 
 TEST_F(BatchPageTest, AddPicturesAppendsUnlistedFilesCheckedThenMeasured) {
     const std::string a = Picture("a.jpg", 64, 48);
@@ -216,6 +126,30 @@ TEST_F(BatchPageTest, RemoveSelectedRemovesCheckedRowsOnly) {
     EXPECT_FALSE(m_pMain->tMore->btnClear->isEnabled());
 }
 
+TEST_F(BatchPageTest, RemoveSelectedKeepsTheThumbnail) {
+    const struct {
+        const char* pszCase;
+        int nSelected;
+        std::vector<int> removed;
+    } cases[] = {{"the selected row is removed", 0, {0}},
+                 {"a row before the selected one is removed", 2, {0, 1}}};
+    QImage marker(160, 120, QImage::Format_RGB32);
+    marker.fill(Qt::red);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        QTest::mouseClick(m_pMain->tMore->btnSelAll, Qt::LeftButton);
+        QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
+        AddPictures({Picture("0.jpg"), Picture("1.jpg"), Picture("2.jpg")});
+        List().setCurrentItem(List().topLevelItem(c.nSelected));
+        QTest::mouseClick(m_pMain->tMore->btnClear, Qt::LeftButton);
+        for (int nRow : c.removed) SetChecked(nRow, true);
+        m_pMain->tMore->imgPreview->setPicture(marker);  // the picture of the selected row
+        QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
+        EXPECT_EQ(Rows(), 3 - static_cast<int>(c.removed.size()));
+        EXPECT_EQ(m_pMain->tMore->imgPreview->picture(), marker);
+    }
+}
+
 TEST_F(BatchPageTest, SelectAllOnManyRowsDrawsNoThumbnailButACheckBoxDoes) {
     Picture("000.jpg");
     for (int n = 1; n < 500; ++n)
@@ -256,13 +190,11 @@ TEST_F(BatchPageTest, BatchOfThreeWithOneUnreadableThenAnotherRun) {
         if (n == 100) sinceFull.start();
     });
     ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }, 60000));
-    EXPECT_GE(sinceFull.elapsed(), 180);  // the full bar stays up a moment
+    // The full bar stays up a moment, counted here from the moment it was seen full.
+    EXPECT_GE(sinceFull.elapsed(), kFullBarHold.count());
     EXPECT_EQ(m_positions, (std::vector<int>{33, 66, 100}));
-    const DialogRequest message = Messages().back();
-    EXPECT_EQ(message.szText, "2 pictures converted successfully.");
-    EXPECT_EQ(message.szCaption, "Information");
-    EXPECT_EQ(message.icon, MsgIcon::Information);
-    EXPECT_EQ(message.pOwner, m_pMain.get());
+    ExpectLastMessage("2 pictures converted successfully.\n1 picture could not be converted.",
+                      MsgIcon::Warning);
     EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Convert Now!");
     EXPECT_FALSE(m_pMain->pbConvert->isVisible());
     EXPECT_FALSE(m_pMain->tMore->m_bConverting);
@@ -275,7 +207,7 @@ TEST_F(BatchPageTest, BatchOfThreeWithOneUnreadableThenAnotherRun) {
     // A second run after the first: the same again, at a new size.
     m_positions.clear();
     SetOptions("20", "20", "_t");
-    EXPECT_EQ(RunBatch(), "2 pictures converted successfully.");
+    EXPECT_EQ(RunBatch(), "2 pictures converted successfully.\n1 picture could not be converted.");
     EXPECT_EQ(m_positions, (std::vector<int>{0, 33, 66, 100}));  // from 100 back to 0 first
     EXPECT_EQ(PictureSize(m_folder / "c_t.jpg"), std::pair(20, 20));
 }
@@ -285,7 +217,7 @@ TEST_F(BatchPageTest, OneOrNoPictureConvertedIsReportedInTheSingular) {
         bool bReadable;
         const char* pszMessage;
     } cases[] = {{true, "1 picture converted successfully."},
-                 {false, "0 picture converted successfully."}};
+                 {false, "0 picture converted successfully.\n1 picture could not be converted."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszMessage);
         QTest::mouseClick(m_pMain->tMore->btnSelAll, Qt::LeftButton);
@@ -346,26 +278,6 @@ TEST_F(BatchPageTest, LeavingTheAppendTextStoresItCut) {
     EXPECT_STREQ(AppSettings.AppendText, "");
 }
 
-// A conversion that holds picture nHold until the test releases it.
-struct HeldConversion {
-    explicit HeldConversion(int nHoldAt) : nHold(nHoldAt) {}
-    const int nHold;
-    std::atomic<int> nCalls{0};
-    std::atomic<bool> bHolding{false};
-    std::promise<void> release;
-    std::shared_future<void> released{release.get_future().share()};
-
-    ConvertListPictureFn Fn() {
-        return [this](const PicFileInfo* pInfo) {
-            if (++nCalls == nHold) {
-                bHolding = true;
-                released.wait_for(std::chrono::seconds(30));
-            }
-            return ConvertListPicture(pInfo);
-        };
-    }
-};
-
 TEST_F(BatchPageTest, StopDuringTheSecondOfFiveFinishesIt) {
     std::vector<std::string> paths;
     for (const char* name : {"0.jpg", "1.jpg", "2.jpg", "3.jpg", "4.jpg"})
@@ -373,7 +285,7 @@ TEST_F(BatchPageTest, StopDuringTheSecondOfFiveFinishesIt) {
     AddPictures(paths);
     SetOptions("16", "16", "_s");
     HeldConversion held(2);
-    m_pMain->tMore->m_fnConvertListPicture = held.Fn();
+    m_pMain->tMore->m_fnConvert = held.Fn();
     QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
     m_positions.clear();
     ASSERT_TRUE(WaitUntil([&] { return held.bHolding.load(); }, 20000));
@@ -382,8 +294,13 @@ TEST_F(BatchPageTest, StopDuringTheSecondOfFiveFinishesIt) {
     held.release.set_value();
     ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }, 20000));
     EXPECT_EQ(Messages().back().szText, "2 pictures converted successfully.");
+    EXPECT_EQ(Messages().back().icon, MsgIcon::Information);  // stopped is not failed
     EXPECT_EQ(held.nCalls, 2);
     EXPECT_EQ(m_positions, (std::vector<int>{20, 40, 100}));
+    const QStringList results = {"Converted", "Converted", "Stopped", "Stopped", "Stopped"};
+    for (int nRow = 0; nRow < Rows(); ++nRow) {
+        EXPECT_EQ(Cell(nRow, BatchPage::kColResult), results[nRow]) << nRow;
+    }
     EXPECT_TRUE(Exists(m_folder / "1_s.jpg"));
     EXPECT_FALSE(Exists(m_folder / "2_s.jpg"));
     EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Convert Now!");
@@ -396,7 +313,7 @@ TEST_F(BatchPageTest, RowsRemovedDuringARunAreNotConvertedAndStayAliveUntilItEnd
     AddPictures(paths);
     SetOptions("16", "16", "_s");
     HeldConversion held(1);
-    m_pMain->tMore->m_fnConvertListPicture = held.Fn();
+    m_pMain->tMore->m_fnConvert = held.Fn();
     const std::weak_ptr<PicFileInfo> removed = m_pMain->tMore->m_rows.At(2)->pInfo;
     QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return held.bHolding.load(); }, 20000));

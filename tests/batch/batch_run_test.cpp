@@ -29,22 +29,33 @@ PicRowList MakeRows(const std::vector<bool>& checked) {
     return rows;
 }
 
-int RowNumber(const PicFileInfo* pInfo) {
-    return std::atoi(std::strrchr(pInfo->szFileName, '/') + 1);
+int RowNumber(const char* pszSource) {
+    return std::atoi(std::strrchr(pszSource, '/') + 1);
 }
 
-// One batch run on a worker, with the test's thread as the user-interface thread.
+// A conversion that is told the row number of its source and says whether it succeeded.
+ConvertToOutputFn ByRow(std::function<bool(int nRow)> converts) {
+    return [converts = std::move(converts)](const char* pszSource, const char*,
+                                            const ConvertSettings&) {
+        return converts(RowNumber(pszSource)) ? ConvertFailure::None : ConvertFailure::Other;
+    };
+}
+
+// One batch run on a worker, with the test's thread as the user-interface thread; nFinished is
+// the count of converted pictures once the run has ended.
 struct BatchHarness {
     PostQueue ui;
     WorkerThread worker{kBatchRestartWait, ui.Poster()};
     std::vector<int> positions;
     int nFinished = -1;
 
-    BatchReport Report() {
-        return {[this](int n) { positions.push_back(n); }, [this](int n) { nFinished = n; }};
+    BatchRunReport Report() {
+        return {[this](int n) { positions.push_back(n); },
+                {},
+                [this](const BatchSummary& summary) { nFinished = summary.nConverted; }};
     }
-    void Run(const PicRowList& rows, ConvertListPictureFn convert) {
-        ASSERT_TRUE(worker.Restart(MakeBatchJob(rows.Rows(), Report(), std::move(convert))));
+    void Run(const PicRowList& rows, ConvertToOutputFn convert) {
+        ASSERT_TRUE(worker.Restart(MakeBatchRunJob(rows.Rows(), Report(), std::move(convert))));
         ASSERT_TRUE(ui.RunUntil([this] { return nFinished >= 0; }));
     }
 };
@@ -66,10 +77,10 @@ TEST(BatchRunTest, PositionsFollowSuccessesAndEndAtHundred) {
     for (const OutcomeCase& c : cases) {
         BatchHarness run;
         std::vector<int> attempted;
-        run.Run(MakeRows(c.checked), [&](const PicFileInfo* pInfo) {
-            attempted.push_back(RowNumber(pInfo));
-            return c.converts[static_cast<size_t>(RowNumber(pInfo))];
-        });
+        run.Run(MakeRows(c.checked), ByRow([&](int nRow) {
+                    attempted.push_back(nRow);
+                    return c.converts[static_cast<size_t>(nRow)];
+                }));
         EXPECT_EQ(run.positions, c.positions);
         EXPECT_EQ(run.nFinished, c.nConverted);
         for (int n : attempted) EXPECT_TRUE(c.checked[static_cast<size_t>(n)]) << n;
@@ -83,13 +94,14 @@ TEST(BatchRunTest, StopDuringSecondPictureFinishesItAndSkipsTheRest) {
     std::shared_future<void> released = stopRequested.get_future().share();
     int nCalls = 0;
     const PicRowList rows = MakeRows({true, true, true, true, true});
-    ASSERT_TRUE(run.worker.Restart(MakeBatchJob(rows.Rows(), run.Report(), [&](const PicFileInfo*) {
+    const ConvertToOutputFn convert = ByRow([&](int) {
         if (++nCalls == 2) {
             secondStarted.set_value();
             released.wait();
         }
         return true;
-    })));
+    });
+    ASSERT_TRUE(run.worker.Restart(MakeBatchRunJob(rows.Rows(), run.Report(), convert)));
     secondStarted.get_future().wait();
     run.worker.RequestStop();
     stopRequested.set_value();
@@ -105,16 +117,16 @@ TEST(BatchRunTest, ChecksAndRemovalsDuringTheRunAreHonoured) {
     const PicRowSnapshot shown = rows.Rows();
     std::weak_ptr<PicFileInfo> removedRecord = shown[2]->pInfo;
     std::vector<int> converted;
-    run.Run(rows, [&](const PicFileInfo* pInfo) {
-        if (RowNumber(pInfo) == 0) {
-            // What the user-interface thread does while row 0 is converted.
-            shown[1]->bChecked = false;
-            shown[4]->bChecked = true;
-            rows.RemoveAt(2);
-        }
-        converted.push_back(RowNumber(pInfo));
-        return true;
-    });
+    run.Run(rows, ByRow([&](int nRow) {
+                if (nRow == 0) {
+                    // What the user-interface thread does while row 0 is converted.
+                    shown[1]->bChecked = false;
+                    shown[4]->bChecked = true;
+                    rows.RemoveAt(2);
+                }
+                converted.push_back(nRow);
+                return true;
+            }));
     EXPECT_EQ(converted, (std::vector<int>{0, 3, 4}));
     EXPECT_EQ(run.positions, (std::vector<int>{25, 50, 75, 100}));
     EXPECT_EQ(run.nFinished, 3);
@@ -132,14 +144,14 @@ TEST(BatchRunTest, RemovedRecordLivesUntilTheWorkerLetsGo) {
     {
         PicRowList rows = MakeRows({true, true});
         record = rows.At(1)->pInfo;
-        ASSERT_TRUE(run.worker.Restart(
-            MakeBatchJob(rows.Rows(), run.Report(), [&](const PicFileInfo* pInfo) {
-                if (RowNumber(pInfo) == 0) {
-                    firstStarted.set_value();
-                    released.wait();
-                }
-                return true;
-            })));
+        const ConvertToOutputFn convert = ByRow([&](int nRow) {
+            if (nRow == 0) {
+                firstStarted.set_value();
+                released.wait();
+            }
+            return true;
+        });
+        ASSERT_TRUE(run.worker.Restart(MakeBatchRunJob(rows.Rows(), run.Report(), convert)));
         firstStarted.get_future().wait();
         rows.RemoveAt(1);
         removed.set_value();

@@ -85,8 +85,8 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
         columns << w.tMore->lvPic->headerItem()->text(i) + ":" +
                        QString::number(w.tMore->lvPic->header()->sectionSize(i));
     }
-    EXPECT_EQ(columns,
-              QStringList({"Picture File Name:300", "Width:60", "Height:60", "File Size:80"}));
+    EXPECT_EQ(columns, QStringList({"Picture File Name:300", "Width:60", "Height:60",
+                                    "File Size:80", "Result:180"}));
 }
 
 TEST_F(WindowTest, MenuEntriesHaveTheirCaptionsInOrder) {
