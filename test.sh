@@ -16,7 +16,7 @@ export QT_QPA_PLATFORM=offscreen
 build() { # build DIR [cmake options...]
     dir="$1"
     shift
-    cmake -S . -B "$dir" "$@" >/dev/null
+    cmake -S . -B "$dir" -DVISTREL_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" -j "$JOBS"
 }
 
@@ -28,7 +28,7 @@ for stage in $STAGES; do
         (cd build && ctest --output-on-failure -j "$JOBS")
         ;;
     asan)
-        build build-asan -DVISTREL_SANITIZE=address,undefined
+        build build-asan -DVISTREL_SANITIZE=address,undefined -DVISTREL_ASAN_MAPPED_BLOCKS=ON
         (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$JOBS")
         ;;
     tsan)

@@ -11,6 +11,10 @@
 //       batch does; beside it, on the same files, the floor: libjpeg's decode of each picture, a
 //       nearest-neighbour resize and an encode of the result at the same size and quality. Then
 //       the peak memory of converting the first picture alone, in a process of its own.
+//   bench_core_convert_bench smooth PICTURES INI
+//       converts every "*.jpg" of PICTURES under INI's settings with nearest-neighbour and with
+//       smooth resizing, timed in the same run, and the peak memory of converting the first
+//       picture alone each way, each in a process of its own.
 //   bench_core_convert_bench peak PICTURE INI
 //       converts one picture and prints the process's peak resident memory.
 #include <sys/resource.h>
@@ -34,6 +38,7 @@
 #include <libexif/exif-utils.h>
 
 #include "Convert.h"
+#include "PhotoLike.h"
 
 namespace {
 
@@ -73,12 +78,6 @@ struct JpegError {
 [[noreturn]] void JumpOut(j_common_ptr cinfo) {
     std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
 }
-
-struct Rgb {
-    std::vector<uint8_t> pixels;
-    int nWidth = 0;
-    int nHeight = 0;
-};
 
 // What a camera writes beside the pixels: an EXIF segment and an ICC profile in APP2 segments.
 struct CameraMetadata {
@@ -239,33 +238,6 @@ Rgb Resize(const Rgb& source, int nWidth, int nHeight) {
     return target;
 }
 
-// Smooth shapes, edges and sensor-like noise, so the files compress as photographs do.
-Rgb PhotoLike(int nWidth, int nHeight, uint32_t nSeed) {
-    Rgb image{std::vector<uint8_t>(static_cast<size_t>(nWidth) * nHeight * 3), nWidth, nHeight};
-    uint32_t nNoise = nSeed * 2654435761u + 1;
-    const int nCentreX = static_cast<int>(nSeed * 7919 % static_cast<uint32_t>(nWidth));
-    const int nCentreY = static_cast<int>(nSeed * 104729 % static_cast<uint32_t>(nHeight));
-    const int64_t nRadius2 = int64_t{nHeight} * nHeight / 9;
-    uint8_t* p = image.pixels.data();
-    for (int y = 0; y < nHeight; ++y) {
-        for (int x = 0; x < nWidth; ++x, p += 3) {
-            nNoise = nNoise * 1664525u + 1013904223u;
-            const int nGrain = static_cast<int>(nNoise >> 28) - 8;
-            const int64_t dx = x - nCentreX, dy = y - nCentreY;
-            const bool bInside = dx * dx + dy * dy < nRadius2;
-            const int nSky = 255 * y / nHeight;
-            const int nRed = (bInside ? 200 : 60 + nSky / 2) + nGrain;
-            const int nGreen = (bInside ? 120 : 90 + (x * 97 / nWidth)) + nGrain;
-            const int nBlue =
-                (bInside ? 40 : 220 - nSky / 2) + ((x / 64 + y / 64) % 2) * 12 + nGrain;
-            p[0] = static_cast<uint8_t>(std::clamp(nRed, 0, 255));
-            p[1] = static_cast<uint8_t>(std::clamp(nGreen, 0, 255));
-            p[2] = static_cast<uint8_t>(std::clamp(nBlue, 0, 255));
-        }
-    }
-    return image;
-}
-
 int Generate(const std::string& folder) {
     struct Set {
         const char* pszName;
@@ -311,10 +283,10 @@ std::vector<std::string> Pictures(PicFileMgr& catalogue) {
 }
 
 // One pass of the batch: every record, in order, as the batch worker does.
-int ConvertPass(PicFileMgr& catalogue) {
+int ConvertPass(PicFileMgr& catalogue, const ConvertSettings& settings) {
     int nConverted = 0;
     for (PicFileInfo* pInfo = catalogue.GetAt(0); pInfo; pInfo = catalogue.GetNext()) {
-        nConverted += ConvertPicture(pInfo, false) ? 1 : 0;
+        nConverted += ConvertPicture(pInfo, false, settings) ? 1 : 0;
     }
     return nConverted;
 }
@@ -333,6 +305,15 @@ void FloorPass(const std::vector<std::string>& paths, const ConvertSettings& set
 void PrintTimes(const char* pszWhat, const Times& times, double nCount) {
     std::printf("  %-15s %8.1f ms/picture  %7.2f pictures/s  (CPU %6.1f ms/picture)\n", pszWhat,
                 times.wallMs / nCount, 1000.0 * nCount / times.wallMs, times.cpuMs / nCount);
+}
+
+// Both sides' times and the first's as a multiple of the second's.
+void PrintPair(const char* pszFirst, const Times& first, const char* pszSecond, const Times& second,
+               double nCount) {
+    PrintTimes(pszFirst, first, nCount);
+    PrintTimes(pszSecond, second, nCount);
+    std::printf("  %s / %s: %.2fx (CPU %.2fx)\n", pszFirst, pszSecond, first.wallMs / second.wallMs,
+                first.cpuMs / second.cpuMs);
 }
 
 long PeakKilobytes() {
@@ -398,17 +379,14 @@ int Run(const std::string& folder, const std::string& ini) {
     Times convert, floor;
     int nConverted = 0;
     for (int nPass = 0; nPass < kPasses; ++nPass) {
-        TimeBest(convert, [&] { nConverted = ConvertPass(catalogue); });
+        TimeBest(convert, [&] { nConverted = ConvertPass(catalogue, settings); });
         TimeBest(floor, [&] { FloorPass(paths, settings, outFolder); });
     }
     const double nCount = static_cast<double>(paths.size());
     std::printf("%s: %zu pictures to %dx%d at quality %d (best of %d passes; %d converted)\n",
                 folder.c_str(), paths.size(), settings.Width, settings.Height, settings.Quality,
                 kPasses, nConverted);
-    PrintTimes("ConvertPicture", convert, nCount);
-    PrintTimes("libjpeg floor", floor, nCount);
-    std::printf("  ratio           %8.2fx the floor (CPU %.2fx)\n", convert.wallMs / floor.wallMs,
-                convert.cpuMs / floor.cpuMs);
+    PrintPair("ConvertPicture", convert, "libjpeg floor", floor, nCount);
     if (bPeakMeasured) {
         std::printf(
             "  peak memory converting %s alone: %.1f MB (%.1f MB before converting); "
@@ -419,14 +397,73 @@ int Run(const std::string& folder, const std::string& ini) {
     return nConverted == static_cast<int>(paths.size()) ? 0 : 1;
 }
 
+// INI's settings with Smooth set as asked, saved beside it under a name of their own.
+std::string SettingsWithSmooth(const std::string& ini, bool bSmooth) {
+    const std::string path = ini + (bSmooth ? ".smooth" : ".nearest");
+    LoadSettingsFile(ini.c_str());
+    AppSettings.Smooth = bSmooth;
+    SaveSettingsFile(path.c_str());
+    return path;
+}
+
+int CompareSmooth(const std::string& folder, const std::string& ini) {
+    const std::string iniNearest = SettingsWithSmooth(ini, false);
+    const std::string iniSmooth = SettingsWithSmooth(ini, true);
+    LoadSettingsFile(ini.c_str());
+    ConvertSettings nearest = SnapshotConvertSettings();
+    nearest.Smooth = false;
+    ConvertSettings smooth = nearest;
+    smooth.Smooth = true;
+    PicFileMgr catalogue;
+    if (!catalogue.AddDirectory(folder.c_str())) {
+        std::fprintf(stderr, "no *.jpg in %s\n", folder.c_str());
+        return 1;
+    }
+    const std::vector<std::string> paths = Pictures(catalogue);
+    // First, while this process is small: a child's peak counts its parent's, kept across exec.
+    long nBeforeNearest = 0, nPeakNearest = 0, nBeforeSmooth = 0, nPeakSmooth = 0;
+    const bool bPeaks = MeasurePeak(paths.front(), iniNearest, &nBeforeNearest, &nPeakNearest) &&
+                        MeasurePeak(paths.front(), iniSmooth, &nBeforeSmooth, &nPeakSmooth);
+    Rgb warm;
+    for (const std::string& path : paths) DecodeJpeg(path, warm, false);
+    ConvertPass(catalogue, nearest);  // the files into the page cache
+
+    Times nearestTimes, smoothTimes;
+    int nNearest = 0, nSmooth = 0;
+    for (int nPass = 0; nPass < kPasses; ++nPass) {
+        TimeBest(nearestTimes, [&] { nNearest = ConvertPass(catalogue, nearest); });
+        TimeBest(smoothTimes, [&] { nSmooth = ConvertPass(catalogue, smooth); });
+    }
+    const double nCount = static_cast<double>(paths.size());
+    std::printf(
+        "%s: %zu pictures to %dx%d at quality %d (best of %d passes; %d and %d converted)\n",
+        folder.c_str(), paths.size(), nearest.Width, nearest.Height, nearest.Quality, kPasses,
+        nNearest, nSmooth);
+    PrintPair("smooth", smoothTimes, "nearest", nearestTimes, nCount);
+    if (bPeaks) {
+        std::printf(
+            "  peak memory converting %s alone: nearest %.1f MB, smooth %.1f MB "
+            "(%.1f and %.1f MB before converting)\n",
+            paths.front().c_str(), nPeakNearest * 1024 / 1e6, nPeakSmooth * 1024 / 1e6,
+            nBeforeNearest * 1024 / 1e6, nBeforeSmooth * 1024 / 1e6);
+    }
+    std::remove(iniNearest.c_str());
+    std::remove(iniSmooth.c_str());
+    const bool bAll = nNearest == static_cast<int>(paths.size()) && nSmooth == nNearest;
+    return bAll ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "generate" && argc == 3) return Generate(argv[2]);
     if (mode == "run" && argc == 4) return Run(argv[2], argv[3]);
+    if (mode == "smooth" && argc == 4) return CompareSmooth(argv[2], argv[3]);
     if (mode == "peak" && argc == 4) return Peak(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: %s generate FOLDER | run PICTURES INI | peak PICTURE INI\n",
+    std::fprintf(stderr,
+                 "usage: %s generate FOLDER | run PICTURES INI | smooth PICTURES INI | "
+                 "peak PICTURE INI\n",
                  argv[0]);
     return 2;
 }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "AppSettings.h"
+#include "BatchPage.h"
 #include "BatchRun.h"
 #include "ImageLibRef.h"
 #include "ScriptedDialogs.h"
@@ -111,11 +112,12 @@ int64_t ThreadCpuNs() {
     return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
-bool CpuTimedConvert(const PicFileInfo* pInfo) {
+ConvertFailure CpuTimedConvert(const char* pszSource, const char* pszOutput,
+                               const ConvertSettings& settings) {
     const int64_t nStart = ThreadCpuNs();
-    const bool bConverted = ConvertListPicture(pInfo);
+    const ConvertFailure failure = ConvertToOutput(pszSource, pszOutput, settings);
     g_nConvertCpuNs += ThreadCpuNs() - nStart;
-    return bConverted;
+    return failure;
 }
 
 double ConvertCpuMsPerPicture(size_t nPictures) {
@@ -136,10 +138,11 @@ Figures ConvertDirectly(const std::vector<std::string>& files) {
     QElapsedTimer timer;
     timer.start();
     int nConverted = 0;
+    const ConvertSettings settings = SnapshotConvertSettings();
     for (const std::string& file : files) {
-        PicFileInfo info{};
-        std::snprintf(info.szFileName, sizeof info.szFileName, "%s", file.c_str());
-        nConverted += CpuTimedConvert(&info) ? 1 : 0;
+        const std::string output = ListOutputName(file, settings);
+        nConverted +=
+            CpuTimedConvert(file.c_str(), output.c_str(), settings) == ConvertFailure::None ? 1 : 0;
     }
     const double dMs = timer.nsecsElapsed() / 1e6;
     std::printf("direct:  %d of %zu converted in %.1f ms\n", nConverted, files.size(), dMs);
@@ -181,7 +184,7 @@ PageRun RunThroughPage(TfmMain& main, ScriptedDialogs& dialogs) {
     clock.start();
     ticker.start();
     const int64_t nUiCpuStart = ThreadCpuNs();
-    main.btnConvert->click();
+    main.tMore->btnConvert->click();
     run.dClickMs = clock.nsecsElapsed() / 1e6;
     nLastTick = clock.nsecsElapsed();
     loop.exec();
@@ -194,7 +197,7 @@ PageRun RunThroughPage(TfmMain& main, ScriptedDialogs& dialogs) {
 
 // Waits, serving the window, until the information loader has measured every row.
 void WaitForLoader(TfmMain& main) {
-    while (main.m_hLoadThread->IsRunning()) {
+    while (main.tMore->m_hLoadThread->IsRunning()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     QCoreApplication::processEvents();
@@ -232,17 +235,17 @@ int main(int argc, char** argv) {
         TfmMain main((work / "vistrel.ini").string());
         main.show();
         dialogs.QueueFolder(QString::fromStdString(folder));
-        main.btnAddDir->click();
+        main.tMore->btnAddDir->click();
         WaitForLoader(main);
-        main.edtWidth->setText(QString::number(kTargetWidth));
-        main.edtHeight->setText(QString::number(kTargetHeight));
+        main.tMore->edtWidth->setText(QString::number(kTargetWidth));
+        main.tMore->edtHeight->setText(QString::number(kTargetHeight));
 
         {
             auto lock = LockAppSettings();
             AppSettings.Width = kTargetWidth;
             AppSettings.Height = kTargetHeight;
         }
-        main.m_fnConvertListPicture = CpuTimedConvert;
+        main.tMore->m_fnConvert = CpuTimedConvert;
         SetOutput((work / "out-direct").string());
         ConvertDirectly(files);  // warms the file cache
 

@@ -5,23 +5,12 @@
 #include <QScrollBar>
 
 #include "ImageLib.h"
+#include "ImageSurface.h"
 #include "NbAssert.h"
 #include "PanelRaster.h"
 #include "PicPanelWindow.h"
 
 namespace {
-
-// The pixel surface the image library draws on, over the pixels of an RGB32 image.
-NbDC SurfaceOf(QImage& image) {
-    NbDC dc{};
-    dc.pBits = image.bits();
-    dc.nWidth = image.width();
-    dc.nHeight = image.height();
-    dc.nStride = static_cast<int32_t>(image.bytesPerLine());
-    dc.nBitsPixel = 32;
-    dc.nStretchMode = NB_BLACKONWHITE;
-    return dc;
-}
 
 // The ruler font: Verdana's stand-in, 9 pixels high, normal weight.
 QFont RulerFont() {

@@ -1,16 +1,20 @@
-// The main window's lifecycle (creation of its members, close, destruction) and its commands.
+// The main window's lifecycle (creation of its members, close, destruction), its commands and
+// the wiring between the shell and its pages.
 #include "fmMain.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "AppSettings.h"
+#include "BatchPage.h"
 #include "Dialogs.h"
 #include "ImageBox.h"
+#include "OnePicturePage.h"
 #include "PageControl.h"
-#include "PicPanel.h"
 #include "WinUtil.h"
 #include "about.h"
 #include "option.h"
@@ -18,13 +22,18 @@
 TfmMain* fmMain = nullptr;
 bool g_bWorkerLeftRunning = false;
 
+namespace {
+
+constexpr char kStoppingStatus[] = "Stopping after the current picture...";
+
+}  // namespace
+
 TfmMain::TfmMain(const std::string& szSettingsFile, QWidget* pParent)
     : QMainWindow(pParent), m_szSettingsFile(szSettingsFile), m_fnOpen(OpenWithShell) {
     BuildLayout();
     ConnectLayout();
     ConnectCommands();
-    ConnectMultiplePage();
-    ConnectOnePage();
+    ConnectPages();
     FormCreate();
     fmMain = this;
 }
@@ -40,58 +49,64 @@ void TfmMain::ConnectCommands() {
     connect(mnuHelpContent, &QAction::triggered, this, &TfmMain::btnHelpClick);
     connect(btnExit, &QPushButton::clicked, this, &TfmMain::btnExitClick);
     connect(mnuFileExit, &QAction::triggered, this, &TfmMain::btnExitClick);
-    connect(btnMoreOption, &QPushButton::clicked, this, &TfmMain::btnMoreOptionClick);
     connect(mnuToolOption, &QAction::triggered, this, &TfmMain::btnMoreOptionClick);
-    connect(btnMoreOption2, &QPushButton::clicked, this, &TfmMain::btnMoreOption2Click);
     connect(mnuViewMultiple, &QAction::triggered, this, &TfmMain::mnuViewMultipleClick);
     connect(ConvertOnePicture1, &QAction::triggered, this, &TfmMain::ConvertOnePicture1Click);
     connect(mnuHelpWeb, &QAction::triggered, this, &TfmMain::mnuHelpWebClick);
     connect(mnuHelpAbout, &QAction::triggered, this, &TfmMain::mnuHelpAboutClick);
 }
 
-void TfmMain::FormCreate() {
-    CreateMembers();
-    const PanelRect rcHost{0, 0, pPic->width(), pPic->height()};
-    m_pPicPanel->Create(pPic, &rcHost);
-    btnDel->setEnabled(false);
-    btnSelAll->setEnabled(false);
-    btnClear->setEnabled(false);
-    ExchangeMoreOptions(false);
-    ExchangeOneOptions(nullptr, false);
+// The File menu's add entries share the batch page's handlers; the pages' "More Options ..."
+// buttons and the list's double click reach the shell's commands; the batch run shows its
+// progress on the status line.
+void TfmMain::ConnectPages() {
+    connect(mnuFileAddPic, &QAction::triggered, tMore, &BatchPage::btnAddPicClick);
+    connect(mnuFileAddDir, &QAction::triggered, tMore, &BatchPage::btnAddDirClick);
+    connect(tMore, &BatchPage::optionsRequested, this, &TfmMain::btnMoreOptionClick);
+    connect(tOne, &OnePicturePage::optionsRequested, this, &TfmMain::btnMoreOption2Click);
+    connect(tMore, &BatchPage::onePictureRequested, this, &TfmMain::ShowOnePic);
+    connect(tMore, &BatchPage::batchStarted, this, [this] {
+        pbConvert->setValue(0);
+        pbConvert->show();
+    });
+    connect(tMore, &BatchPage::batchProgress, pbConvert, &QProgressBar::setValue);
+    connect(tMore, &BatchPage::batchEnded, pbConvert, &QProgressBar::hide);
+    connect(tMore, &BatchPage::stoppedForClose, this, &QWidget::close);
 }
 
-void TfmMain::CreateMembers() {
+void TfmMain::SetShellOpener(ShellOpener fnOpen) {
+    m_fnOpen = std::move(fnOpen);
+    tOne->SetShellOpener(m_fnOpen);
+}
+
+// Settings first, as the pages fill themselves from them; then the catalogue and the preview
+// panel, in that order, take their references on the image library.
+void TfmMain::FormCreate() {
     if (m_szSettingsFile.empty()) {
         LoadSettings();
     } else {
         LoadSettingsFile(m_szSettingsFile.c_str());
     }
-    m_pPicMgr = std::make_unique<PicFileMgr>();
-    m_pOnePic = std::make_unique<PicFileInfo>();  // every byte zero
-    m_pPicPanel = new PicPanel;
-    m_bUpdatePreview = true;
-    m_bConverting = false;
-    const WorkerPoster poster = [this](std::function<void()> fn) { PostToWindow(std::move(fn)); };
-    m_hLoadThread = std::make_unique<WorkerThread>(kLoaderRestartWait, poster);
-    m_hConvertThread = std::make_unique<WorkerThread>(kBatchRestartWait, poster);
-}
-
-// Any thread: the call runs later on the user-interface thread, and not at all once the window
-// is gone.
-void TfmMain::PostToWindow(std::function<void()> fn) {
-    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+    tMore->CreateMembers();
+    tOne->CreateMembers();
 }
 
 void TfmMain::closeEvent(QCloseEvent* pEvent) {
-    FormClose();
+    if (!FormClose()) {
+        pEvent->ignore();
+        return;
+    }
     pEvent->accept();
 }
 
-// The loader stops before its next picture; a batch run is asked to stop too, so that it
-// finishes the picture it is writing and starts no other while the window goes away.
-void TfmMain::FormClose() {
-    if (m_hLoadThread) m_hLoadThread->RequestStop();
-    if (m_hConvertThread) m_hConvertThread->RequestStop();
+// The loader stops before its next picture, and a batch run after the pictures it is writing.
+// While those are written the window stays, saying so on the status line; the page's
+// stoppedForClose closes it again then. False while it has to stay.
+bool TfmMain::FormClose() {
+    if (!tMore->StopForClose()) return true;
+    pbConvert->hide();  // it covers the status line
+    suiStatusBar1->showMessage(kStoppingStatus);
+    return false;
 }
 
 void TfmMain::FormDestroy() {
@@ -104,13 +119,8 @@ void TfmMain::ReleaseMembers() {
     } else {
         SaveSettingsFile(m_szSettingsFile.c_str());
     }
-    bool bEnded = m_hLoadThread->WaitAndRelease(kFinalWait);
-    bEnded = m_hConvertThread->WaitAndRelease(kFinalWait) && bEnded;
-    if (!bEnded) g_bWorkerLeftRunning = true;
-    m_hLoadThread.reset();
-    m_hConvertThread.reset();
-    m_pPicMgr.reset();
-    m_pOnePic.reset();
+    if (!tMore->ReleaseMembers()) g_bWorkerLeftRunning = true;
+    tOne->ReleaseMembers();
 }
 
 void TfmMain::mnuViewMultipleClick() {
@@ -123,6 +133,11 @@ void TfmMain::ConvertOnePicture1Click() {
     pcMain->setActivePage(tOne);
     mnuViewMultiple->setChecked(false);
     ConvertOnePicture1->setChecked(true);
+}
+
+void TfmMain::ShowOnePic(PicFileInfo* pInfo) {
+    tOne->LoadOnePic(pInfo);
+    pcMain->setActivePage(tOne);
 }
 
 void TfmMain::btnMoreOptionClick() {

@@ -1,4 +1,4 @@
-// The options dialog: the output folder and the JPEG quality shared by both pages.
+// The options dialog: the output folder, the JPEG quality and the resizing shared by both pages.
 #pragma once
 
 #include <QDialog>
@@ -33,6 +33,7 @@ public:
     QLabel* Label1;
     TsuiSpinEdit* edtQuality;
     QLabel* Label2;
+    QCheckBox* chkSmooth;
     QCheckBox* chkKeepExif;
     QPushButton* btnOK;
     QPushButton* btnCancel;

@@ -26,12 +26,7 @@ typedef struct ImageObject ImageObject;
 
 /* Stretch modes an NbDC can carry; the library draws stretched pictures in NB_COLORONCOLOR
  * (nearest neighbour, nothing blended) and puts the previous mode back afterwards. */
-enum {
-    NB_BLACKONWHITE = 1,
-    NB_WHITEONBLACK = 2,
-    NB_COLORONCOLOR = 3,
-    NB_HALFTONE = 4
-};
+enum { NB_BLACKONWHITE = 1, NB_WHITEONBLACK = 2, NB_COLORONCOLOR = 3, NB_HALFTONE = 4 };
 
 /* A pixel surface standing in for a device context: top-down rows of 32-bit pixels in the
  * byte order blue, green, red, unused (QImage::Format_RGB32 on little-endian machines). */
@@ -60,17 +55,9 @@ PIXMILL_API int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObje
                                                  int32_t nBottom);
 PIXMILL_API int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPath, int32_t nFlag);
 
-/* Options of NbImg_SaveImageObjectEx. */
-enum {
-    NB_SAVE_WITHOUT_EXIF = 1 /* leave the camera information (EXIF) out; the profile stays */
-};
-
-/* NbImg_SaveImageObject with options (NB_SAVE_ bits). 0, with no file touched, also for an
- * option bit this library does not know. A newer export: programs look it up as optional. */
-PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath,
-                                            int32_t nFlag, int32_t nOptions);
-
-/* Drawing and capture */
+/* Drawing and capture. A surface is unusable when it is null, has no pixels, a width or height
+ * under 1, or an nStride under 4 * nWidth: every drawing and the capture then give 0 and touch
+ * nothing (no file is loaded or written). */
 PIXMILL_API int32_t NbImg_DrawImageOnDC(const char* pszPath, NbDC* pDC, int32_t x, int32_t y);
 PIXMILL_API int32_t NbImg_DrawImageOnDCRect(const char* pszPath, NbDC* pDC, int32_t nLeft,
                                             int32_t nTop, int32_t nRight, int32_t nBottom);
@@ -81,8 +68,7 @@ PIXMILL_API int32_t NbImg_DrawImageRectOnDCRect(const char* pszPath, NbDC* pDC, 
                                                 int32_t nDstBottom);
 PIXMILL_API int32_t NbImg_CaptureDCToJPEG(NbDC* pDC, int32_t nLeft, int32_t nTop, int32_t nRight,
                                           int32_t nBottom, const char* pszPath, int32_t nFlag);
-PIXMILL_API int32_t NbImg_DrawImageObjectOnDC(ImageObject* pImage, NbDC* pDC, int32_t x,
-                                              int32_t y);
+PIXMILL_API int32_t NbImg_DrawImageObjectOnDC(ImageObject* pImage, NbDC* pDC, int32_t x, int32_t y);
 PIXMILL_API int32_t NbImg_DrawImageObjectOnDCRect(ImageObject* pImage, NbDC* pDC, int32_t nLeft,
                                                   int32_t nTop, int32_t nRight, int32_t nBottom);
 PIXMILL_API int32_t NbImg_DrawImageObjectRectOnDCRect(ImageObject* pImage, NbDC* pDC,
@@ -90,6 +76,60 @@ PIXMILL_API int32_t NbImg_DrawImageObjectRectOnDCRect(ImageObject* pImage, NbDC*
                                                       int32_t nSrcRight, int32_t nSrcBottom,
                                                       int32_t nDstLeft, int32_t nDstTop,
                                                       int32_t nDstRight, int32_t nDstBottom);
+
+/* Why the calling thread's last call failed. Every call that reads, makes, changes or writes a
+ * picture sets it: NB_ERROR_NONE when it succeeds, one of the codes below when it fails;
+ * NbImg_GetSizeOfImageObject and NbImg_DestroyImageObject leave it as it is. Newer than the nineteen functions
+ * above: a program that must also work with an older library binds it as optional. */
+enum {
+    NB_ERROR_NONE = 0,
+    NB_ERROR_FILE_MISSING = 1,       /* the file to read does not exist */
+    NB_ERROR_FILE_UNREADABLE = 2,    /* the file to read may not be read */
+    NB_ERROR_NOT_PICTURE = 3,        /* not a format the library reads, or damaged */
+    NB_ERROR_TOO_LARGE = 4,          /* over the library's pixel limit, or memory short */
+    NB_ERROR_FOLDER_MISSING = 5,     /* the folder to write in does not exist */
+    NB_ERROR_FOLDER_UNWRITABLE = 6,  /* the folder to write in may not be written */
+    NB_ERROR_DISK_FULL = 7,          /* no room left, or a file size limit reached */
+    NB_ERROR_NAME_TOO_LONG = 8,      /* the path is longer than the system allows */
+    NB_ERROR_OTHER = 9               /* any other failure, a bad argument included */
+};
+PIXMILL_API int32_t NbImg_GetLastError(void);
+
+/* Smooth resizing. Added after the nineteen above: a program must treat both as optional and
+ * do without them (nearest-neighbour resizing) when the library it loaded lacks them. */
+
+/* As NbImg_ImageObjectLoad, for a picture wanted at about nWidth x nHeight: a JPEG is decoded at
+ * the smallest DCT scale (1/8, 2/8, ... 8/8) at which the whole picture is still at least that
+ * size; other formats, and nWidth or nHeight below 1, give the whole picture. Sizes are those
+ * of the upright picture (the orientation the file records applied). pnFullSize [2] receives
+ * the file's picture size, pnScale [2] the factor numerator, denominator by which the loaded
+ * picture is reduced: point (x, y) of the file's picture lies at (x * num / den, y * num / den)
+ * of the loaded one. Either may be null; both are left alone on failure. */
+PIXMILL_API int32_t NbImg_ImageObjectLoadForSize(ImageObject* pImage, const char* pszPath,
+                                                 int32_t nWidth, int32_t nHeight,
+                                                 int32_t* pnFullSize /* [2] */,
+                                                 int32_t* pnScale /* [2] */);
+/* Replaces the picture by a smooth resample of one of its rectangles to exactly nWidth x
+ * nHeight: Lanczos-3 along an axis that shrinks, Catmull-Rom along one that grows. The rectangle
+ * is given as on a picture nScaleDen / nScaleNum times this one's size (the file's picture after
+ * NbImg_ImageObjectLoadForSize, with its pnScale; 1, 1 for this picture itself) and is clipped
+ * to the picture. 24- and 32-bit pictures keep their depth, all others become 24-bit; the
+ * colour profile and camera information stay with the picture. 0, with the picture unchanged,
+ * for a null or empty object, a size or scale below 1, a rectangle outside the picture or memory
+ * short. */
+PIXMILL_API int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft, int32_t nTop,
+                                              int32_t nRight, int32_t nBottom, int32_t nScaleNum,
+                                              int32_t nScaleDen, int32_t nWidth, int32_t nHeight);
+
+/* Options of NbImg_SaveImageObjectEx. */
+enum {
+    NB_SAVE_WITHOUT_EXIF = 1 /* leave the camera information (EXIF) out; the profile stays */
+};
+
+/* NbImg_SaveImageObject with options (NB_SAVE_ bits). 0, with no file touched, also for an
+ * option bit this library does not know. A newer export: programs look it up as optional. */
+PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
+                                            int32_t nOptions);
 
 #ifdef __cplusplus
 }

@@ -1,11 +1,18 @@
 #include "AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <new>
+#include <random>
+
+#include "LastError.h"
 
 namespace pixmill {
 
@@ -15,18 +22,54 @@ namespace {
 // write.
 constexpr size_t kStreamBuffer = size_t{64} << 10;
 
-// Keeps the temporary name within the usual 255-byte limit for one name.
+// Keeps a hidden name within the usual 255-byte limit for one name.
 constexpr size_t kMaxNameStem = 200;
 
-std::string TempPattern(const std::string& target) {
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + "/." + name.substr(0, kMaxNameStem) + ".XXXXXX";
+constexpr char kOwnerTag[] = ".pixmill-";
+constexpr size_t kSuffixLength = 6;
+
+std::atomic<bool> g_bUseUnnamed{true};
+
+// ".<name>.pixmill-<pid>-<suffix>": hidden, and telling whose it is.
+std::string HiddenName(const std::string& name, const std::string& suffix) {
+    return "." + name.substr(0, kMaxNameStem) + kOwnerTag + std::to_string(getpid()) + "-" + suffix;
 }
 
-// The mode a file made with open(..., 0666) would get: mkstemp makes 0600 files, and a replaced
-// file keeps its own permissions.
+std::string RandomSuffix() {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::minstd_rand random(std::random_device{}());
+    std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+    std::string suffix(kSuffixLength, 'X');
+    for (char& c : suffix) c = kLetters[pick(random)];
+    return suffix;
+}
+
+bool ProcessIsGone(pid_t pid) {
+    return pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Hidden temporaries of processes that no longer exist, in the folder: they can only be left
+// overs of a save that was killed.
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    const int dirFd = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] != '.') continue;
+        const pid_t owner = TemporaryOwner(entry->d_name);
+        if (owner <= 0 || !ProcessIsGone(owner)) continue;
+        struct stat info {};
+        if (fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode)) {
+            unlinkat(dirFd, entry->d_name, 0);
+        }
+    }
+    closedir(dir);
+}
+
+// The mode a file made with open(..., 0666) would get: temporaries are made 0600, and a
+// replaced file keeps its own permissions.
 mode_t TargetMode(const std::string& target) {
     struct stat existing {};
     if (stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
@@ -45,7 +88,42 @@ mode_t TargetMode(const std::string& target) {
     return 0666 & ~mask;
 }
 
+// Gives the open unnamed file the name path. Through /proc, which needs no privilege; without
+// /proc, AT_EMPTY_PATH, which does.
+bool LinkFile(int fd, const std::string& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != ENOENT) return false;
+    if (linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return true;
+    errno = ENOENT;
+    return false;
+}
+
+bool WriteFailed(int nErrno) {
+    return Failed(WriteErrorCode(nErrno));
+}
+
 }  // namespace
+
+pid_t TemporaryOwner(const char* pszName) {
+    const std::string name(pszName);
+    const size_t tag = name.rfind(kOwnerTag);
+    if (name.size() < 2 || name[0] != '.' || tag == std::string::npos || tag == 0) return 0;
+    const size_t digits = tag + sizeof kOwnerTag - 1;
+    const size_t dash = name.find('-', digits);
+    if (dash == std::string::npos || dash == digits || dash - digits > 9) return 0;
+    if (name.size() != dash + 1 + kSuffixLength) return 0;
+    pid_t pid = 0;
+    for (size_t i = digits; i < dash; ++i) {
+        if (name[i] < '0' || name[i] > '9') return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
+}
+
+void UseUnnamedFiles(bool bUse) {
+    g_bUseUnnamed = bUse;
+}
 
 AtomicFile::~AtomicFile() {
     Discard();
@@ -54,15 +132,47 @@ AtomicFile::~AtomicFile() {
 bool AtomicFile::Open(const char* pszTarget) {
     Discard();
     m_target = pszTarget;
-    std::string pattern = TempPattern(m_target);
-    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    m_temp = pattern;
-    m_pStream = fdopen(fd, "wb");
+    const size_t slash = m_target.rfind('/');
+    m_folder = slash == std::string::npos ? "." : slash == 0 ? "/" : m_target.substr(0, slash);
+    m_name = slash == std::string::npos ? m_target : m_target.substr(slash + 1);
+    RemoveStaleTemporaries(m_folder);
+    if (g_bUseUnnamed) {
+        const Unnamed unnamed = OpenUnnamed();
+        if (unnamed == Unnamed::kRefused) return false;
+        if (unnamed == Unnamed::kOpened) return AttachStream();
+    }
+    return OpenNamed() && AttachStream();
+}
+
+AtomicFile::Unnamed AtomicFile::OpenUnnamed() {
+    m_fd = open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (m_fd >= 0) {
+        m_bUnnamed = true;
+        return Unnamed::kOpened;
+    }
+    // A file system (or kernel) without unnamed files; any other reason a named file would meet
+    // too.
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return Unnamed::kUnsupported;
+    WriteFailed(errno);
+    return Unnamed::kRefused;
+}
+
+bool AtomicFile::OpenNamed() {
+    std::string path = m_folder + "/" + HiddenName(m_name, std::string(kSuffixLength, 'X'));
+    m_fd = mkostemp(path.data(), O_CLOEXEC);
+    if (m_fd < 0) return WriteFailed(errno);
+    m_temp = path;
+    return true;
+}
+
+bool AtomicFile::AttachStream() {
+    const int streamFd = dup(m_fd);
+    if (streamFd >= 0) m_pStream = fdopen(streamFd, "wb");
     if (!m_pStream) {
-        close(fd);
+        const int nErrno = errno;
+        if (streamFd >= 0) close(streamFd);
         Discard();
-        return false;
+        return WriteFailed(nErrno);
     }
     if (!m_buffer) m_buffer.reset(new (std::nothrow) char[kStreamBuffer]);
     // Without it the stream keeps its own buffer.
@@ -72,16 +182,43 @@ bool AtomicFile::Open(const char* pszTarget) {
 
 bool AtomicFile::Commit() {
     if (!m_pStream) return false;
-    const bool written = std::fflush(m_pStream) == 0 && !std::ferror(m_pStream) &&
-                         fchmod(fileno(m_pStream), TargetMode(m_target)) == 0;
-    const bool closed = std::fclose(m_pStream) == 0;
+    bool bWritten = std::fflush(m_pStream) == 0 && !std::ferror(m_pStream);
+    int nErrno = errno;
+    if (std::fclose(m_pStream) != 0 && bWritten) {
+        bWritten = false;
+        nErrno = errno;
+    }
     m_pStream = nullptr;
-    if (!written || !closed || std::rename(m_temp.c_str(), m_target.c_str()) != 0) {
+    if (bWritten && fchmod(m_fd, TargetMode(m_target)) != 0) {
+        bWritten = false;
+        nErrno = errno;
+    }
+    const bool bPlaced =
+        bWritten &&
+        (m_bUnnamed ? LinkIntoPlace() : std::rename(m_temp.c_str(), m_target.c_str()) == 0);
+    if (!bPlaced) {
+        if (bWritten) nErrno = errno;
         Discard();
-        return false;
+        return WriteFailed(nErrno);
     }
     m_temp.clear();
+    Discard();  // closes the file; nothing is left to remove
     return true;
+}
+
+bool AtomicFile::LinkIntoPlace() {
+    if (LinkFile(m_fd, m_target)) return true;  // the name was free
+    if (errno != EEXIST) return false;
+    for (int nAttempt = 0; nAttempt < 8; ++nAttempt) {
+        const std::string hidden = m_folder + "/" + HiddenName(m_name, RandomSuffix());
+        if (!LinkFile(m_fd, hidden)) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        m_temp = hidden;
+        return std::rename(hidden.c_str(), m_target.c_str()) == 0;
+    }
+    return false;
 }
 
 void AtomicFile::Discard() {
@@ -89,10 +226,15 @@ void AtomicFile::Discard() {
         std::fclose(m_pStream);
         m_pStream = nullptr;
     }
+    if (m_fd >= 0) {
+        close(m_fd);
+        m_fd = -1;
+    }
     if (!m_temp.empty()) {
         unlink(m_temp.c_str());
         m_temp.clear();
     }
+    m_bUnnamed = false;
 }
 
 }  // namespace pixmill

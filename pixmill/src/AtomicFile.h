@@ -1,6 +1,14 @@
-// A file written whole or not at all: the content goes to a hidden temporary file in the
-// target's folder, which is renamed over the target only once everything was written.
+// A file written whole or not at all, and never a temporary file left behind.
+//
+// The content goes to an unnamed file in the target's folder (O_TMPFILE), which gets a name
+// only once everything was written: the target's own when it is free, else a hidden name that
+// is then renamed over the target. On a file system without unnamed files the content goes to a
+// hidden named temporary instead. Hidden names carry the process id: a process killed between
+// naming and renaming (or while writing a named temporary) leaves one behind, and the next save
+// into that folder removes it once that process is gone.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstdio>
 #include <memory>
@@ -13,27 +21,44 @@ public:
     AtomicFile() = default;
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
-    // Removes the temporary file unless Commit succeeded.
+    // Throws away whatever was written unless Commit succeeded.
     ~AtomicFile();
 
-    // Creates the temporary file beside pszTarget. False if the folder refuses it.
+    // Removes stale temporaries of the target's folder, then creates the file to write. False,
+    // with the thread's last error set, if the folder refuses it.
     bool Open(const char* pszTarget);
 
     // The stream to write to; valid between a successful Open and Commit.
     std::FILE* Stream() const { return m_pStream; }
 
-    // Closes the stream and, when every byte reached the file, renames it over the target.
-    // On failure the temporary file is removed and the target is left as it was.
+    // Closes the stream and, when every byte reached the file, puts it in the target's place.
+    // On failure nothing is left but the target as it was, and the last error says why.
     bool Commit();
 
 private:
+    enum class Unnamed { kOpened, kUnsupported, kRefused };
+    Unnamed OpenUnnamed();
+    bool OpenNamed();
+    bool AttachStream();
+    bool LinkIntoPlace();
     void Discard();
 
     std::string m_target;
-    std::string m_temp;
+    std::string m_folder;  // the target's folder, "." for a bare name
+    std::string m_name;    // the target's last path component
+    std::string m_temp;    // a hidden named file to remove unless committed
+    int m_fd = -1;         // the file being written; the stream writes through a duplicate
+    bool m_bUnnamed = false;
     // The stream's buffer: the stream is always closed before it is freed.
     std::unique_ptr<char[]> m_buffer;
     std::FILE* m_pStream = nullptr;
 };
+
+// The process id a hidden temporary's name carries, or 0 when pszName is not such a name.
+pid_t TemporaryOwner(const char* pszName);
+
+// For tests: false makes saves use hidden named temporaries, as on a file system without
+// unnamed files.
+void UseUnnamedFiles(bool bUse);
 
 }  // namespace pixmill

@@ -1,10 +1,12 @@
-// Windows bitmaps: uncompressed, bottom-up, BI_RGB or BI_BITFIELDS.
+// Windows bitmaps: uncompressed, bottom-up, BI_RGB or BI_BITFIELDS. 32-bit files with masks of
+// their own are loaded in the picture's blue, green, red order.
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "Codecs.h"
 #include "LittleEndian.h"
+#include "MaskChannel.h"
 
 namespace pixmill {
 
@@ -27,11 +29,17 @@ bool IsContiguous(uint32_t mask) {
     return ((mask + low) & mask) == 0;
 }
 
-// 16-bit masks must each select a run of bits within the word, without overlapping.
-bool AreUsable16BitMasks(const ColourMasks& m) {
+// Masks must each select a run of bits within the pixel's word, without overlapping.
+bool AreUsableMasks(const ColourMasks& m, uint16_t bitsPerPixel) {
+    const uint32_t word = bitsPerPixel == 16 ? 0xFFFF : 0xFFFFFFFF;
     for (uint32_t mask : {m.red, m.green, m.blue})
-        if (mask == 0 || mask > 0xFFFF || !IsContiguous(mask)) return false;
+        if (mask == 0 || (mask & ~word) != 0 || !IsContiguous(mask)) return false;
     return (m.red & m.green) == 0 && (m.red & m.blue) == 0 && (m.green & m.blue) == 0;
+}
+
+// 32-bit pictures hold blue, green, red bytes, which these masks describe.
+bool AreStandard32BitMasks(const ColourMasks& m) {
+    return m.red == 0xFF0000 && m.green == 0xFF00 && m.blue == 0xFF;
 }
 
 bool ParseMasks(ByteSpan file, BmpHeaders& headers) {
@@ -41,10 +49,24 @@ bool ParseMasks(ByteSpan file, BmpHeaders& headers) {
     masks.red = GetLe32(file.data + kMasksAt);
     masks.green = GetLe32(file.data + kMasksAt + 4);
     masks.blue = GetLe32(file.data + kMasksAt + 8);
-    if (headers.shape.bitsPerPixel == 16) return AreUsable16BitMasks(masks);
-    // 32-bit pictures hold blue, green, red bytes; other layouts are not ours to keep.
-    return headers.shape.bitsPerPixel == 32 && masks.red == 0xFF0000 && masks.green == 0xFF00 &&
-           masks.blue == 0xFF;
+    const uint16_t bits = headers.shape.bitsPerPixel;
+    return (bits == 16 || bits == 32) && AreUsableMasks(masks, bits);
+}
+
+// Rewrites the pixels of a 32-bit file with other masks in the picture's own order: blue, green,
+// red, each channel read as 16-bit pictures' are (MaskChannel.h), and the fourth byte 0.
+void ConvertToStandardOrder(const ColourMasks& masks, Picture& picture) {
+    const MaskChannel red(masks.red), green(masks.green), blue(masks.blue);
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        uint8_t* pixel = picture.RowFromTop(y);
+        for (int32_t x = 0; x < picture.Width(); ++x, pixel += 4) {
+            const uint32_t word = GetLe32(pixel);
+            pixel[0] = blue(word);
+            pixel[1] = green(word);
+            pixel[2] = red(word);
+            pixel[3] = 0;
+        }
+    }
 }
 
 bool ParseHeaders(ByteSpan file, BmpHeaders& headers) {
@@ -83,12 +105,10 @@ bool ReadPalette(ByteSpan file, const BmpHeaders& headers, Picture& picture) {
     const uint64_t start = kFileHeaderBytes + uint64_t{headers.headerSize};
     if (start + uint64_t{count} * kPaletteEntryBytes > file.size) return false;
 
-    RgbQuad* palette = picture.Palette();
-    std::fill(palette, palette + capacity, RgbQuad{0, 0, 0, 0});
-    for (uint32_t i = 0; i < count; ++i) {
+    picture.SetPalette(count, [&](uint32_t i) {
         const uint8_t* entry = file.data + start + i * kPaletteEntryBytes;
-        palette[i] = RgbQuad{entry[0], entry[1], entry[2], 0};
-    }
+        return RgbQuad{entry[0], entry[1], entry[2], 0};
+    });
     return true;
 }
 
@@ -136,6 +156,10 @@ bool ReadBmp(ByteSpan file, Picture& out) {
     const uint64_t available = file.size - headers.pixelOffset;
     const auto bytes = static_cast<size_t>(std::min<uint64_t>(available, picture.PixelBytes()));
     std::memcpy(picture.Bits(), file.data + headers.pixelOffset, bytes);
+    const ColourMasks& masks = headers.shape.masks;
+    if (picture.BitsPerPixel() == 32 && headers.shape.compression == kBiBitfields &&
+        !AreStandard32BitMasks(masks))
+        ConvertToStandardOrder(masks, picture);
     out = std::move(picture);
     return true;
 }

@@ -4,7 +4,8 @@
 // anything it cannot decode completely and safely (the picture is then thrown away). It never
 // reads outside [data, data + size). A writer encodes a picture into an open stream that it
 // must not close; the caller makes the stream a temporary file and renames it into place only
-// when the writer returned true.
+// when the writer returned true and the flush and close of the file (AtomicFile::Commit) found
+// every byte written: a writer need not check the stream's error flag itself.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +24,33 @@ struct ByteSpan {
 using ReadFn = bool (*)(ByteSpan file, Picture& out);
 using WriteFn = bool (*)(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
+// A load for a given size: the smallest picture of at least minWidth x minHeight that a reader
+// can make cheaply. Either below 1 asks for the whole picture.
+struct SizeRequest {
+    int32_t minWidth = 0;
+    int32_t minHeight = 0;
+};
+
+// What a load for a given size made: the file's own picture size, and the factor num / den by
+// which the delivered picture is reduced (file point (x, y) lies at (x * num / den, y * num /
+// den) in it).
+struct LoadScale {
+    int32_t fullWidth = 0;
+    int32_t fullHeight = 0;
+    int32_t num = 1;
+    int32_t den = 1;
+};
+
 bool ReadJpeg(ByteSpan file, Picture& out);
+// libjpeg's DCT scaling: the smallest of 1/8 ... 8/8 at which the picture still covers the
+// request. The request, the picture and the full size are all upright: the EXIF orientation is
+// applied to the reduced picture as ReadJpeg applies it to the whole one.
+bool ReadJpegForSize(ByteSpan file, SizeRequest request, Picture& out, LoadScale& scale);
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality);
+// Huffman tables optimised for the picture (what WriteJpeg writes), or the standard ones.
+enum class HuffmanTables { Optimised, Standard };
+bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,
+                   HuffmanTables tables);
 
 bool ReadPng(ByteSpan file, Picture& out);
 bool WritePng(const Picture& picture, std::FILE* stream, int32_t nFlag);
@@ -50,5 +76,6 @@ bool ReadWebp(ByteSpan file, Picture& out);
 // The codec formats recognise a file by its content, whichever of their extensions it has:
 // this picks JPEG, PNG, GIF, TIFF, HEIF or WebP by the file's signature.
 bool ReadByContent(ByteSpan file, Picture& out);
+bool IsJpegData(ByteSpan file);
 
 }  // namespace pixmill

@@ -1,9 +1,12 @@
 // The drawing and capture exports: pictures onto NbDC surfaces, surface rectangles into files.
 #include "Blit.h"
+#include "Guarded.h"
 #include "ImageObject.h"
+#include "LastError.h"
 #include "PictureFiles.h"
 #include "pixmill.h"
 
+using pixmill::GuardedExport;
 using pixmill::Picture;
 using pixmill::Rect64;
 
@@ -13,8 +16,10 @@ bool HoldsPicture(const ImageObject* pImage) {
     return pImage && !pImage->picture.IsEmpty();
 }
 
-bool HasPixels(const NbDC* pDC) {
-    return pDC && pDC->pBits;
+// The one rule for every drawing and the capture: a surface that is missing, has no pixels, no
+// size, or rows that overlap (a stride under 4 x width) gives 0, and nothing is loaded or drawn.
+bool IsUsable(const NbDC* pDC) {
+    return pDC && pixmill::IsUsableSurface(*pDC);
 }
 
 // The surface draws in NB_COLORONCOLOR for the length of one stretched drawing, then gets its
@@ -50,21 +55,11 @@ int32_t DrawStretched(const Picture& picture, NbDC& dc, const Rect64& source,
     return 1;
 }
 
-// Runs one export body; nothing thrown inside the library reaches the caller.
-template <class Body>
-int32_t Guarded(Body body) noexcept {
-    try {
-        return body();
-    } catch (...) {
-        return 0;
-    }
-}
-
 // Decodes the file for this one call and hands the picture to `draw`.
 template <class Draw>
 int32_t DrawFile(const char* pszPath, NbDC* pDC, Draw draw) noexcept {
-    return Guarded([&]() -> int32_t {
-        if (!pszPath || !HasPixels(pDC)) return 0;
+    return GuardedExport([&]() -> int32_t {
+        if (!pszPath || !IsUsable(pDC)) return 0;
         Picture picture;
         if (!pixmill::LoadPictureFile(pszPath, picture)) return 0;
         return draw(picture, *pDC);
@@ -74,8 +69,8 @@ int32_t DrawFile(const char* pszPath, NbDC* pDC, Draw draw) noexcept {
 // Draws an object's picture through `draw`.
 template <class Draw>
 int32_t DrawObject(ImageObject* pImage, NbDC* pDC, Draw draw) noexcept {
-    return Guarded([&]() -> int32_t {
-        if (!HoldsPicture(pImage) || !HasPixels(pDC)) return 0;
+    return GuardedExport([&]() -> int32_t {
+        if (!HoldsPicture(pImage) || !IsUsable(pDC)) return 0;
         return draw(pImage->picture, *pDC);
     });
 }
@@ -142,8 +137,8 @@ PIXMILL_API int32_t NbImg_DrawImageRectOnDCRect(const char* pszPath, NbDC* pDC, 
 
 PIXMILL_API int32_t NbImg_CaptureDCToJPEG(NbDC* pDC, int32_t nLeft, int32_t nTop, int32_t nRight,
                                           int32_t nBottom, const char* pszPath, int32_t nFlag) {
-    return Guarded([&]() -> int32_t {
-        if (!HasPixels(pDC) || !pszPath) return 0;
+    return GuardedExport([&]() -> int32_t {
+        if (!IsUsable(pDC) || !pszPath) return 0;
         // Nothing is made for an empty rectangle or a palette surface.
         if (nRight <= nLeft || nBottom <= nTop) return 0;
         if (pDC->nBitsPixel <= 8) return 0;

@@ -1,29 +1,26 @@
 // The exported functions for pictures and files. Nothing thrown inside the library crosses
-// this boundary: every failure, memory short included, becomes 0 or null.
+// this boundary: every failure, memory short included, becomes 0 or null, and its reason the
+// thread's last error.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <new>
 
+#include "Guarded.h"
 #include "ImageObject.h"
+#include "LastError.h"
 #include "PhotoMetadata.h"
 #include "PictureFiles.h"
 #include "PictureOps.h"
+#include "Resample.h"
 #include "pixmill.h"
 
+using pixmill::GuardedExport;
 using pixmill::Picture;
 
 namespace {
-
-template <typename Action>
-int32_t Guarded(Action&& action) noexcept {
-    try {
-        return action() ? 1 : 0;
-    } catch (...) {
-        return 0;
-    }
-}
 
 bool HoldsPicture(const ImageObject* pImage) {
     return pImage && !pImage->picture.IsEmpty();
@@ -38,12 +35,19 @@ ImageObject* AdoptPicture(Picture& picture) {
 // Measured from the open file; O_NONBLOCK keeps a FIFO from blocking the open.
 bool MeasureFile(const char* pszPath, int32_t& size) {
     const int fd = open(pszPath, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        pixmill::SetLastError(pixmill::ReadErrorCode(errno));
+        return false;
+    }
     struct stat info {};
     const bool measured = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     close(fd);
+    if (!measured) return false;
     // 2 GiB and more do not fit the answer: refused rather than wrapped.
-    if (!measured || info.st_size < 0 || info.st_size > INT32_MAX) return false;
+    if (info.st_size < 0 || info.st_size > INT32_MAX) {
+        pixmill::SetLastError(NB_ERROR_TOO_LARGE);
+        return false;
+    }
     size = static_cast<int32_t>(info.st_size);
     return true;
 }
@@ -53,14 +57,14 @@ bool MeasureFile(const char* pszPath, int32_t& size) {
 extern "C" {
 
 PIXMILL_API int32_t NbImg_IsValidImage(const char* pszPath) {
-    return Guarded([&] {
+    return GuardedExport([&] {
         Picture picture;
         return pszPath && pixmill::LoadPictureFile(pszPath, picture);
     });
 }
 
 PIXMILL_API int32_t NbImg_GetImageSize(const char* pszPath, int32_t* pnSize) {
-    return Guarded([&] {
+    return GuardedExport([&] {
         Picture picture;
         if (!pszPath || !pnSize || !pixmill::LoadPictureFile(pszPath, picture)) return false;
         pnSize[0] = picture.Width();
@@ -70,33 +74,29 @@ PIXMILL_API int32_t NbImg_GetImageSize(const char* pszPath, int32_t* pnSize) {
 }
 
 PIXMILL_API int32_t NbImg_GetImageFileSize(const char* pszPath, int32_t* pnSize) {
-    return Guarded([&] { return pszPath && pnSize && MeasureFile(pszPath, *pnSize); });
+    return GuardedExport([&] { return pszPath && pnSize && MeasureFile(pszPath, *pnSize); });
 }
 
 PIXMILL_API ImageObject* NbImg_CreateEmptyImageObject(void) {
-    return new (std::nothrow) ImageObject;
+    return GuardedExport([] { return new (std::nothrow) ImageObject; });
 }
 
 PIXMILL_API ImageObject* NbImg_CreateImageObject(int32_t nWidth, int32_t nHeight, int32_t nBits) {
-    try {
+    return GuardedExport([&]() -> ImageObject* {
         Picture picture;
         // Checked before narrowing to the picture's 16-bit depth field.
         if (!pixmill::IsSupportedDepth(static_cast<uint32_t>(nBits))) return nullptr;
         if (!picture.Make(nWidth, nHeight, static_cast<uint16_t>(nBits))) return nullptr;
         return AdoptPicture(picture);
-    } catch (...) {
-        return nullptr;
-    }
+    });
 }
 
 PIXMILL_API ImageObject* NbImg_CreateImageObjectByFile(const char* pszPath) {
-    try {
+    return GuardedExport([&]() -> ImageObject* {
         Picture picture;
         if (!pszPath || !pixmill::LoadPictureFile(pszPath, picture)) return nullptr;
         return AdoptPicture(picture);
-    } catch (...) {
-        return nullptr;
-    }
+    });
 }
 
 PIXMILL_API int32_t NbImg_GetSizeOfImageObject(ImageObject* pImage, int32_t* pnSize) {
@@ -107,7 +107,7 @@ PIXMILL_API int32_t NbImg_GetSizeOfImageObject(ImageObject* pImage, int32_t* pnS
 }
 
 PIXMILL_API int32_t NbImg_ImageObjectLoad(ImageObject* pImage, const char* pszPath) {
-    return Guarded(
+    return GuardedExport(
         [&] { return pImage && pszPath && pixmill::LoadPictureFile(pszPath, pImage->picture); });
 }
 
@@ -118,7 +118,7 @@ PIXMILL_API int32_t NbImg_DestroyImageObject(ImageObject* pImage) {
 }
 
 PIXMILL_API int32_t NbImg_StretchImageObject(ImageObject* pImage, int32_t nWidth, int32_t nHeight) {
-    return Guarded([&] {
+    return GuardedExport([&] {
         return HoldsPicture(pImage) && pixmill::StretchPicture(pImage->picture, nWidth, nHeight);
     });
 }
@@ -126,7 +126,7 @@ PIXMILL_API int32_t NbImg_StretchImageObject(ImageObject* pImage, int32_t nWidth
 PIXMILL_API int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObject* pTarget,
                                                  int32_t nLeft, int32_t nTop, int32_t nRight,
                                                  int32_t nBottom) {
-    return Guarded([&] {
+    return GuardedExport([&] {
         if (!pSource || !pTarget || pSource == pTarget) return false;
         return pixmill::CutPicture(pSource->picture, pTarget->picture,
                                    pixmill::PixelRect{nLeft, nTop, nRight, nBottom});
@@ -134,15 +134,51 @@ PIXMILL_API int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObje
 }
 
 PIXMILL_API int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPath, int32_t nFlag) {
-    return Guarded([&] {
+    return GuardedExport([&] {
         return HoldsPicture(pImage) && pszPath &&
                pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
     });
 }
 
+PIXMILL_API int32_t NbImg_GetLastError(void) {
+    return pixmill::LastError();
+}
+
+PIXMILL_API int32_t NbImg_ImageObjectLoadForSize(ImageObject* pImage, const char* pszPath,
+                                                 int32_t nWidth, int32_t nHeight,
+                                                 int32_t* pnFullSize, int32_t* pnScale) {
+    return GuardedExport([&] {
+        pixmill::LoadScale scale;
+        if (!pImage || !pszPath) return false;
+        if (!pixmill::LoadPictureFileForSize(pszPath, {nWidth, nHeight}, pImage->picture, scale))
+            return false;
+        if (pnFullSize) {
+            pnFullSize[0] = scale.fullWidth;
+            pnFullSize[1] = scale.fullHeight;
+        }
+        if (pnScale) {
+            pnScale[0] = scale.num;
+            pnScale[1] = scale.den;
+        }
+        return true;
+    });
+}
+
+PIXMILL_API int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft, int32_t nTop,
+                                              int32_t nRight, int32_t nBottom, int32_t nScaleNum,
+                                              int32_t nScaleDen, int32_t nWidth, int32_t nHeight) {
+    return GuardedExport([&] {
+        if (!HoldsPicture(pImage) || nScaleNum < 1 || nScaleDen < 1) return false;
+        const double factor = static_cast<double>(nScaleNum) / nScaleDen;
+        const pixmill::SourceWindow window{nLeft * factor, nTop * factor, nRight * factor,
+                                           nBottom * factor};
+        return pixmill::ResamplePicture(pImage->picture, window, nWidth, nHeight);
+    });
+}
+
 PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
                                             int32_t nOptions) {
-    return Guarded([&] {
+    return GuardedExport([&] {
         if (!HoldsPicture(pImage) || !pszPath || (nOptions & ~NB_SAVE_WITHOUT_EXIF) != 0)
             return false;
         if (!(nOptions & NB_SAVE_WITHOUT_EXIF))

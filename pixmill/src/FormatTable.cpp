@@ -42,8 +42,12 @@ const FileFormat* FindFileFormat(const char* pszPath) {
     return nullptr;
 }
 
+bool IsJpegData(ByteSpan file) {
+    return StartsWith(file, "\xFF\xD8\xFF", 3);
+}
+
 bool ReadByContent(ByteSpan file, Picture& out) {
-    if (StartsWith(file, "\xFF\xD8\xFF", 3)) return ReadJpeg(file, out);
+    if (IsJpegData(file)) return ReadJpeg(file, out);
     if (StartsWith(file, "\x89PNG\r\n\x1A\n", 8)) return ReadPng(file, out);
     if (StartsWith(file, "GIF87a", 6) || StartsWith(file, "GIF89a", 6)) return ReadGif(file, out);
     if (StartsWith(file, "II*\0", 4) || StartsWith(file, "MM\0*", 4)) return ReadTiff(file, out);

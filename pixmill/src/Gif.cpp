@@ -6,11 +6,12 @@
 #include <array>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <optional>
 #include <vector>
 
 #include "Codecs.h"
+#include "Guarded.h"
+#include "PackedPixels.h"
 #include "Quantize.h"
 
 namespace pixmill {
@@ -84,13 +85,10 @@ bool MakeCanvas(const GifFileType& gif, Picture& picture) {
 void SetPalette(const GifFileType& gif, Picture& picture) {
     const ColorMapObject* map = gif.Image.ColorMap ? gif.Image.ColorMap : gif.SColorMap;
     if (!map || !map->Colors) return;
-    const int count = std::clamp(map->ColorCount, 0, static_cast<int>(picture.PaletteSize()));
-    RgbQuad* palette = picture.Palette();
-    for (uint32_t i = 0; i < picture.PaletteSize(); ++i) palette[i] = RgbQuad{0, 0, 0, 0};
-    for (int i = 0; i < count; ++i) {
+    picture.SetPalette(static_cast<uint32_t>(std::max(map->ColorCount, 0)), [map](uint32_t i) {
         const GifColorType& colour = map->Colors[i];
-        palette[i] = RgbQuad{colour.Blue, colour.Green, colour.Red, 0};
-    }
+        return RgbQuad{colour.Blue, colour.Green, colour.Red, 0};
+    });
 }
 
 // Frame rows in the order they are stored: top to bottom, or the four passes of interlacing.
@@ -173,12 +171,8 @@ public:
         if (m_quantizer) return m_quantizer->MapRow(y, indices);
         const uint8_t* row = m_picture.RowFromTop(y);
         const uint32_t bits = m_picture.BitsPerPixel();
-        const uint32_t perByte = 8 / bits;
-        const uint32_t mask = (1u << bits) - 1;
-        for (int32_t x = 0; x < m_picture.Width(); ++x) {
-            const uint32_t shift = 8 - bits * (static_cast<uint32_t>(x) % perByte + 1);
-            indices[x] = static_cast<uint8_t>((row[x / perByte] >> shift) & mask);
-        }
+        for (uint32_t x = 0; x < static_cast<uint32_t>(m_picture.Width()); ++x)
+            indices[x] = static_cast<uint8_t>(PackedPixel(row, x, bits));
     }
 
 private:
@@ -223,30 +217,21 @@ bool EncodeFrame(const Picture& picture, std::FILE* stream) {
         frame.Row(y, indices.data());
         if (EGifPutLine(gif.get(), indices.data(), width) != GIF_OK) return false;
     }
-    // Closing writes the trailer; giflib does not check that write, the stream's error flag does.
-    if (EGifCloseFile(gif.release(), &error) != GIF_OK) return false;
-    return !std::ferror(stream);
+    // Closing writes the trailer; giflib does not check that write, the file's commit does.
+    return EGifCloseFile(gif.release(), &error) == GIF_OK;
 }
 
 }  // namespace
 
 bool ReadGif(ByteSpan file, Picture& out) {
     if (!file.data || file.size == 0) return false;
-    try {
-        return DecodeFirstFrame(file, out);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return Guarded<bool>([&] { return DecodeFirstFrame(file, out); });
 }
 
 bool WriteGif(const Picture& picture, std::FILE* stream, int32_t /*nFlag*/) {
     if (picture.IsEmpty() || !stream) return false;
     if (picture.Width() > kMaxGifSide || picture.Height() > kMaxGifSide) return false;
-    try {
-        return EncodeFrame(picture, stream);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return Guarded<bool>([&] { return EncodeFrame(picture, stream); });
 }
 
 }  // namespace pixmill

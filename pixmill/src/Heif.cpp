@@ -5,10 +5,10 @@
 
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "Codecs.h"
+#include "Guarded.h"
 #include "PhotoMetadata.h"
 
 namespace pixmill {
@@ -33,7 +33,10 @@ using ContextPtr = std::unique_ptr<heif_context, ContextFree>;
 using HandlePtr = std::unique_ptr<heif_image_handle, HandleRelease>;
 using ImagePtr = std::unique_ptr<const heif_image, ImageRelease>;
 
+// A refusal by libheif's own size limits is recorded as too large; other errors are left to the
+// caller, which takes the file as damaged.
 bool Succeeded(const heif_error& error) {
+    if (error.subcode == heif_suberror_Security_limit_exceeded) SetLastError(NB_ERROR_TOO_LARGE);
     return error.code == heif_error_Ok;
 }
 
@@ -145,11 +148,7 @@ bool LooksLikeHeif(ByteSpan file) {
 
 bool ReadHeif(ByteSpan file, Picture& out) {
     if (!LooksLikeHeif(file)) return false;
-    try {
-        return DecodePrimary(file, out);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return Guarded<bool>([&] { return DecodePrimary(file, out); });
 }
 
 }  // namespace pixmill

@@ -17,6 +17,7 @@
 
 #include "Codecs.h"
 #include "Exif.h"
+#include "Orientation.h"
 #include "PhotoMetadata.h"
 #include "PixelRows.h"
 
@@ -153,8 +154,8 @@ bool ReadAllRows(jpeg_decompress_struct& cinfo, Picture& picture) {
 
 bool MakePicture(const jpeg_decompress_struct& cinfo, uint16_t bits, Picture& picture) {
     PictureShape shape;
-    shape.width = static_cast<int32_t>(cinfo.image_width);
-    shape.height = static_cast<int32_t>(cinfo.image_height);
+    shape.width = static_cast<int32_t>(cinfo.output_width);
+    shape.height = static_cast<int32_t>(cinfo.output_height);
     shape.bitsPerPixel = bits;
     if (cinfo.saw_JFIF_marker) {
         shape.xPelsPerMeter = PelsPerMeter(cinfo.density_unit, cinfo.X_density);
@@ -179,10 +180,39 @@ bool CopyMetadata(jpeg_decompress_struct& cinfo, PictureMetadata& metadata) {
     return AssignBytes(metadata.icc, icc, length);
 }
 
-// Everything that can make libjpeg jump out happens in here.
+// The smallest scale num/8 at which the picture still covers the request; 8/8 for the whole.
+void ChooseScale(jpeg_decompress_struct& cinfo, SizeRequest request) {
+    const bool whole = request.minWidth < 1 || request.minHeight < 1;
+    cinfo.scale_denom = 8;
+    for (cinfo.scale_num = whole ? 8 : 1; cinfo.scale_num < 8; ++cinfo.scale_num) {
+        jpeg_calc_output_dimensions(&cinfo);
+        if (cinfo.output_width >= static_cast<JDIMENSION>(request.minWidth) &&
+            cinfo.output_height >= static_cast<JDIMENSION>(request.minHeight)) {
+            return;
+        }
+    }
+    jpeg_calc_output_dimensions(&cinfo);
+}
+
+// What a decode delivers: the pixels as the file stores them, the blocks found beside them, and
+// whether the EXIF orientation stores the picture a quarter turned (its sides swapped).
+struct StoredPhoto {
+    Picture picture;
+    PictureMetadata metadata;
+    bool bQuarterTurned = false;
+};
+
+bool StoredQuarterTurned(const std::vector<uint8_t>& exif) {
+    int orientation = kOrientationUpright;
+    return !exif.empty() && ReadExifOrientation(ByteSpan{exif.data(), exif.size()}, orientation) &&
+           SwapsSides(orientation);
+}
+
+// Everything that can make libjpeg jump out happens in here. The request is for the upright
+// picture.
 bool DecodeGuarded(jpeg_decompress_struct& cinfo, JpegErrorManager& err,
-                   jpeg_progress_mgr& progress, ByteSpan file, Picture& picture,
-                   PictureMetadata& metadata) {
+                   jpeg_progress_mgr& progress, ByteSpan file, SizeRequest request,
+                   StoredPhoto& photo) {
     if (setjmp(err.jump)) return false;
     // Clears everything but the error manager.
     jpeg_create_decompress(&cinfo);
@@ -192,17 +222,22 @@ bool DecodeGuarded(jpeg_decompress_struct& cinfo, JpegErrorManager& err,
     jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_save_markers(&cinfo, JPEG_APP0 + 2, 0xFFFF);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) return false;
-    if (!CopyMetadata(cinfo, metadata)) return false;
+    if (!CopyMetadata(cinfo, photo.metadata)) return false;
+    photo.bQuarterTurned = StoredQuarterTurned(photo.metadata.exif);
 
     const uint16_t bits = ChooseOutput(cinfo);
+    if (bits == 0) return false;
+    ChooseScale(cinfo,
+                photo.bQuarterTurned ? SizeRequest{request.minHeight, request.minWidth} : request);
     // Refused here, before libjpeg allocates anything for the picture.
-    if (bits == 0 || !MakePicture(cinfo, bits, picture)) return false;
+    if (!MakePicture(cinfo, bits, photo.picture)) return false;
 
     if (!jpeg_start_decompress(&cinfo)) return false;
-    if (cinfo.output_width != cinfo.image_width || cinfo.output_height != cinfo.image_height) {
+    if (cinfo.output_width != static_cast<JDIMENSION>(photo.picture.Width()) ||
+        cinfo.output_height != static_cast<JDIMENSION>(photo.picture.Height())) {
         return false;
     }
-    if (!ReadAllRows(cinfo, picture)) return false;
+    if (!ReadAllRows(cinfo, photo.picture)) return false;
     // Reads on to the end marker, so a file cut short after its last row still fails.
     return jpeg_finish_decompress(&cinfo);
 }
@@ -308,13 +343,16 @@ bool ChooseMetadata(const Picture& picture, PictureMetadata& chosen) {
 }
 
 bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Picture& picture,
-                   std::FILE* stream, int32_t nQuality, const PictureMetadata& metadata) {
+                   std::FILE* stream, int32_t nQuality, HuffmanTables tables,
+                   const PictureMetadata& metadata) {
     if (setjmp(err.jump)) return false;
     jpeg_create_compress(&cinfo);
     jpeg_stdio_dest(&cinfo, stream);
     DescribeInput(picture, cinfo);
     jpeg_set_defaults(&cinfo);
     SetQuality(cinfo, nQuality);
+    // Same pixels, fewer bytes; the output stays baseline.
+    cinfo.optimize_coding = tables == HuffmanTables::Optimised ? TRUE : FALSE;
     SetDensity(picture, cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     WriteMetadata(cinfo, metadata);
@@ -327,6 +365,11 @@ bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Pic
 }  // namespace
 
 bool ReadJpeg(ByteSpan file, Picture& out) {
+    LoadScale scale;
+    return ReadJpegForSize(file, SizeRequest{}, out, scale);
+}
+
+bool ReadJpegForSize(ByteSpan file, SizeRequest request, Picture& out, LoadScale& scale) {
     if (!file.data || file.size == 0) return false;
     JpegErrorManager err;
     InstallErrorManager(err);
@@ -336,15 +379,25 @@ bool ReadJpeg(ByteSpan file, Picture& out) {
     cinfo.err = &err.pub;
     Picture picture;
     // Made before the setjmp, so that a jump skips no destructor.
-    PictureMetadata metadata;
-    const bool ok = DecodeGuarded(cinfo, err, progress, file, picture, metadata);
+    StoredPhoto photo;
+    const bool ok = DecodeGuarded(cinfo, err, progress, file, request, photo);
+    LoadScale made{static_cast<int32_t>(cinfo.image_width),
+                   static_cast<int32_t>(cinfo.image_height), static_cast<int32_t>(cinfo.scale_num),
+                   static_cast<int32_t>(cinfo.scale_denom)};
     jpeg_destroy_decompress(&cinfo);
-    if (!ok || !KeepPhotoMetadata(picture, metadata, true)) return false;
-    out = std::move(picture);
+    if (!ok || !KeepPhotoMetadata(photo.picture, photo.metadata, true)) return false;
+    if (photo.bQuarterTurned) std::swap(made.fullWidth, made.fullHeight);
+    out = std::move(photo.picture);
+    scale = made;
     return true;
 }
 
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality) {
+    return WriteJpegWith(picture, stream, nQuality, HuffmanTables::Optimised);
+}
+
+bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,
+                   HuffmanTables tables) {
     if (picture.IsEmpty() || !stream) return false;
     PictureMetadata metadata;
     if (!ChooseMetadata(picture, metadata)) return false;
@@ -352,7 +405,7 @@ bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality) {
     InstallErrorManager(err);
     jpeg_compress_struct cinfo{};
     cinfo.err = &err.pub;
-    const bool ok = EncodeGuarded(cinfo, err, picture, stream, nQuality, metadata);
+    const bool ok = EncodeGuarded(cinfo, err, picture, stream, nQuality, tables, metadata);
     jpeg_destroy_compress(&cinfo);
     return ok;
 }

@@ -34,10 +34,6 @@ SourceMap MapFor(int orientation, int64_t w, int64_t h) {
     }
 }
 
-bool SwapsSides(int orientation) {
-    return orientation >= 5 && orientation <= 8;
-}
-
 // Pixels of 8 bits and more: each a run of bytes, copied in square tiles so that the rows and
 // columns of a turned picture both stay in cache.
 constexpr int32_t kTile = 64;
@@ -81,6 +77,10 @@ void CopyPackedPixels(const Picture& source, Picture& out, const SourceMap& m) {
 }
 
 }  // namespace
+
+bool SwapsSides(int orientation) {
+    return orientation >= 5 && orientation <= 8;
+}
 
 bool OrientPicture(Picture& picture, int orientation) {
     if (picture.IsEmpty() || orientation < 2 || orientation > 8) return true;

@@ -12,6 +12,10 @@ namespace pixmill {
 // along the other diagonal, 8 to be turned a quarter anticlockwise.
 constexpr int kOrientationUpright = 1;
 
+// Whether the stored picture is the upright one turned a quarter (5 to 8): its width is the
+// upright picture's height.
+bool SwapsSides(int orientation);
+
 // Makes the picture appear as a viewer shows it for that orientation: width and height (and the
 // resolutions) swap for 5 to 8. 1 and values outside 1 to 8 leave it alone. False, with the
 // picture unchanged, only when memory is short.

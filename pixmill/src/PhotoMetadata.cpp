@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Exif.h"
+#include "LastError.h"
 #include "Orientation.h"
 
 namespace pixmill {
@@ -29,7 +30,7 @@ bool AssignExif(std::vector<uint8_t>& block, ByteSpan exif) noexcept {
         block.insert(block.end(), exif.data, exif.data + exif.size);
     } catch (const std::bad_alloc&) {
         block.clear();
-        return false;
+        return Failed(NB_ERROR_TOO_LARGE);
     }
     return true;
 }
@@ -41,7 +42,7 @@ bool AssignBytes(std::vector<uint8_t>& block, const uint8_t* data, size_t size) 
         block.assign(data, data + size);
     } catch (const std::bad_alloc&) {
         block.clear();
-        return false;
+        return Failed(NB_ERROR_TOO_LARGE);
     }
     return true;
 }

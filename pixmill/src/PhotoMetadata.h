@@ -36,7 +36,7 @@ private:
     std::vector<uint8_t> m_exif;
 };
 
-// Copies bytes into a block; false when memory is short.
+// Copies bytes into a block; false, recorded as too large, when memory is short.
 bool AssignBytes(std::vector<uint8_t>& block, const uint8_t* data, size_t size) noexcept;
 
 }  // namespace pixmill

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "LastError.h"
+
 namespace pixmill {
 
 bool IsSupportedDepth(uint32_t bitsPerPixel) {
@@ -24,6 +26,12 @@ uint64_t DibStride(int64_t width, uint32_t bitsPerPixel) {
     return ((static_cast<uint64_t>(width) * bitsPerPixel + 31) / 32) * 4;
 }
 
+// A picture over the pixel limit is refused as memory short would be.
+static bool TooLarge() {
+    SetLastError(NB_ERROR_TOO_LARGE);
+    return false;
+}
+
 static void FillGreyRamp(RgbQuad* pPalette, uint32_t nEntries) {
     const uint32_t step = 255 / (nEntries - 1);
     for (uint32_t i = 0; i < nEntries; ++i) {
@@ -39,13 +47,13 @@ bool Picture::Make(const PictureShape& shape, bool zeroed) {
 
     const uint64_t stride = DibStride(shape.width, shape.bitsPerPixel);
     const uint64_t bytes = stride * static_cast<uint64_t>(shape.height);
-    if (bytes > kMaxPixelBytes) return false;
+    if (bytes > kMaxPixelBytes) return TooLarge();
 
     // Zero-filled without touching every page up front; a caller that writes every pixel is
     // spared the fill, but not the zero padding at the end of each row.
     PixelBlock pBits = zeroed ? AllocateZeroedBlock(static_cast<size_t>(bytes))
                               : AllocateUnfilledBlock(static_cast<size_t>(bytes));
-    if (!pBits) return false;
+    if (!pBits) return TooLarge();
     const uint64_t used = (static_cast<uint64_t>(shape.width) * shape.bitsPerPixel + 7) / 8;
     if (!zeroed && used < stride) {
         for (uint64_t row = 0; row < bytes; row += stride) {
@@ -57,7 +65,7 @@ bool Picture::Make(const PictureShape& shape, bool zeroed) {
     std::unique_ptr<RgbQuad[], FreeDeleter> pPalette;
     if (nPalette) {
         pPalette.reset(static_cast<RgbQuad*>(std::calloc(nPalette, sizeof(RgbQuad))));
-        if (!pPalette) return false;
+        if (!pPalette) return TooLarge();
         FillGreyRamp(pPalette.get(), nPalette);
     }
 

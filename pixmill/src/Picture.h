@@ -1,6 +1,7 @@
 // The in-memory picture behind ImageObject: a bottom-up DIB with its header fields and palette.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -91,6 +92,14 @@ public:
     uint32_t PaletteSize() const { return m_nPaletteSize; }
     RgbQuad* Palette() { return m_pPalette.get(); }
     const RgbQuad* Palette() const { return m_pPalette.get(); }
+    // Fills the palette from a reader's colour table: entry i < count becomes colourAt(i), every
+    // later entry black. Colours past the palette's end are not asked for.
+    template <class ColourAt>
+    void SetPalette(uint32_t count, ColourAt colourAt) {
+        const uint32_t used = std::min(count, m_nPaletteSize);
+        for (uint32_t i = 0; i < m_nPaletteSize; ++i)
+            m_pPalette[i] = i < used ? colourAt(i) : RgbQuad{0, 0, 0, 0};
+    }
 
     // The source's colour profile and camera information; cutting and resizing keep them.
     PictureMetadata& Metadata() { return m_metadata; }

@@ -10,6 +10,7 @@
 
 #include "AtomicFile.h"
 #include "FormatTable.h"
+#include "LastError.h"
 
 namespace pixmill {
 
@@ -38,11 +39,12 @@ private:
 // Reads a whole regular file. O_NONBLOCK keeps a FIFO from blocking the open.
 bool ReadWholeFile(const char* pszPath, FileBytes& out) {
     const int fd = open(pszPath, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
+    if (fd < 0) return Failed(ReadErrorCode(errno));
     FdCloser closer(fd);
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    if (info.st_size <= 0 || static_cast<uint64_t>(info.st_size) > kMaxFileBytes) return false;
+    if (fstat(fd, &info) != 0) return Failed(ReadErrorCode(errno));
+    if (!S_ISREG(info.st_mode) || info.st_size <= 0) return Failed(NB_ERROR_NOT_PICTURE);
+    if (static_cast<uint64_t>(info.st_size) > kMaxFileBytes) return Failed(NB_ERROR_TOO_LARGE);
 
     const auto expected = static_cast<size_t>(info.st_size);
     std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[expected]);
@@ -51,7 +53,7 @@ bool ReadWholeFile(const char* pszPath, FileBytes& out) {
     while (done < expected) {
         const ssize_t got = read(fd, data.get() + done, expected - done);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
+        if (got < 0) return Failed(ReadErrorCode(errno));
         if (got == 0) break;  // the file shrank since fstat: decode what is there
         done += static_cast<size_t>(got);
     }
@@ -60,21 +62,52 @@ bool ReadWholeFile(const char* pszPath, FileBytes& out) {
     return true;
 }
 
-bool DecodeFile(const FileFormat& format, const char* pszPath, Picture& decoded) {
+// Reads the file and hands its bytes to decode(ByteSpan, Picture&).
+template <class Decode>
+bool DecodeFile(const char* pszPath, Decode&& decode, Picture& decoded) {
     FileBytes bytes;
     if (!ReadWholeFile(pszPath, bytes)) return false;
-    return format.read(ByteSpan{bytes.data.get(), bytes.size}, decoded) && !decoded.IsEmpty();
+    if (decode(ByteSpan{bytes.data.get(), bytes.size}, decoded) && !decoded.IsEmpty()) return true;
+    SetLastErrorIfNone(NB_ERROR_NOT_PICTURE);  // unless the picture was refused as too large
+    return false;
+}
+
+// Why a writer that gave up failed: the stream's own error when it has one.
+bool WriterFailed(std::FILE* stream) {
+    SetLastErrorIfNone(std::ferror(stream) ? WriteErrorCode(errno) : NB_ERROR_OTHER);
+    return false;
 }
 
 }  // namespace
 
 bool LoadPictureFile(const char* pszPath, Picture& out) {
     const FileFormat* format = FindFileFormat(pszPath);
-    if (!format) return false;
+    if (!format) return Failed(NB_ERROR_NOT_PICTURE);
     Picture decoded;
     // The file's bytes are released inside DecodeFile, before the picture changes hands.
-    if (!DecodeFile(*format, pszPath, decoded)) return false;
+    if (!DecodeFile(pszPath, format->read, decoded)) return false;
     out = std::move(decoded);
+    return true;
+}
+
+bool LoadPictureFileForSize(const char* pszPath, SizeRequest request, Picture& out,
+                            LoadScale& scale) {
+    const FileFormat* format = FindFileFormat(pszPath);
+    if (!format) return Failed(NB_ERROR_NOT_PICTURE);
+    LoadScale made;
+    const auto decode = [&](ByteSpan file, Picture& picture) {
+        // Only JPEG decodes at a reduced size; the other readers deliver the whole picture.
+        if (format->read == ReadByContent && IsJpegData(file)) {
+            return ReadJpegForSize(file, request, picture, made);
+        }
+        if (!format->read(file, picture)) return false;
+        made = LoadScale{picture.Width(), picture.Height(), 1, 1};
+        return true;
+    };
+    Picture decoded;
+    if (!DecodeFile(pszPath, decode, decoded)) return false;
+    out = std::move(decoded);
+    scale = made;
     return true;
 }
 
@@ -83,7 +116,7 @@ bool SavePictureFile(const Picture& picture, const char* pszPath, int32_t nFlag)
     if (!format || !format->write || picture.IsEmpty()) return false;
     AtomicFile file;
     if (!file.Open(pszPath)) return false;
-    if (!format->write(picture, file.Stream(), nFlag)) return false;
+    if (!format->write(picture, file.Stream(), nFlag)) return WriterFailed(file.Stream());
     return file.Commit();
 }
 

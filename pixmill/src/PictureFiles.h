@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Codecs.h"
 #include "Picture.h"
 
 namespace pixmill {
@@ -10,6 +11,12 @@ namespace pixmill {
 // Reads the file at pszPath with the reader its extension selects into `out`. On failure `out`
 // is left exactly as it was.
 bool LoadPictureFile(const char* pszPath, Picture& out);
+
+// The same, for a picture wanted at about the request's size: a JPEG is decoded at the smallest
+// DCT scale that still covers it (the reusable cheap path for conversions, thumbnails and
+// measuring); other formats load whole. `scale` tells what was made.
+bool LoadPictureFileForSize(const char* pszPath, SizeRequest request, Picture& out,
+                            LoadScale& scale);
 
 // Writes the picture with the writer the extension selects. The file is replaced atomically:
 // on failure the previous file (or none) stays, and no temporary file is left behind.

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
+#include "MaskChannel.h"
+#include "PackedPixels.h"
 #include "Picture.h"
 
 namespace pixmill {
@@ -27,9 +28,7 @@ public:
     }
 
     SurfacePixel operator()(const uint8_t* row, int32_t x) const {
-        constexpr uint32_t perByte = 8 / Bits;
-        const uint32_t shift = (perByte - 1 - x % perByte) * Bits;
-        return m_table[(row[x / perByte] >> shift) & (kEntries - 1)];
+        return m_table[PackedPixel(row, static_cast<uint32_t>(x), Bits)];
     }
 
 private:
@@ -37,14 +36,13 @@ private:
     std::array<SurfacePixel, kEntries> m_table{};
 };
 
-// 16 bits: little-endian words split by the colour masks; channels narrower than 8 bits are
-// widened by repeating their bits (5 bits abcde become abcdeabc), so full scale stays 255.
+// 16 bits: little-endian words split by the colour masks (MaskChannel.h).
 class MaskedReader {
 public:
     explicit MaskedReader(const Picture& picture)
-        : m_red(picture.Shape().masks.red),
-          m_green(picture.Shape().masks.green),
-          m_blue(picture.Shape().masks.blue) {}
+        : m_red(picture.Shape().masks.red & 0xFFFF),
+          m_green(picture.Shape().masks.green & 0xFFFF),
+          m_blue(picture.Shape().masks.blue & 0xFFFF) {}
 
     SurfacePixel operator()(const uint8_t* row, int32_t x) const {
         const uint32_t word = row[2 * x] | (uint32_t{row[2 * x + 1]} << 8);
@@ -52,43 +50,9 @@ public:
     }
 
 private:
-    class Channel {
-    public:
-        explicit Channel(uint32_t mask) : m_mask(mask & 0xFFFF) {
-            if (!m_mask) return;
-            m_shift = std::countr_zero(m_mask);
-            const int width = std::countr_one(m_mask >> m_shift);
-            // Channels wider than 8 bits keep their top 8.
-            if (width > 8) m_shift += width - 8;
-            m_bits = width > 8 ? 8 : width;
-            for (uint32_t v = 0; v < (1u << m_bits); ++v) m_widen[v] = Widen(v, m_bits);
-        }
-
-        uint8_t operator()(uint32_t word) const {
-            if (!m_mask) return 0;
-            return m_widen[((word & m_mask) >> m_shift) & ((1u << m_bits) - 1)];
-        }
-
-    private:
-        static uint8_t Widen(uint32_t value, int bits) {
-            uint32_t out = 0;
-            int filled = 0;
-            while (filled < 8) {
-                out = (out << bits) | value;
-                filled += bits;
-            }
-            return static_cast<uint8_t>(out >> (filled - 8));
-        }
-
-        uint32_t m_mask;
-        int m_shift = 0;
-        int m_bits = 0;
-        std::array<uint8_t, 256> m_widen{};
-    };
-
-    Channel m_red;
-    Channel m_green;
-    Channel m_blue;
+    MaskChannel m_red;
+    MaskChannel m_green;
+    MaskChannel m_blue;
 };
 
 // 24 and 32 bits: blue, green, red first; the fourth byte of a 32-bit pixel is ignored.

@@ -12,6 +12,7 @@
 #include <png.h>
 
 #include "Codecs.h"
+#include "PackedPixels.h"
 #include "PhotoMetadata.h"
 #include "PixelRows.h"
 
@@ -104,12 +105,9 @@ void CopyPalette(png_structp png, png_infop info, Picture& picture) {
     png_colorp colours = nullptr;
     int count = 0;
     if (!png_get_PLTE(png, info, &colours, &count)) return;
-    RgbQuad* palette = picture.Palette();
-    std::fill_n(palette, picture.PaletteSize(), RgbQuad{0, 0, 0, 0});
-    const uint32_t n = std::min(static_cast<uint32_t>(std::max(count, 0)), picture.PaletteSize());
-    for (uint32_t i = 0; i < n; ++i) {
-        palette[i] = RgbQuad{colours[i].blue, colours[i].green, colours[i].red, 0};
-    }
+    picture.SetPalette(static_cast<uint32_t>(std::max(count, 0)), [colours](uint32_t i) {
+        return RgbQuad{colours[i].blue, colours[i].green, colours[i].red, 0};
+    });
 }
 
 bool MakePicture(png_structp png, png_infop info, uint16_t bits, Picture& picture) {
@@ -124,27 +122,14 @@ bool MakePicture(png_structp png, png_infop info, uint16_t bits, Picture& pictur
     return true;
 }
 
-// Widens a row of packed 2-bit pixels, in place, to 4-bit indices through `map`. It runs from
-// the right, reading each output byte's two pixels before writing it, so no input is lost.
-void WidenTwoBitRow(uint8_t* row, int32_t width, const uint8_t map[4]) {
-    const auto pixel = [row, width, map](int32_t x) -> uint8_t {
-        if (x >= width) return 0;
-        return map[(row[x / 4] >> (6 - 2 * (x % 4))) & 3];
-    };
-    for (int32_t out = (width + 1) / 2 - 1; out >= 0; --out) {
-        const uint8_t high = pixel(2 * out);
-        const uint8_t low = pixel(2 * out + 1);
-        row[out] = static_cast<uint8_t>(high << 4 | low);
-    }
-}
-
 void WidenTwoBitPicture(png_structp png, png_infop info, Picture& picture) {
     // Palette indices stay as they are; grey levels land on the 4-bit grey ramp (steps of 17).
     static constexpr uint8_t kIndices[4] = {0, 1, 2, 3};
     static constexpr uint8_t kGreys[4] = {0, 5, 10, 15};
     const bool grey = png_get_color_type(png, info) == PNG_COLOR_TYPE_GRAY;
     for (int32_t y = 0; y < picture.Height(); ++y) {
-        WidenTwoBitRow(picture.RowFromTop(y), picture.Width(), grey ? kGreys : kIndices);
+        uint8_t* row = picture.RowFromTop(y);
+        WidenTwoBitRow(row, row, static_cast<uint32_t>(picture.Width()), grey ? kGreys : kIndices);
     }
 }
 
@@ -276,8 +261,8 @@ bool WritePng(const Picture& picture, std::FILE* stream, int32_t) {
     png_infop info = png_create_info_struct(png);
     const bool ok = info && EncodeGuarded(png, info, picture, stream, rgbRow.get());
     png_destroy_write_struct(&png, &info);
-    // libpng does not check its final flush.
-    return ok && std::fflush(stream) == 0 && !std::ferror(stream);
+    // libpng does not check its final flush; the file's commit does.
+    return ok;
 }
 
 }  // namespace pixmill

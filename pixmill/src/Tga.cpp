@@ -5,6 +5,7 @@
 
 #include "Codecs.h"
 #include "LittleEndian.h"
+#include "PixelReaders.h"
 
 namespace pixmill {
 
@@ -125,23 +126,25 @@ bool ReadRunLengthPixels(ByteSpan data, RowCursor& cursor, size_t pixelBytes) {
 
 void ReadColourMap(const TgaHeader& h, const uint8_t* pMap, Picture& picture) {
     if (PixelKind(h) != kColourMapped) return;
+    // The map's entries start at index mapFirst; the indices below it are black.
     const size_t entryBytes = h.mapEntryBits / 8u;
-    RgbQuad* palette = picture.Palette();
-    std::fill(palette, palette + picture.PaletteSize(), RgbQuad{0, 0, 0, 0});
-    for (uint32_t i = 0; i < h.mapLength; ++i) {
-        const uint8_t* entry = pMap + i * entryBytes;
-        palette[h.mapFirst + i] = RgbQuad{entry[0], entry[1], entry[2], 0};
-    }
+    picture.SetPalette(uint32_t{h.mapFirst} + h.mapLength, [&](uint32_t i) {
+        if (i < h.mapFirst) return RgbQuad{0, 0, 0, 0};
+        const uint8_t* entry = pMap + (i - h.mapFirst) * entryBytes;
+        return RgbQuad{entry[0], entry[1], entry[2], 0};
+    });
 }
 
 // The file's pixel bytes for each row, top row first: the picture's own bytes, except 16-bit
-// pictures with other masks, which are converted to the file's 5-5-5 words.
+// pictures with other masks, which are converted to the file's 5-5-5 words: each channel read
+// as 8 bits as it is drawn, then its top 5 bits.
 class TgaRowSource {
 public:
     explicit TgaRowSource(const Picture& picture)
         : m_picture(picture),
           m_rowBytes(static_cast<size_t>(picture.Width()) * (picture.BitsPerPixel() / 8u)),
-          m_convert(picture.BitsPerPixel() == 16 && !IsFiveFiveFive(picture.Shape().masks)) {
+          m_convert(picture.BitsPerPixel() == 16 && !IsFiveFiveFive(picture.Shape().masks)),
+          m_reader(picture) {
         if (m_convert) m_converted.resize(m_rowBytes);
     }
 
@@ -150,12 +153,10 @@ public:
     const uint8_t* Row(int32_t yFromTop) {
         const uint8_t* pRow = m_picture.RowFromTop(yFromTop);
         if (!m_convert) return pRow;
-        const ColourMasks& masks = m_picture.Shape().masks;
-        for (size_t i = 0; i < m_rowBytes; i += 2) {
-            const uint32_t word = GetLe16(pRow + i);
-            PutLe16(m_converted.data() + i, Channel5(word, masks.red) << 10 |
-                                                Channel5(word, masks.green) << 5 |
-                                                Channel5(word, masks.blue));
+        for (int32_t x = 0; x < m_picture.Width(); ++x) {
+            const SurfacePixel pixel = m_reader(pRow, x);  // blue, green, red
+            PutLe16(m_converted.data() + 2 * x,
+                    (pixel[2] >> 3) << 10 | (pixel[1] >> 3) << 5 | (pixel[0] >> 3));
         }
         return m_converted.data();
     }
@@ -167,17 +168,10 @@ private:
                m.blue == fiveFiveFive.blue;
     }
 
-    // The channel the mask selects, scaled to 0..31.
-    static uint32_t Channel5(uint32_t word, uint32_t mask) {
-        if (mask == 0) return 0;
-        const uint32_t shift = static_cast<uint32_t>(__builtin_ctz(mask));
-        const uint32_t maximum = mask >> shift;
-        return (((word & mask) >> shift) * 31 + maximum / 2) / maximum;
-    }
-
     const Picture& m_picture;
     size_t m_rowBytes;
     bool m_convert;
+    MaskedReader m_reader;
     std::vector<uint8_t> m_converted;
 };
 

@@ -8,11 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "Codecs.h"
+#include "Guarded.h"
 #include "Orientation.h"
+#include "PackedPixels.h"
 #include "PhotoMetadata.h"
 #include "PixelRows.h"
 #include "TiffHandle.h"
@@ -169,11 +170,9 @@ bool SetColourMapPalette(TIFF* tif, const TiffLayout& layout, Picture& picture) 
     auto scale = [bEightBit](uint16_t value) {
         return static_cast<uint8_t>(bEightBit ? value : (value * 255u + 32767u) / 65535u);
     };
-    RgbQuad* palette = picture.Palette();
-    for (uint32_t i = 0; i < picture.PaletteSize(); ++i) palette[i] = RgbQuad{0, 0, 0, 0};
-    for (uint32_t i = 0; i < count; ++i) {
-        palette[i] = RgbQuad{scale(blue[i]), scale(green[i]), scale(red[i]), 0};
-    }
+    picture.SetPalette(count, [&](uint32_t i) {
+        return RgbQuad{scale(blue[i]), scale(green[i]), scale(red[i]), 0};
+    });
     return true;
 }
 
@@ -181,13 +180,11 @@ bool SetColourMapPalette(TIFF* tif, const TiffLayout& layout, Picture& picture) 
 void SetGreyPalette(const TiffLayout& layout, Picture& picture) {
     const uint32_t count = 1u << layout.bitsPerSample;
     const bool bInverted = layout.photometric == PHOTOMETRIC_MINISWHITE;
-    RgbQuad* palette = picture.Palette();
-    for (uint32_t i = 0; i < picture.PaletteSize(); ++i) palette[i] = RgbQuad{0, 0, 0, 0};
-    for (uint32_t i = 0; i < count; ++i) {
+    picture.SetPalette(count, [&](uint32_t i) {
         const uint32_t level = i * 255 / (count - 1);
         const auto shown = static_cast<uint8_t>(bInverted ? 255 - level : level);
-        palette[i] = RgbQuad{shown, shown, shown, 0};
-    }
+        return RgbQuad{shown, shown, shown, 0};
+    });
 }
 
 // ---- rows of samples as stored ----
@@ -254,10 +251,8 @@ void CopyIndices(const TiffLayout& layout, const uint8_t* samples, uint8_t* row)
         return;
     }
     // 2-bit indices widen to 4 bits, the nearest depth a picture has.
-    for (uint32_t x = 0; x < layout.width; x += 2) {
-        const uint8_t pair = samples[x / 4] << (2 * (x % 4));
-        row[x / 2] = static_cast<uint8_t>((pair >> 6) << 4 | ((pair >> 4) & 3));
-    }
+    static constexpr uint8_t kSameIndices[4] = {0, 1, 2, 3};
+    WidenTwoBitRow(samples, row, layout.width, kSameIndices);
 }
 
 uint8_t SampleAt(const uint8_t* samples, size_t index, uint16_t bits) {
@@ -468,20 +463,12 @@ bool EncodePicture(const Picture& picture, std::FILE* stream) {
 
 bool ReadTiff(ByteSpan file, Picture& out) {
     if (!file.data || file.size == 0) return false;
-    try {
-        return DecodeFirstDirectory(file, out);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return Guarded<bool>([&] { return DecodeFirstDirectory(file, out); });
 }
 
 bool WriteTiff(const Picture& picture, std::FILE* stream, int32_t /*nFlag*/) {
     if (picture.IsEmpty() || !stream) return false;
-    try {
-        return EncodePicture(picture, stream);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return Guarded<bool>([&] { return EncodePicture(picture, stream); });
 }
 
 }  // namespace pixmill

@@ -137,8 +137,7 @@ TiffHandle OpenTiffForWriting(TiffStreamTarget& target) {
 bool FinishTiffStream(TiffStreamTarget& target) {
     const uint64_t end = target.end;
     if (end > static_cast<uint64_t>(std::numeric_limits<off_t>::max() - target.base)) return false;
-    return fseeko(target.stream, static_cast<off_t>(target.base + end), SEEK_SET) == 0 &&
-           !std::ferror(target.stream);
+    return fseeko(target.stream, static_cast<off_t>(target.base + end), SEEK_SET) == 0;
 }
 
 }  // namespace pixmill

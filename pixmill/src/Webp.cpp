@@ -6,10 +6,10 @@
 
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "Codecs.h"
+#include "Guarded.h"
 #include "PhotoMetadata.h"
 
 namespace pixmill {
@@ -118,11 +118,7 @@ bool LooksLikeWebp(ByteSpan file) {
 
 bool ReadWebp(ByteSpan file, Picture& out) {
     if (!LooksLikeWebp(file)) return false;
-    try {
-        return DecodeWebp(file, out);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return Guarded<bool>([&] { return DecodeWebp(file, out); });
 }
 
 }  // namespace pixmill

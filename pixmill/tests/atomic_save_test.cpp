@@ -1,6 +1,12 @@
 // Saving replaces a file whole or not at all, and leaves no temporary file behind.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include "AtomicFile.h"
 #include "TestFiles.h"
@@ -75,7 +81,55 @@ TEST(AtomicSave, UnwritablePlacesFailAndLeaveNothing) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path("taken.bmp")));
 }
 
-TEST(AtomicFile, AnUncommittedFileVanishes) {
+// Saves in a child process whose files may grow to `limit` bytes, as on a full disk; the
+// export's result, or -1 when the child did not end normally.
+int SaveUnderSizeLimit(ImageObject* object, const std::string& target, int32_t flag, rlim_t limit) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+        const rlimit size{limit, limit};
+        if (setrlimit(RLIMIT_FSIZE, &size) != 0) std::_Exit(2);
+        std::_Exit(NbImg_SaveImageObject(object, target.c_str(), flag));
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// Files the file system refuses in part: a small one, held in the stream's buffer until the
+// commit flushes it, in every format, and one that fails in the writer's own writes. Each save
+// fails and leaves the old file as it was and no temporary file.
+TEST(AtomicSave, WritesTheFileSystemRefusesLeaveTheOldFile) {
+    const struct {
+        const char* name;
+        int32_t width, height, flag;
+    } cases[] = {
+        {"small.bmp", 60, 50, 0},   {"small.png", 60, 50, 0},  {"small.gif", 60, 50, 0},
+        {"small.tif", 60, 50, 0},   {"small.tga", 60, 50, -1}, {"small.jpg", 60, 50, 75},
+        {"large.bmp", 300, 200, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string target = folder.Path(c.name);
+        pixmill_test::WriteFile(target, kOldContent);
+        Object object = PatternObject(c.width, c.height, 24);
+        EXPECT_EQ(0, SaveUnderSizeLimit(object.get(), target, c.flag, 1000));
+        EXPECT_EQ(kOldContent, pixmill_test::ReadFile(target));
+        EXPECT_EQ(std::vector<std::string>{c.name}, folder.Names());
+        // Without the limit the same save succeeds.
+        EXPECT_EQ(1, SaveUnderSizeLimit(object.get(), target, c.flag, RLIM_INFINITY));
+    }
+}
+
+// Unnamed temporary files, and the named ones of file systems without them.
+class AtomicFileKinds : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { pixmill::UseUnnamedFiles(GetParam()); }
+    void TearDown() override { pixmill::UseUnnamedFiles(true); }
+};
+
+TEST_P(AtomicFileKinds, AnUncommittedFileVanishes) {
     TempFolder folder;
     const std::string target = folder.Path("settings.ini");
     pixmill_test::WriteFile(target, kOldContent);
@@ -83,17 +137,24 @@ TEST(AtomicFile, AnUncommittedFileVanishes) {
         pixmill::AtomicFile file;
         ASSERT_TRUE(file.Open(target.c_str()));
         std::fputs("half written", file.Stream());
-        EXPECT_EQ(2u, folder.Names().size());  // the target and the hidden temporary
+        // A named temporary shows beside the target while it is written; an unnamed one never.
+        const std::vector<std::string> names = folder.Names();
+        EXPECT_EQ(GetParam() ? 1u : 2u, names.size());
+        for (const std::string& name : names) {
+            if (name == "settings.ini") continue;
+            EXPECT_EQ(getpid(), pixmill::TemporaryOwner(name.c_str()));
+        }
     }
     EXPECT_EQ(kOldContent, pixmill_test::ReadFile(target));
     EXPECT_EQ(std::vector<std::string>{"settings.ini"}, folder.Names());
 }
 
-TEST(AtomicFile, CommitWorksWithARelativeNameAndALongOne) {
+TEST_P(AtomicFileKinds, CommitWorksWithARelativeNameALongOneAndOverAnExistingFile) {
     TempFolder folder;
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.Path());
     const std::string longName(250, 'n');
+    pixmill_test::WriteFile(longName, kOldContent);
     for (const std::string& name : {std::string("plain.txt"), longName}) {
         pixmill::AtomicFile file;
         ASSERT_TRUE(file.Open(name.c_str())) << name.size();
@@ -104,6 +165,63 @@ TEST(AtomicFile, CommitWorksWithARelativeNameAndALongOne) {
     EXPECT_EQ((Bytes{'n', 'e', 'w'}), pixmill_test::ReadFile(folder.Path("plain.txt")));
     EXPECT_EQ((Bytes{'n', 'e', 'w'}), pixmill_test::ReadFile(folder.Path(longName)));
     EXPECT_EQ(2u, folder.Names().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, AtomicFileKinds, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Unnamed" : "Named";
+                         });
+
+// The id of a process that has ended and been reaped.
+pid_t GonePid() {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST(AtomicFile, ASaveRemovesTheTemporariesOfGoneProcessesOnly) {
+    TempFolder folder;
+    const std::string gone = std::to_string(GonePid());
+    const std::string own = std::to_string(getpid());
+    const std::vector<std::string> kept = {
+        ".a.jpg.pixmill-" + own + "-Ab12Cd",  // this process may be saving it now
+        ".a.jpg.pixmill-1-Ab12Cd",            // init never goes
+        ".a.jpg.Ab12Cd",                      // not named by this library
+        ".a.jpg.pixmill-" + gone + "-Ab12C",  // not quite a temporary's name
+        "a.jpg.pixmill-" + gone + "-Ab12Cd",
+    };
+    const std::string stale = ".a.jpg.pixmill-" + gone + "-Ab12Cd";
+    for (const std::string& name : kept) pixmill_test::WriteFile(folder.Path(name), kOldContent);
+    pixmill_test::WriteFile(folder.Path(stale), kOldContent);
+    ASSERT_EQ(0, mkdir(folder.Path(".b.jpg.pixmill-" + gone + "-Ab12Cd").c_str(), 0700));
+
+    Object object = PatternObject(5, 4, 24);
+    ASSERT_EQ(1, NbImg_SaveImageObject(object.get(), folder.Path("other.bmp").c_str(), 0));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path(stale)));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder.Path(name))) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path(".b.jpg.pixmill-" + gone + "-Ab12Cd")));
+}
+
+TEST(AtomicFile, TemporaryOwnerReadsOnlyTheLibrarysNames) {
+    const struct {
+        const char* pszName;
+        pid_t owner;
+    } cases[] = {
+        {".a.jpg.pixmill-1234-Ab12Cd", 1234},
+        {"..pixmill-7-xxxxxx", 7},
+        {".a.pixmill-b.jpg.pixmill-99-ZZZZZZ", 99},
+        {"a.jpg.pixmill-1234-Ab12Cd", 0},
+        {".a.jpg.pixmill--Ab12Cd", 0},
+        {".a.jpg.pixmill-12x4-Ab12Cd", 0},
+        {".a.jpg.pixmill-1234-Ab12Cde", 0},
+        {".a.jpg.pixmill-1234567890-Ab12Cd", 0},
+        {".pixmill-1234-Ab12Cd", 0},
+        {".a.jpg.Ab12Cd", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.owner, pixmill::TemporaryOwner(c.pszName)) << c.pszName;
 }
 
 }  // namespace

@@ -159,6 +159,59 @@ TEST(Bmp, LongerInfoHeadersAndStandardThirtyTwoBitMasksLoad) {
     EXPECT_EQ(0xA0, picture.RowFromTop(1)[0]);
 }
 
+// 32-bit files whose masks are not blue, green, red bytes load with each pixel rewritten in
+// that order: 8-bit channels as they are, wider ones by their top 8 bits, narrower ones widened
+// by repeating their bits.
+TEST(Bmp, ThirtyTwoBitFilesWithOtherMasksLoadInBlueGreenRedOrder) {
+    struct Pixel {
+        uint32_t word;
+        uint8_t blue, green, red;
+    };
+    const struct {
+        const char* name;
+        std::vector<uint32_t> masks;  // red, green, blue
+        Pixel pixels[2];
+    } cases[] = {
+        {"red, green, blue from the top byte",
+         {0xFF000000, 0x00FF0000, 0x0000FF00},
+         {{0x123456AA, 0x56, 0x34, 0x12}, {0xFE8001FF, 0x01, 0x80, 0xFE}}},
+        {"red in the lowest byte",
+         {0x000000FF, 0x0000FF00, 0x00FF0000},
+         {{0xAA563412, 0x56, 0x34, 0x12}, {0x000180FE, 0x01, 0x80, 0xFE}}},
+        {"10 bits a channel",
+         {0x3FF00000, 0x000FFC00, 0x000003FF},
+         {{0xFFF80005, 0x01, 0x80, 0xFF}, {0x04B3455A, 0x56, 0x34, 0x12}}},
+        {"5-6-5 in the low half",
+         {0xF800, 0x07E0, 0x001F},
+         {{0xFFFFF801, 0x08, 0x00, 0xFF}, {0x00000400, 0x00, 0x82, 0x00}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BmpFields fields;
+        fields.width = 2;
+        fields.height = 1;
+        fields.bits = 32;
+        fields.compression = pixmill::kBiBitfields;
+        fields.masks = c.masks;
+        fields.paletteEntries = 0;
+        fields.pixelBytes = 8;
+        Bytes file = BuildBmp(fields);
+        const size_t pixelsAt = pixmill::GetLe32(&file[10]);
+        for (size_t x = 0; x < 2; ++x) pixmill::PutLe32(&file[pixelsAt + 4 * x], c.pixels[x].word);
+        Picture picture;
+        ASSERT_TRUE(DecodeBmp(file, picture));
+        EXPECT_EQ(32, picture.BitsPerPixel());
+        EXPECT_EQ(pixmill::kBiRgb, picture.Shape().compression);
+        for (size_t x = 0; x < 2; ++x) {
+            const uint8_t* p = picture.RowFromTop(0) + 4 * x;
+            const Pixel& e = c.pixels[x];
+            EXPECT_EQ((std::vector<uint8_t>{e.blue, e.green, e.red, 0}),
+                      std::vector<uint8_t>(p, p + 4))
+                << "pixel " << x;
+        }
+    }
+}
+
 TEST(Bmp, ShortPaletteAndShortPixelDataLoad) {
     BmpFields fields;
     fields.colorsUsed = 2;
@@ -213,9 +266,13 @@ TEST(Bmp, RefusesWhatItCannotReadSafely) {
          [](BmpFields& f) {
              f.bits = 16, f.compression = 3, f.masks = {0x7C01, 0x3E0, 0x1C};
          }},
-        {"RGBA order 32-bit masks",
+        {"overlapping 32-bit masks",
          [](BmpFields& f) {
-             f.bits = 32, f.compression = 3, f.masks = {0xFF000000, 0xFF0000, 0xFF00};
+             f.bits = 32, f.compression = 3, f.masks = {0xFF000000, 0x01FF0000, 0xFF00};
+         }},
+        {"zero 32-bit mask",
+         [](BmpFields& f) {
+             f.bits = 32, f.compression = 3, f.masks = {0xFF000000, 0, 0xFF00};
          }},
         {"over the pixel limit", [](BmpFields& f) { f.width = 100000, f.height = 100000; }},
         {"widest row", [](BmpFields& f) { f.width = 0x7FFFFFFF, f.bits = 32; }},

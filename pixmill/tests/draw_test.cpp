@@ -213,25 +213,6 @@ TEST(DrawRefusals, NullOrEmptyInputsGiveZeroAndTouchNothing) {
     EXPECT_EQ(before, surface.AllBytes());
 }
 
-// A surface whose rows would overlap, or that has no size, is unusable: the drawing is
-// accepted, as a drawing on an unusable device context is, and nothing is written.
-TEST(DrawRefusals, UnusableSurfaceIsNotWritten) {
-    ImageObject picture = CoordinatePicture(4, 4);
-    GuardedSurface surface(4, 4);
-    const std::vector<uint8_t> before = surface.AllBytes();
-    NbDC shortRows = *surface.dc();
-    shortRows.nStride = 12;
-    NbDC noWidth = *surface.dc();
-    noWidth.nWidth = 0;
-    NbDC negativeHeight = *surface.dc();
-    negativeHeight.nHeight = -4;
-    for (NbDC* dc : {&shortRows, &noWidth, &negativeHeight}) {
-        EXPECT_EQ(1, NbImg_DrawImageObjectOnDC(&picture, dc, 0, 0));
-        EXPECT_EQ(1, NbImg_DrawImageObjectOnDCRect(&picture, dc, 0, 0, 4, 4));
-    }
-    EXPECT_EQ(before, surface.AllBytes());
-}
-
 // Every depth shows its true colours: indexed through the palette, 16 bits through the masks
 // (5- and 6-bit channels widened by repeating their top bits), 24 and 32 bits as stored.
 struct DepthCase {
@@ -419,6 +400,40 @@ TEST_F(DrawFiles, NullSurfaceGivesZero) {
     EXPECT_EQ(0, NbImg_DrawImageOnDC(m_bmp.c_str(), nullptr, 0, 0));
     EXPECT_EQ(0, NbImg_DrawImageOnDCRect(m_bmp.c_str(), nullptr, 0, 0, 4, 4));
     EXPECT_EQ(0, NbImg_DrawImageRectOnDCRect(m_bmp.c_str(), nullptr, 0, 0, 4, 4, 0, 0, 4, 4));
+}
+
+// One rule for a surface that cannot be drawn on (no pixels, no size, or rows that would
+// overlap): all seven functions give 0, and nothing is written to it or to the capture's file.
+TEST_F(DrawFiles, UnusableSurfaceGivesZeroInEveryFunction) {
+    GuardedSurface surface(8, 8);
+    const std::vector<uint8_t> before = surface.AllBytes();
+    const std::string capture = m_folder.Path("capture.bmp");
+    const struct {
+        const char* name;
+        void (*spoil)(NbDC&);
+    } surfaces[] = {
+        {"no pixels", [](NbDC& dc) { dc.pBits = nullptr; }},
+        {"overlapping rows", [](NbDC& dc) { dc.nStride = 4 * dc.nWidth - 4; }},
+        {"no width", [](NbDC& dc) { dc.nWidth = 0; }},
+        {"negative height", [](NbDC& dc) { dc.nHeight = -8; }},
+    };
+    ImageObject* object = &m_picture;
+    const char* path = m_bmp.c_str();
+    for (const auto& s : surfaces) {
+        SCOPED_TRACE(s.name);
+        NbDC dc = *surface.dc();
+        s.spoil(dc);
+        EXPECT_EQ(0, NbImg_DrawImageObjectOnDC(object, &dc, 0, 0));
+        EXPECT_EQ(0, NbImg_DrawImageObjectOnDCRect(object, &dc, 0, 0, 8, 8));
+        EXPECT_EQ(0, NbImg_DrawImageObjectRectOnDCRect(object, &dc, 0, 0, 8, 8, 0, 0, 8, 8));
+        EXPECT_EQ(0, NbImg_DrawImageOnDC(path, &dc, 0, 0));
+        EXPECT_EQ(0, NbImg_DrawImageOnDCRect(path, &dc, 0, 0, 8, 8));
+        EXPECT_EQ(0, NbImg_DrawImageRectOnDCRect(path, &dc, 0, 0, 8, 8, 0, 0, 8, 8));
+        EXPECT_EQ(0, NbImg_CaptureDCToJPEG(&dc, 0, 0, 8, 8, capture.c_str(), 0));
+        EXPECT_EQ(NB_BLACKONWHITE, dc.nStretchMode);
+        EXPECT_EQ(before, surface.AllBytes());
+        EXPECT_FALSE(std::filesystem::exists(capture));
+    }
 }
 
 }  // namespace

@@ -188,6 +188,10 @@ TEST(Jpeg, QualityFlagSetsTheQuality) {
         EXPECT_EQ(standard, Encode(WriteJpeg, picture, outside));
     }
     EXPECT_NE(standard, Encode(WriteJpeg, picture, 80));
+    // 100, the top of the range, is a quality of its own: larger than 95, not the default.
+    const Bytes best = Encode(WriteJpeg, picture, 100);
+    EXPECT_NE(standard, best);
+    EXPECT_LT(high.size(), best.size());
 }
 
 TEST(Jpeg, TransparentPixelsKeepTheirColour) {

@@ -22,13 +22,23 @@ Picture Photo(int32_t width, int32_t height) {
     return codec_test::SmoothPicture(width, height, 24);
 }
 
-// Loads the file, cuts a part of it, resizes the part to 30 x 20 and saves it as `out`.
-pixmill_test::Object LoadCutAndResize(const std::string& path) {
+enum class Resize { Nearest, Smooth };
+
+const char* ResizeName(Resize resize) {
+    return resize == Resize::Nearest ? "nearest" : "smooth";
+}
+
+// Loads the file, cuts a part of it and resizes the part to 30 x 20, by the nearest pixel or
+// smoothly.
+pixmill_test::Object LoadCutAndResize(const std::string& path, Resize resize = Resize::Nearest) {
     pixmill_test::Object loaded(NbImg_CreateImageObjectByFile(path.c_str()));
     if (!loaded) return loaded;
     pixmill_test::Object cut(NbImg_CreateEmptyImageObject());
     if (!NbImg_GetImageObjectSubBlock(loaded.get(), cut.get(), 2, 3, 20, 30)) return nullptr;
-    if (!NbImg_StretchImageObject(cut.get(), 30, 20)) return nullptr;
+    const int32_t resized = resize == Resize::Nearest
+                                ? NbImg_StretchImageObject(cut.get(), 30, 20)
+                                : NbImg_ResampleImageObject(cut.get(), 0, 0, 18, 27, 1, 1, 30, 20);
+    if (!resized) return nullptr;
     return cut;
 }
 
@@ -62,15 +72,18 @@ TEST(Metadata, ProfileRoundTripsByteForByteIntoJpegCopies) {
     pixmill_test::TempFolder folder;
     for (const ProfileSource& source : kProfileSources) {
         for (const Bytes& icc : {kLargeProfile, Bytes{}}) {
-            SCOPED_TRACE(testing::Message() << source.name << ", profile of " << icc.size());
-            const std::string path = folder.Path(std::string("in.") + source.extension);
-            pixmill_test::WriteFile(path, source.make(Photo(40, 36), icc));
-            const pixmill_test::Object copy = LoadCutAndResize(path);
-            ASSERT_TRUE(copy);
-            EXPECT_EQ(icc, copy->picture.Metadata().icc);
-            const std::string out = folder.Path("out.jpg");
-            ASSERT_EQ(1, NbImg_SaveImageObject(copy.get(), out.c_str(), 80));
-            EXPECT_EQ(icc, ReadJpegMetadata(pixmill_test::ReadFile(out)).icc);
+            for (const Resize resize : {Resize::Nearest, Resize::Smooth}) {
+                SCOPED_TRACE(testing::Message() << source.name << ", profile of " << icc.size()
+                                                << ", " << ResizeName(resize));
+                const std::string path = folder.Path(std::string("in.") + source.extension);
+                pixmill_test::WriteFile(path, source.make(Photo(40, 36), icc));
+                const pixmill_test::Object copy = LoadCutAndResize(path, resize);
+                ASSERT_TRUE(copy);
+                EXPECT_EQ(icc, copy->picture.Metadata().icc);
+                const std::string out = folder.Path("out.jpg");
+                ASSERT_EQ(1, NbImg_SaveImageObject(copy.get(), out.c_str(), 80));
+                EXPECT_EQ(icc, ReadJpegMetadata(pixmill_test::ReadFile(out)).icc);
+            }
         }
     }
 }
@@ -129,32 +142,34 @@ TEST(Metadata, CameraInformationGoesIntoJpegCopiesUprightAtTheirSizeWithoutThumb
          photo_test::WithPngChunk(codec_test::Encode(pixmill::WritePng, stored, 0), "eXIf",
                                   Bytes(intelExif.begin() + 6, intelExif.end()))},
     };
-    for (const Source& source : sources) {
-        SCOPED_TRACE(source.name);
-        const std::string path = folder.Path(source.file);
-        pixmill_test::WriteFile(path, source.bytes);
-        const pixmill_test::Object copy = LoadCutAndResize(path);
-        ASSERT_TRUE(copy);
-        const std::string out = folder.Path("out.jpg");
-        ASSERT_EQ(1, NbImg_SaveImageObject(copy.get(), out.c_str(), 80));
+    for (const Resize resize : {Resize::Nearest, Resize::Smooth}) {
+        for (const Source& source : sources) {
+            SCOPED_TRACE(testing::Message() << source.name << ", " << ResizeName(resize));
+            const std::string path = folder.Path(source.file);
+            pixmill_test::WriteFile(path, source.bytes);
+            const pixmill_test::Object copy = LoadCutAndResize(path, resize);
+            ASSERT_TRUE(copy);
+            const std::string out = folder.Path("out.jpg");
+            ASSERT_EQ(1, NbImg_SaveImageObject(copy.get(), out.c_str(), 80));
 
-        const photo_test::JpegMetadata written = ReadJpegMetadata(pixmill_test::ReadFile(out));
-        EXPECT_EQ(1, written.exifSegments);
-        const photo_test::ReadBack back = photo_test::ReadExif(written.exif);
-        ASSERT_TRUE(back.parsed);
-        EXPECT_EQ(1, back.orientation);
-        EXPECT_EQ(camera.date, back.date);
-        EXPECT_EQ(camera.make, back.make);
-        EXPECT_EQ(camera.model, back.model);
-        EXPECT_EQ(30u, back.pixelWidth);
-        EXPECT_EQ(20u, back.pixelHeight);
-        EXPECT_FALSE(back.thumbnail);
+            const photo_test::JpegMetadata written = ReadJpegMetadata(pixmill_test::ReadFile(out));
+            EXPECT_EQ(1, written.exifSegments);
+            const photo_test::ReadBack back = photo_test::ReadExif(written.exif);
+            ASSERT_TRUE(back.parsed);
+            EXPECT_EQ(1, back.orientation);
+            EXPECT_EQ(camera.date, back.date);
+            EXPECT_EQ(camera.make, back.make);
+            EXPECT_EQ(camera.model, back.model);
+            EXPECT_EQ(30u, back.pixelWidth);
+            EXPECT_EQ(20u, back.pixelHeight);
+            EXPECT_FALSE(back.thumbnail);
 
-        // The copy reads back upright, at its own size, not turned again.
-        int32_t size[2] = {};
-        ASSERT_EQ(1, NbImg_GetImageSize(out.c_str(), size));
-        EXPECT_EQ(30, size[0]);
-        EXPECT_EQ(20, size[1]);
+            // The copy reads back upright, at its own size, not turned again.
+            int32_t size[2] = {};
+            ASSERT_EQ(1, NbImg_GetImageSize(out.c_str(), size));
+            EXPECT_EQ(30, size[0]);
+            EXPECT_EQ(20, size[1]);
+        }
     }
 }
 

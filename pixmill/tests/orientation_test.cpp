@@ -20,14 +20,15 @@ using pixmill::Picture;
 
 namespace {
 
-// A 24-bit picture of 5 x 3 cells of 8 x 8 pixels, each cell its own colour far from the
-// others: JPEG keeps such cells nearly exact, and a pixel moved by one shows at a cell's edge.
-Picture CellPicture() {
+// A 24-bit picture of 5 x 3 square cells (8 pixels a side unless asked), each cell its own
+// colour far from the others: JPEG keeps such cells nearly exact, and a pixel moved by one shows
+// at a cell's edge.
+Picture CellPicture(int32_t side = 8) {
     Picture picture;
-    picture.Make(40, 24, 24);
-    for (int32_t y = 0; y < 24; ++y) {
-        for (int32_t x = 0; x < 40; ++x) {
-            const int cell = (y / 8) * 5 + x / 8;
+    picture.Make(5 * side, 3 * side, 24);
+    for (int32_t y = 0; y < 3 * side; ++y) {
+        for (int32_t x = 0; x < 5 * side; ++x) {
+            const int cell = (y / side) * 5 + x / side;
             uint8_t* pixel = picture.RowFromTop(y) + 3 * x;
             pixel[0] = static_cast<uint8_t>(cell % 3 * 120);
             pixel[1] = static_cast<uint8_t>(cell / 3 % 3 * 120);
@@ -145,6 +146,45 @@ TEST(Orientation, FilesLoadMeasureDrawCutAndResizeUpright) {
 
             ASSERT_EQ(1, NbImg_StretchImageObject(loaded.get(), 80, 48));
             ASSERT_NO_FATAL_FAILURE(ExpectShows(upright, loaded->picture, kind.tolerance, 0, 0, 2));
+        }
+    }
+}
+
+// A JPEG decoded at a reduced scale for a size is turned upright as a whole decode is: the
+// request, the picture and the reported full size are all upright, so a rectangle of the upright
+// picture maps onto the reduced one by the reported scale.
+TEST(Orientation, AJpegDecodedForASizeIsUprightAndMapsByItsScale) {
+    const Picture upright = CellPicture(32);  // 160 x 96
+    pixmill_test::TempFolder folder;
+    const std::string path = folder.Path("photo.jpg");
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(testing::Message() << "orientation " << orientation);
+        photo_test::CameraInfo info;
+        info.orientation = orientation;
+        pixmill_test::WriteFile(path, photo_test::JpegFile(StoredFor(upright, orientation),
+                                                           photo_test::MakeExif(info), {}));
+        pixmill_test::Object object(NbImg_CreateEmptyImageObject());
+        int32_t full[2] = {};
+        int32_t scale[2] = {};
+        ASSERT_EQ(1, NbImg_ImageObjectLoadForSize(object.get(), path.c_str(), 40, 20, full, scale));
+        EXPECT_EQ(160, full[0]);
+        EXPECT_EQ(96, full[1]);
+        EXPECT_EQ(2, scale[0]);
+        EXPECT_EQ(8, scale[1]);
+        ASSERT_EQ(40, object->picture.Width());
+        ASSERT_EQ(24, object->picture.Height());
+
+        // Cells 1 to 4 of rows 1 and 2 of the upright picture, at 8 x 8 pixels a cell.
+        ASSERT_EQ(1, NbImg_ResampleImageObject(object.get(), 32, 32, 160, 96, scale[0], scale[1],
+                                               32, 16));
+        for (int32_t j = 0; j < 2; ++j) {
+            for (int32_t i = 0; i < 4; ++i) {
+                const uint8_t* want =
+                    upright.RowFromTop(32 * (j + 1) + 16) + 3 * (32 * (i + 1) + 16);
+                const uint8_t* got = object->picture.RowFromTop(8 * j + 4) + 3 * (8 * i + 4);
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_NEAR(want[c], got[c], 10) << "cell " << i << ", " << j;
+            }
         }
     }
 }

@@ -288,4 +288,35 @@ TEST(PhoneFormats, RecognisedByContentUnderEveryExtensionAndNeverWritten) {
     }
 }
 
+// A phone's picture cut short is damaged like any other picture, and saving to a phone format's
+// extension fails for the reason any unknown format gives.
+TEST(PhoneFormats, FailuresTellTheirReasons) {
+    pixmill_test::TempFolder folder;
+    const Picture source = PhotoPicture(64, 48, 24);
+    const Bytes heic = HeifFile(heif_compression_HEVC, source, {});
+    const Bytes webp = WebpFile(source, false);
+    struct Named {
+        const char* name;
+        const Bytes& bytes;
+    };
+    for (const Named& file : {Named{"cut.heic", heic}, Named{"cut.webp", webp}}) {
+        SCOPED_TRACE(file.name);
+        const std::string path = folder.Path(file.name);
+        pixmill_test::WriteFile(
+            path, Bytes(file.bytes.begin(), file.bytes.begin() + file.bytes.size() / 2));
+        pixmill_test::Object object(NbImg_CreateEmptyImageObject());
+        EXPECT_EQ(0, NbImg_ImageObjectLoad(object.get(), path.c_str()));
+        EXPECT_EQ(NB_ERROR_NOT_PICTURE, NbImg_GetLastError());
+    }
+    pixmill_test::Object picture = pixmill_test::HoldingPicture(PhotoPicture(8, 8, 24));
+    EXPECT_EQ(0, NbImg_SaveImageObject(picture.get(), folder.Path("out.xyz").c_str(), 80));
+    const int32_t unknownFormat = NbImg_GetLastError();
+    EXPECT_NE(NB_ERROR_NONE, unknownFormat);
+    for (const char* name : {"out.heic", "out.webp"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(0, NbImg_SaveImageObjectEx(picture.get(), folder.Path(name).c_str(), 80, 0));
+        EXPECT_EQ(unknownFormat, NbImg_GetLastError());
+    }
+}
+
 }  // namespace

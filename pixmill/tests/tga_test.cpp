@@ -262,6 +262,25 @@ TEST(Tga, RefusesWhatItCannotReadSafely) {
     }
 }
 
+// Raw pixel data that stops inside the last pixel is refused, at every depth above 8 bits and
+// every byte short of a whole pixel; the whole data loads.
+TEST(Tga, RawDataEndingInsideTheLastPixelIsRefused) {
+    for (int depth : {15, 16, 24, 32}) {
+        const size_t pixelBytes = (depth + 7) / 8;
+        TgaFields fields;
+        fields.depth = static_cast<uint8_t>(depth);  // 2 x 2, raw true colour
+        const size_t whole = 4 * pixelBytes;
+        for (size_t shortBy = 1; shortBy < pixelBytes; ++shortBy) {
+            Picture picture;
+            EXPECT_FALSE(DecodeTga(Concat(TgaHeader(fields), Bytes(whole - shortBy, 7)), picture))
+                << depth << " bits, " << shortBy << " bytes short";
+        }
+        Picture picture;
+        EXPECT_TRUE(DecodeTga(Concat(TgaHeader(fields), Bytes(whole, 7)), picture))
+            << depth << " bits, whole";
+    }
+}
+
 TEST(Tga, EveryTruncationFails) {
     for (int32_t flag : {kRaw, kRunLength}) {
         const Bytes file = EncodeTga(RunnyPicture(9, 3, 8), flag);

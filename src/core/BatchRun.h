@@ -1,40 +1,42 @@
 // The batch run: converts the checked rows of the list, one after another, on a worker.
 //
-// The job walks the rows as they stood when the run started. Before each row it honours a stop
-// request; it skips rows removed or unchecked by then, and converts the checked ones, so check
-// boxes changed during the run count. What the user sees (the progress position, the end of the
-// run) is posted to the user-interface thread.
+// The job first plans the output name of every row (OutputPlan, with the settings as they stood
+// when the run was made), then walks the rows as they stood when the run started. Before each
+// row it honours a stop request; it skips rows removed or unchecked by then, and converts the
+// checked ones to their planned names, so check boxes changed during the run count. Each row it
+// reaches gets a result; after a stop, the checked rows left undone get "Stopped". What the user
+// sees (the progress position, each row's result, the end of the run) is posted to the
+// user-interface thread. The job never waits for that thread: the full bar is held there.
 #pragma once
 
 #include <chrono>
 #include <functional>
-#include <string>
 
+#include "AppSettings.h"
+#include "BatchResult.h"
+#include "Convert.h"
 #include "PicFileMgr.h"
 #include "PicRows.h"
 #include "WorkerThread.h"
 
-// How long the full bar stays up before the run reports its end.
+// How long the window shows the full bar before it reports the end of the run.
 inline constexpr std::chrono::milliseconds kFullBarHold{200};
 
-// Converts one list picture; true when its copy was written.
-using ConvertListPictureFn = std::function<bool(const PicFileInfo*)>;
+// Converts the picture pszSource into pszOutput with the run's settings; None when written.
+using ConvertToOutputFn = std::function<ConvertFailure(const char* pszSource, const char* pszOutput,
+                                                       const ConvertSettings& settings)>;
 
-// The real conversion: ConvertPicture with the settings as they stand for this picture.
-bool ConvertListPicture(const PicFileInfo* pInfo);
-
-// Both run on the user-interface thread.
-struct BatchReport {
+// Each runs on the user-interface thread; onResult may be empty.
+struct BatchRunReport {
     std::function<void(int nPosition)> onProgress;
-    std::function<void(int nConverted)> onFinished;
+    std::function<void(const PicRowPtr& row, const RowResult& result)> onResult;
+    std::function<void(const BatchSummary& summary)> onFinished;
 };
 
-WorkerJob MakeBatchJob(PicRowSnapshot rows, BatchReport report,
-                       ConvertListPictureFn convert = ConvertListPicture);
+// A run over the rows with the settings as they stand now (SnapshotConvertSettings).
+WorkerJob MakeBatchRunJob(PicRowSnapshot rows, BatchRunReport report,
+                          ConvertToOutputFn convert = ConvertToOutput);
 
 // The bar's position after nConverted of the nChecked rows counted at the start: the
 // percentage truncated, never above 100 (rows checked during the run may raise the count).
 int BatchProgressPosition(int nConverted, int nChecked);
-
-// "1 picture converted successfully.", "2 pictures converted successfully.", ...
-std::string BatchDoneMessage(int nConverted);

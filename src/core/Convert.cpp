@@ -1,15 +1,23 @@
 #include "Convert.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ImageLib.h"
+#include "PathParts.h"
 
 namespace {
+
+// The library refuses pictures whose pixels take more than this; a drawing surface is one.
+constexpr uint64_t kMaxSurfaceBytes = uint64_t{1} << 30;
 
 struct Rect {
     int64_t nLeft, nTop, nRight, nBottom;
@@ -38,21 +46,6 @@ private:
     ImageObject* m_pImage;
 };
 
-// A path split as the platform's splitter does it, with '/' as the only separator: the folder
-// up to and including the last '/', the stem up to the last '.' after it.
-struct PathParts {
-    std::string_view folder;
-    std::string_view stem;
-};
-
-PathParts SplitPath(std::string_view path) {
-    const size_t nSlash = path.rfind('/');
-    const std::string_view folder =
-        nSlash == std::string_view::npos ? "" : path.substr(0, nSlash + 1);
-    const std::string_view name = path.substr(folder.size());
-    return {folder, name.substr(0, name.rfind('.'))};
-}
-
 std::string_view Field(const char* pszField, size_t nSize) {
     return {pszField, strnlen(pszField, nSize)};
 }
@@ -66,88 +59,223 @@ std::string OutputFolder(const ConvertSettings& settings, std::string_view sourc
     return folder;
 }
 
+// Why the save of pszOut failed: the library's reason, else a missing folder found here.
+ConvertFailure SaveFailure(const char* pszOut) {
+    const ConvertFailure failure = LastLibraryFailure();
+    if (failure != ConvertFailure::Other) return failure;
+    const std::string folder(SplitPath(pszOut).folder);
+    struct stat info {};
+    const bool bFolder = stat(folder.empty() ? "." : folder.c_str(), &info) == 0;
+    return bFolder && S_ISDIR(info.st_mode) ? failure : ConvertFailure::FolderMissing;
+}
+
+ConvertFailure Saved(int32_t nResult, const char* pszOut) {
+    return nResult ? ConvertFailure::None : SaveFailure(pszOut);
+}
+
+// Where and how a copy is written: its name, the JPEG quality and the library's save options.
+struct SaveTarget {
+    const char* pszPath;
+    int32_t nQuality;
+    int32_t nOptions;  // NB_SAVE_ bits
+};
+
+SaveTarget MakeSaveTarget(const char* pszOut, const ConvertSettings& settings) {
+    // The colour profile is part of the colours and always kept; the camera information as asked.
+    return {pszOut, settings.Quality, settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF};
+}
+
+ConvertFailure Save(const ImageHandle& image, const SaveTarget& target) {
+    return Saved(
+        NbImg_SaveImageObjectEx(image.Get(), target.pszPath, target.nQuality, target.nOptions),
+        target.pszPath);
+}
+
 // Draws the rectangle of the picture at the target size on a 32-bit surface and writes that:
-// for pictures the library does not resize or cut (fewer than 8 bits per pixel).
-bool DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t nWidth, int32_t nHeight,
-                    const char* pszOut, int32_t nQuality) {
-    if (nWidth > INT32_MAX / 4) return false;
+// for pictures the library does not resize or cut (fewer than 8 bits per pixel). A surface
+// over the library's pixel limit could never be written, so it is not even made.
+ConvertFailure DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t nWidth,
+                              int32_t nHeight, const SaveTarget& target) {
     const uint64_t nBytes =
         uint64_t{4} * static_cast<uint64_t>(nWidth) * static_cast<uint64_t>(nHeight);
+    if (nWidth > INT32_MAX / 4 || nBytes > kMaxSurfaceBytes) return ConvertFailure::TooLarge;
     std::unique_ptr<uint8_t[]> pBits(new (std::nothrow) uint8_t[nBytes]);
-    if (!pBits) return false;
+    if (!pBits) return ConvertFailure::TooLarge;
     NbDC dc{pBits.get(), nWidth, nHeight, nWidth * 4, 32, NB_COLORONCOLOR};
     if (!NbImg_DrawImageObjectRectOnDCRect(
             pImage, &dc, static_cast<int32_t>(source.nLeft), static_cast<int32_t>(source.nTop),
             static_cast<int32_t>(source.nRight), static_cast<int32_t>(source.nBottom), 0, 0, nWidth,
             nHeight)) {
-        return false;
+        return LastLibraryFailure();
     }
-    return NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, pszOut, nQuality) != 0;
+    return Saved(NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, target.pszPath, target.nQuality),
+                 target.pszPath);
 }
 
-// Resizes the whole picture in place and writes it; when the library left the size as it was,
-// draws it at the target size instead.
-bool StretchAndSave(const ImageHandle& image, int32_t nWidth, int32_t nHeight, const char* pszOut,
-                    int32_t nQuality, int32_t nSaveOptions) {
-    NbImg_StretchImageObject(image.Get(), nWidth, nHeight);
+// Resizes the whole picture in place and writes it. A size the library refuses fails at once;
+// a picture the library leaves as it was (fewer than 8 bits per pixel) is drawn at the target
+// size instead.
+ConvertFailure StretchAndSave(const ImageHandle& image, int32_t nWidth, int32_t nHeight,
+                              const SaveTarget& target) {
+    if (!NbImg_StretchImageObject(image.Get(), nWidth, nHeight)) return ConvertFailure::TooLarge;
     const Rect bounds = image.Bounds();
-    if (bounds.IsEmpty()) return false;
+    if (bounds.IsEmpty()) return ConvertFailure::Other;
     if (bounds.nRight == nWidth && bounds.nBottom == nHeight) {
-        return NbImg_SaveImageObjectEx(image.Get(), pszOut, nQuality, nSaveOptions) != 0;
+        return Save(image, target);
     }
-    return DrawAndCapture(image.Get(), bounds, nWidth, nHeight, pszOut, nQuality);
+    return DrawAndCapture(image.Get(), bounds, nWidth, nHeight, target);
 }
 
-// The one-picture rectangle, clipped to the picture.
-Rect OnePicRect(const PicFileInfo& info, const ConvertSettings& s, const Rect& bounds) {
-    const Rect wanted = s.OneFullPic
-                            ? Rect{0, 0, info.nWidth, info.nHeight}
-                            : Rect{s.OneSelLeft, s.OneSelTop, int64_t{s.OneSelLeft} + s.OneSelWidth,
-                                   int64_t{s.OneSelTop} + s.OneSelHeight};
-    return {std::max(wanted.nLeft, bounds.nLeft), std::max(wanted.nTop, bounds.nTop),
-            std::min(wanted.nRight, bounds.nRight), std::min(wanted.nBottom, bounds.nBottom)};
+// Loads the source into the image; a missing file is found before the library is asked.
+// Why the library could not load the source: a missing file is told apart here, so that even a
+// library without a failure reason gives it.
+ConvertFailure LoadFailure(const char* pszSource) {
+    struct stat info {};
+    if (stat(pszSource, &info) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return ConvertFailure::FileMissing;
+    const ConvertFailure failure = LastLibraryFailure();
+    return failure == ConvertFailure::Other ? ConvertFailure::NotAPicture : failure;
 }
 
-bool CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t nWidth, int32_t nHeight,
-                       const char* pszOut, int32_t nQuality, int32_t nSaveOptions) {
+// Loads the source into the image.
+ConvertFailure Load(const ImageHandle& image, const char* pszSource) {
+    if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
+    if (NbImg_ImageObjectLoad(image.Get(), pszSource)) return ConvertFailure::None;
+    return LoadFailure(pszSource);
+}
+
+// The one-picture rectangle, before it is clipped to the picture.
+Rect OnePicRect(const PicFileInfo& info, const ConvertSettings& s) {
+    return s.OneFullPic ? Rect{0, 0, info.nWidth, info.nHeight}
+                        : Rect{s.OneSelLeft, s.OneSelTop, int64_t{s.OneSelLeft} + s.OneSelWidth,
+                               int64_t{s.OneSelTop} + s.OneSelHeight};
+}
+
+Rect Clip(const Rect& rect, const Rect& bounds) {
+    return {std::max(rect.nLeft, bounds.nLeft), std::max(rect.nTop, bounds.nTop),
+            std::min(rect.nRight, bounds.nRight), std::min(rect.nBottom, bounds.nBottom)};
+}
+
+ConvertFailure CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t nWidth,
+                                 int32_t nHeight, const SaveTarget& target) {
     const Rect bounds = image.Bounds();
     if (rect.nLeft == 0 && rect.nTop == 0 && rect.nRight == bounds.nRight &&
         rect.nBottom == bounds.nBottom) {
-        return StretchAndSave(image, nWidth, nHeight, pszOut, nQuality, nSaveOptions);
+        return StretchAndSave(image, nWidth, nHeight, target);
     }
     const ImageHandle cut;
-    if (!cut.Get()) return false;
+    if (!cut.Get()) return ConvertFailure::Other;
     if (NbImg_GetImageObjectSubBlock(image.Get(), cut.Get(), static_cast<int32_t>(rect.nLeft),
                                      static_cast<int32_t>(rect.nTop),
                                      static_cast<int32_t>(rect.nRight),
                                      static_cast<int32_t>(rect.nBottom))) {
         image.Release();  // only the cut is needed from here on
-        return StretchAndSave(cut, nWidth, nHeight, pszOut, nQuality, nSaveOptions);
+        return StretchAndSave(cut, nWidth, nHeight, target);
     }
-    return DrawAndCapture(image.Get(), rect, nWidth, nHeight, pszOut, nQuality);
+    // Only a picture the library does not cut (fewer than 8 bits per pixel) is drawn instead.
+    if (LastLibraryFailure() == ConvertFailure::TooLarge) return ConvertFailure::TooLarge;
+    return DrawAndCapture(image.Get(), rect, nWidth, nHeight, target);
+}
+
+// What the target asks of the smooth path: a size, and the rectangle of the file's picture that
+// is resized to it (null for the whole picture).
+struct SmoothJob {
+    int32_t nWidth, nHeight;
+    const Rect* pRect;
+};
+
+// A picture loaded for a given size: the file's picture bounds and the factor num / den by which
+// the loaded picture is reduced.
+struct ScaledLoad {
+    Rect bounds;
+    int32_t nNum = 1, nDen = 1;
+};
+
+bool LoadForSize(const ImageHandle& image, const char* pszPath, int64_t nWidth, int64_t nHeight,
+                 ScaledLoad& loaded) {
+    int32_t full[2] = {0, 0};
+    int32_t scale[2] = {1, 1};
+    const auto fit = [](int64_t n) {
+        return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
+    };
+    if (!NbImg_ImageObjectLoadForSize(image.Get(), pszPath, fit(nWidth), fit(nHeight), full, scale))
+        return false;
+    loaded = {Rect{0, 0, full[0], full[1]}, scale[0], scale[1]};
+    return true;
+}
+
+// How large the whole picture must be decoded for the rectangle's share to cover the target,
+// from the picture's measured bounds; 0 x 0 (the whole picture) when they are not known.
+std::pair<int64_t, int64_t> CoveringSize(const Rect& measured, const SmoothJob& job) {
+    if (!job.pRect) return {job.nWidth, job.nHeight};
+    const Rect rect = Clip(*job.pRect, measured);
+    if (rect.IsEmpty()) return {0, 0};
+    const int64_t nRectWidth = rect.nRight - rect.nLeft;
+    const int64_t nRectHeight = rect.nBottom - rect.nTop;
+    return {(job.nWidth * measured.nRight + nRectWidth - 1) / nRectWidth,
+            (job.nHeight * measured.nBottom + nRectHeight - 1) / nRectHeight};
+}
+
+// Whether the rectangle, at the loaded scale, still has at least the target's pixels.
+bool Covers(const Rect& rect, const ScaledLoad& loaded, const SmoothJob& job) {
+    if (loaded.nNum >= loaded.nDen) return true;
+    return (rect.nRight - rect.nLeft) * loaded.nNum >= int64_t{job.nWidth} * loaded.nDen &&
+           (rect.nBottom - rect.nTop) * loaded.nNum >= int64_t{job.nHeight} * loaded.nDen;
+}
+
+// The smooth path: the picture decoded at the smallest size whose share still covers the target
+// (a JPEG at one of libjpeg's DCT scales), then the rectangle resampled to the target. The
+// rectangle stays in the file's coordinates; the library maps it by the scale it reports.
+// pszSource's measured bounds serve a cut only; a whole picture needs none.
+ConvertFailure ResampleAndSave(const ImageHandle& image, const char* pszSource,
+                               const Rect& measured, const SmoothJob& job,
+                               const SaveTarget& target) {
+    if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
+    ScaledLoad loaded;
+    const auto [nCoverWidth, nCoverHeight] = CoveringSize(measured, job);
+    if (!LoadForSize(image, pszSource, nCoverWidth, nCoverHeight, loaded))
+        return LoadFailure(pszSource);
+    const Rect rect = job.pRect ? Clip(*job.pRect, loaded.bounds) : loaded.bounds;
+    if (rect.IsEmpty()) return ConvertFailure::Other;
+    // A measured size older than the file can ask for too small a decode: then decode it whole.
+    if (!Covers(rect, loaded, job) && !LoadForSize(image, pszSource, 0, 0, loaded))
+        return LoadFailure(pszSource);
+    if (!NbImg_ResampleImageObject(
+            image.Get(), static_cast<int32_t>(rect.nLeft), static_cast<int32_t>(rect.nTop),
+            static_cast<int32_t>(rect.nRight), static_cast<int32_t>(rect.nBottom), loaded.nNum,
+            loaded.nDen, job.nWidth, job.nHeight)) {
+        return ConvertFailure::TooLarge;
+    }
+    return Save(image, target);
 }
 
 }  // namespace
+
+std::string ListOutputName(std::string_view source, const ConvertSettings& settings) {
+    const std::string_view appendText = Field(settings.AppendText, sizeof settings.AppendText);
+    // The text is appended to a file name: a separator in it would lead elsewhere.
+    if (source.empty() || appendText.find('/') != std::string_view::npos) return {};
+    const PathParts parts = SplitPath(source);
+    std::string name = OutputFolder(settings, parts.folder);
+    name.append(parts.stem).append(appendText).append(".jpg");
+    return name;
+}
 
 bool MakeOutputName(const PicFileInfo* pInfo, const ConvertSettings& settings, char* pszOut) {
     if (!pszOut) return false;
     pszOut[0] = '\0';
     if (!pInfo || !pInfo->szFileName[0]) return false;
-    const std::string_view appendText = Field(settings.AppendText, sizeof settings.AppendText);
     const PathParts source = SplitPath(Field(pInfo->szFileName, sizeof pInfo->szFileName));
     std::string name;
     if (!pInfo->szNewName[0]) {
-        // The text is appended to a file name: a separator in it would lead elsewhere.
-        if (appendText.find('/') != std::string_view::npos) return false;
-        name = OutputFolder(settings, source.folder);
-        name.append(source.stem).append(appendText);
+        name = ListOutputName(pInfo->szFileName, settings);
+        if (name.empty()) return false;
     } else {
         const PathParts typed = SplitPath(Field(pInfo->szNewName, sizeof pInfo->szNewName));
         name = typed.folder.empty() ? OutputFolder(settings, source.folder)
                                     : std::string(typed.folder);
-        name.append(typed.stem);
+        name.append(typed.stem).append(".jpg");
     }
-    name.append(".jpg");
     if (name.size() >= static_cast<size_t>(kOutputNameSize)) return false;
     // An empty append text would name the source itself: a batch never writes over its input.
     if (!pInfo->szNewName[0] && name == pInfo->szFileName) return false;
@@ -159,6 +287,22 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut) {
     return MakeOutputName(pInfo, SnapshotConvertSettings(), pszOut);
 }
 
+ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
+                               const ConvertSettings& settings) {
+    if (!pszSource || !pszSource[0] || !pszOutput || !pszOutput[0]) return ConvertFailure::Other;
+    if (settings.Width <= 0 || settings.Height <= 0) return ConvertFailure::Other;
+    const ImageHandle image;
+    const SaveTarget target = MakeSaveTarget(pszOutput, settings);
+    // Without the library's smooth resizing, the nearest-neighbour path serves.
+    if (settings.Smooth && ImageLibraryCanResample()) {
+        const SmoothJob job{settings.Width, settings.Height, nullptr};
+        return ResampleAndSave(image, pszSource, Rect{}, job, target);
+    }
+    const ConvertFailure failure = Load(image, pszSource);
+    if (failure != ConvertFailure::None) return failure;
+    return StretchAndSave(image, settings.Width, settings.Height, target);
+}
+
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings) {
     if (!pInfo || !pInfo->szFileName[0]) return false;
     const int32_t nWidth = bOnePic ? settings.OneNewWidth : settings.Width;
@@ -166,17 +310,24 @@ bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSetting
     if (nWidth <= 0 || nHeight <= 0) return false;
     char szOut[kOutputNameSize];
     if (!MakeOutputName(pInfo, settings, szOut)) return false;
+    if (!bOnePic)
+        return ConvertToOutput(pInfo->szFileName, szOut, settings) == ConvertFailure::None;
 
     ImageHandle image;
-    if (!image.Get() || !NbImg_ImageObjectLoad(image.Get(), pInfo->szFileName)) return false;
-    // The colour profile is part of the colours and always kept; the camera information as asked.
-    const int32_t nSaveOptions = settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF;
-    if (!bOnePic) {
-        return StretchAndSave(image, nWidth, nHeight, szOut, settings.Quality, nSaveOptions);
+    if (!image.Get()) return false;
+    const Rect onePicRect = OnePicRect(*pInfo, settings);
+    const SaveTarget target = MakeSaveTarget(szOut, settings);
+    // Without the library's smooth resizing, the nearest-neighbour path serves.
+    if (settings.Smooth && ImageLibraryCanResample()) {
+        const SmoothJob job{nWidth, nHeight, &onePicRect};
+        const Rect measured{0, 0, pInfo->nWidth, pInfo->nHeight};
+        return ResampleAndSave(image, pInfo->szFileName, measured, job, target) ==
+               ConvertFailure::None;
     }
-    const Rect rect = OnePicRect(*pInfo, settings, image.Bounds());
+    if (Load(image, pInfo->szFileName) != ConvertFailure::None) return false;
+    const Rect rect = Clip(onePicRect, image.Bounds());
     if (rect.IsEmpty()) return false;
-    return CutStretchAndSave(image, rect, nWidth, nHeight, szOut, settings.Quality, nSaveOptions);
+    return CutStretchAndSave(image, rect, nWidth, nHeight, target) == ConvertFailure::None;
 }
 
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic) {

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "AppSettings.h"
+#include "ConvertFailure.h"
 #include "PicFileMgr.h"
 
 // Output names hold at most 255 bytes; a longer composed name refuses the conversion.
@@ -16,14 +19,27 @@ inline constexpr int kOutputNameSize = 256;
 // empty source name, a name that would exceed 255 bytes, and (without szNewName) an append text
 // holding a '/' or a name that is the source itself.
 bool MakeOutputName(const PicFileInfo* pInfo, const ConvertSettings& settings, char* pszOut);
+// The list picture's output name as MakeOutputName composes it, before any check of its length
+// or of clashes; empty for an empty source or an append text holding a '/'.
+std::string ListOutputName(std::string_view source, const ConvertSettings& settings);
 bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut);  // with SnapshotConvertSettings()
 
 // Reads the picture, cuts the one-picture rectangle when bOnePic (the whole picture, from the
 // record's measured size, when OneFullPic), resizes it to exactly the target size (Width x Height,
 // or OneNewWidth x OneNewHeight when bOnePic) and writes it as JPEG at Quality under
-// MakeOutputName's name, replacing an existing file. The copy keeps the source's colour profile,
-// and its camera information when KeepExif (a picture drawn at the target size because the
-// library does not resize it, one of fewer than 8 bits, carries neither). True when the file was
-// written; false leaves nothing under the output name but what was there before.
+// MakeOutputName's name, replacing an existing file. The resize takes the nearest pixel, or with
+// Smooth, when the library can, filters (a JPEG is then decoded at a reduced scale first). The
+// copy keeps the source's colour profile, and its camera information when KeepExif (a picture
+// drawn at the target size because the library does not resize it, one of fewer than 8 bits,
+// carries neither). True when the file was written; false leaves nothing under the output name
+// but what was there before.
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings);
+
+// The batch run's conversion of one list picture into its planned output name: resized to
+// exactly Width x Height and written as JPEG at Quality with the metadata as ConvertPicture
+// keeps it, replacing an existing file. None when
+// the file was written; otherwise the reason, and nothing is left under the output name but
+// what was there before. A size the library refuses fails at once as TooLarge.
+ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
+                               const ConvertSettings& settings);
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic);  // with SnapshotConvertSettings()

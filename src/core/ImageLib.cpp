@@ -12,7 +12,8 @@
 
 namespace {
 
-// The library's exports, in table order.
+// The library's exports, in table order: the nineteen, then the newer ones, which are optional
+// (a library without one leaves its entry null, so its forwarder answers 0).
 #define PIXMILL_EXPORTS(X)               \
     X(NbImg_IsValidImage)                \
     X(NbImg_GetImageSize)                \
@@ -32,22 +33,22 @@ namespace {
     X(NbImg_DrawImageObjectRectOnDCRect) \
     X(NbImg_StretchImageObject)          \
     X(NbImg_GetImageObjectSubBlock)      \
-    X(NbImg_SaveImageObject)
-
-// Exports added after the nineteen. A library without them still serves; their forwarders say
-// what takes their place.
-#define PIXMILL_OPTIONAL_EXPORTS(X) X(NbImg_SaveImageObjectEx)
+    X(NbImg_SaveImageObject)             \
+    X(NbImg_GetLastError)                \
+    X(NbImg_ImageObjectLoadForSize)      \
+    X(NbImg_ResampleImageObject)         \
+    X(NbImg_SaveImageObjectEx)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
-    PIXMILL_EXPORTS(PIXMILL_EXPORT_INDEX) PIXMILL_OPTIONAL_EXPORTS(PIXMILL_EXPORT_INDEX)
+    PIXMILL_EXPORTS(PIXMILL_EXPORT_INDEX)
 #undef PIXMILL_EXPORT_INDEX
         kExportCount
 };
 
 constexpr const char* kExportNames[kExportCount] = {
 #define PIXMILL_EXPORT_NAME(name) #name,
-    PIXMILL_EXPORTS(PIXMILL_EXPORT_NAME) PIXMILL_OPTIONAL_EXPORTS(PIXMILL_EXPORT_NAME)
+    PIXMILL_EXPORTS(PIXMILL_EXPORT_NAME)
 #undef PIXMILL_EXPORT_NAME
 };
 
@@ -77,6 +78,11 @@ auto Forward(Export entry, Args... args) {
 }
 
 }  // namespace
+
+bool ImageLibraryCanResample() {
+    return g_table[k_NbImg_ImageObjectLoadForSize].load(std::memory_order_acquire) &&
+           g_table[k_NbImg_ResampleImageObject].load(std::memory_order_acquire);
+}
 
 int LoadImageLibrary() {
     std::lock_guard<std::mutex> lock(g_bindingLock);
@@ -196,6 +202,24 @@ int32_t NbImg_GetImageObjectSubBlock(ImageObject* pSource, ImageObject* pTarget,
 
 int32_t NbImg_SaveImageObject(ImageObject* pImage, const char* pszPath, int32_t nFlag) {
     return Forward<NbImg_SaveImageObject>(k_NbImg_SaveImageObject, pImage, pszPath, nFlag);
+}
+
+int32_t NbImg_GetLastError(void) {
+    return Forward<NbImg_GetLastError>(k_NbImg_GetLastError);
+}
+
+int32_t NbImg_ImageObjectLoadForSize(ImageObject* pImage, const char* pszPath, int32_t nWidth,
+                                     int32_t nHeight, int32_t* pnFullSize, int32_t* pnScale) {
+    return Forward<NbImg_ImageObjectLoadForSize>(k_NbImg_ImageObjectLoadForSize, pImage, pszPath,
+                                                 nWidth, nHeight, pnFullSize, pnScale);
+}
+
+int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft, int32_t nTop, int32_t nRight,
+                                  int32_t nBottom, int32_t nScaleNum, int32_t nScaleDen,
+                                  int32_t nWidth, int32_t nHeight) {
+    return Forward<NbImg_ResampleImageObject>(k_NbImg_ResampleImageObject, pImage, nLeft, nTop,
+                                              nRight, nBottom, nScaleNum, nScaleDen, nWidth,
+                                              nHeight);
 }
 
 // A library without it writes no metadata at all, so its plain save leaves out whatever an

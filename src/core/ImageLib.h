@@ -12,3 +12,6 @@ inline constexpr const char kImageLibraryName[] = "libpixmill.so";
 int LoadImageLibrary();
 // Drops a reference; the last one unloads the library. Nothing happens at a count of 0.
 void FreeImageLibrary();
+// Whether the bound library has the smooth resizing exports (NbImg_ImageObjectLoadForSize and
+// NbImg_ResampleImageObject); libraries from before them do not, and their forwarders answer 0.
+bool ImageLibraryCanResample();

@@ -9,7 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <limits>
+
+#include "TextNumber.h"
 
 namespace {
 
@@ -47,23 +48,6 @@ bool KeyValue(std::string_view line, std::string_view* pKey, std::string_view* p
     *pKey = Trim(line.substr(0, nEquals));
     *pValue = Trim(line.substr(nEquals + 1));
     return true;
-}
-
-int32_t ParseDecimal(std::string_view value) {
-    value = Trim(value);
-    bool bNegative = false;
-    if (!value.empty() && (value.front() == '-' || value.front() == '+')) {
-        bNegative = value.front() == '-';
-        value.remove_prefix(1);
-    }
-    int64_t nResult = 0;
-    for (char c : value) {
-        if (c < '0' || c > '9') break;
-        nResult = std::min<int64_t>(nResult * 10 + (c - '0'), int64_t{1} << 32);
-    }
-    if (bNegative) nResult = -nResult;
-    return static_cast<int32_t>(std::clamp<int64_t>(nResult, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -138,7 +122,7 @@ bool IniFile::FindValue(std::string_view section, std::string_view key,
 
 int32_t IniFile::GetInt(std::string_view section, std::string_view key, int32_t nDefault) const {
     std::string_view value;
-    return FindValue(section, key, &value) ? ParseDecimal(value) : nDefault;
+    return FindValue(section, key, &value) ? LeadingNumber(value) : nDefault;
 }
 
 void IniFile::GetString(std::string_view section, std::string_view key, const char* pszDefault,
@@ -155,7 +139,10 @@ void IniFile::SetString(std::string_view section, std::string_view key, std::str
     value = value.substr(0, value.find_first_of("\r\n"));
     const size_t nHeader = FindSection(section);
     if (nHeader == npos) {
-        m_lines.push_back("[" + std::string(section) + "]");
+        // Appended piece by piece: GCC 12 reports a false -Wrestrict for "[" + std::string.
+        std::string header = "[";
+        header.append(section).append("]");
+        m_lines.push_back(std::move(header));
         m_lines.push_back(std::string(key) + "=" + std::string(value));
         return;
     }

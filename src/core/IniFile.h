@@ -19,8 +19,8 @@ public:
     // leaves the old file and no temporary one.
     bool Save(const char* pszPath) const;
 
-    // The key's value read as a decimal integer (blanks, a sign, digits; no digits give 0), or
-    // nDefault when the key is missing. An empty value is a value.
+    // The key's value read by LeadingNumber (TextNumber.h), or nDefault when the key is missing.
+    // An empty value is a value: 0.
     int32_t GetInt(std::string_view section, std::string_view key, int32_t nDefault) const;
     // Copies the key's value, or pszDefault when it is missing, into pszBuffer, cut to nSize - 1
     // bytes and terminated.

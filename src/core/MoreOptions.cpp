@@ -1,10 +1,10 @@
 #include "MoreOptions.h"
 
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 
 #include "AppSettings.h"
+#include "TextNumber.h"
 
 namespace {
 
@@ -25,32 +25,21 @@ void CopyCutToCharacter(char* pszOut, size_t nSize, const char* pszText) {
     pszOut[nLength] = '\0';
 }
 
-}  // namespace
-
-int32_t EditTextNumber(const char* pszText) {
-    if (pszText == nullptr) return 0;
-    while (std::isspace(static_cast<unsigned char>(*pszText))) ++pszText;
-    const bool bNegative = *pszText == '-';
-    if (*pszText == '-' || *pszText == '+') ++pszText;
-    int64_t nValue = 0;
-    for (; std::isdigit(static_cast<unsigned char>(*pszText)); ++pszText) {
-        nValue = nValue * 10 + (*pszText - '0');
-        if (nValue > INT32_MAX) nValue = int64_t{INT32_MAX} + 1;  // held, no overflow
-    }
-    if (bNegative) nValue = -nValue;
-    if (nValue > INT32_MAX) return INT32_MAX;
-    if (nValue < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(nValue);
+// An edit field's text read as a number; a missing text reads as no number.
+int32_t FieldNumber(const char* pszText) {
+    return pszText != nullptr ? LeadingNumber(pszText) : 0;
 }
 
+}  // namespace
+
 const char* StoreMoreOptions(const char* pszWidth, const char* pszHeight, const char* pszText) {
-    const int32_t nWidth = EditTextNumber(pszWidth);
+    const int32_t nWidth = FieldNumber(pszWidth);
     if (nWidth <= kMinimumSizeExclusive) return kWidthTooSmall;
     {
         auto lock = LockAppSettings();
         AppSettings.Width = nWidth;
     }
-    const int32_t nHeight = EditTextNumber(pszHeight);
+    const int32_t nHeight = FieldNumber(pszHeight);
     if (nHeight <= kMinimumSizeExclusive) return kHeightTooSmall;
     {
         auto lock = LockAppSettings();

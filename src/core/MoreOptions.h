@@ -8,11 +8,7 @@ inline constexpr char kWidthTooSmall[] = "The width of new picture is too small.
 inline constexpr char kHeightTooSmall[] = "The height of the new picture is too small.";
 inline constexpr char kInvalidAppendText[] = "Invalid appended text for the new picture name.";
 
-// The number at the start of an edit field's text, read as atol does (leading blanks, a sign,
-// digits up to the first other character; 0 without digits), held to the 32-bit range.
-int32_t EditTextNumber(const char* pszText);
-
-// Checks the fields in order and stores each one that passes, so what passed before a failure
+// Checks the fields in order (each width and height text read by LeadingNumber, TextNumber.h) and stores each one that passes, so what passed before a failure
 // stays stored. Null when all were stored, else the message of the first failure.
 const char* StoreMoreOptions(const char* pszWidth, const char* pszHeight, const char* pszText);
 

@@ -1,21 +1,18 @@
 #include "OnePicPage.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 
+#include "PathParts.h"
+
 std::string DefaultNewName(const char* pszPath, const char* pszAppendText) {
-    const std::string path = pszPath != nullptr ? pszPath : "";
-    const size_t nSlash = path.find_last_of('/');
-    const std::string name = nSlash == std::string::npos ? path : path.substr(nSlash + 1);
-    const size_t nDot = name.find_last_of('.');
-    const std::string stem = nDot == std::string::npos ? name : name.substr(0, nDot);
-    const std::string ext = nDot == std::string::npos ? "" : name.substr(nDot);
+    const PathParts parts = SplitPath(pszPath != nullptr ? pszPath : "");
     const bool bAppend = pszAppendText != nullptr && pszAppendText[0] != '\0';
-    return stem + (bAppend ? pszAppendText : kDefaultAppendText) + ext;
+    std::string name(parts.stem);
+    name.append(bAppend ? pszAppendText : kDefaultAppendText).append(parts.extension);
+    return name;
 }
 
 namespace {
@@ -31,23 +28,6 @@ int32_t SaturatedSum(int32_t a, int32_t b) {
 
 PanelRect RegionRect(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight) {
     return {nLeft, nTop, SaturatedSum(nLeft, nWidth), SaturatedSum(nTop, nHeight)};
-}
-
-int32_t LeadingNumber(const std::string& szText) {
-    size_t i = 0;
-    while (i < szText.size() && std::isspace(static_cast<unsigned char>(szText[i]))) ++i;
-    bool bNegative = false;
-    if (i < szText.size() && (szText[i] == '-' || szText[i] == '+')) {
-        bNegative = szText[i] == '-';
-        ++i;
-    }
-    constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-    int64_t n = 0;
-    for (; i < szText.size() && std::isdigit(static_cast<unsigned char>(szText[i])); ++i) {
-        n = std::min<int64_t>(n * 10 + (szText[i] - '0'), kLimit);
-    }
-    if (bNegative) return static_cast<int32_t>(-n);
-    return static_cast<int32_t>(std::min<int64_t>(n, kLimit - 1));
 }
 
 OneOptionsProblem CheckOneOptions(int32_t nNewWidth, int32_t nNewHeight, bool bNewNameEmpty) {

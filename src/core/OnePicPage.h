@@ -9,6 +9,7 @@
 #include "Convert.h"
 #include "PanelGeometry.h"
 #include "PicFileMgr.h"
+#include "TextNumber.h"  // LeadingNumber, for the page's fields
 
 // "_small" stands in for an empty append text.
 inline constexpr char kDefaultAppendText[] = "_small";
@@ -19,10 +20,6 @@ std::string DefaultNewName(const char* pszPath, const char* pszAppendText);
 
 // (nLeft, nTop, nLeft + nWidth, nTop + nHeight), in picture pixels; the sums saturate.
 PanelRect RegionRect(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight);
-
-// The number at the start of a field's text, after blanks and an optional sign; 0 when there is
-// none. Values beyond 32 bits are held at the nearest limit.
-int32_t LeadingNumber(const std::string& szText);
 
 // The first problem of the new size and name, in the order they are checked.
 enum class OneOptionsProblem { None, NewWidth, NewHeight, NewName };

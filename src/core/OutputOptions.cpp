@@ -19,7 +19,7 @@ bool IsUsableFolder(const char* pszFolder) {
 }  // namespace
 
 const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t nQuality,
-                               bool bKeepExif) {
+                               bool bSmooth, bool bKeepExif) {
     if (!bSameFolder && !IsUsableFolder(pszFolder)) return kInvalidOutputDir;
     auto lock = LockAppSettings();
     if (bSameFolder) {
@@ -28,6 +28,7 @@ const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t 
         std::strcpy(AppSettings.OutputPath, pszFolder);
     }
     AppSettings.Quality = std::clamp(nQuality, kMinQuality, kMaxQuality);
+    AppSettings.Smooth = bSmooth;
     AppSettings.KeepExif = bKeepExif;
     return nullptr;
 }

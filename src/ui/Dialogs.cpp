@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "PictureTypes.h"
+
 namespace {
 
 QMessageBox::Icon QtIcon(MsgIcon icon) {
@@ -59,8 +61,10 @@ QString BothCases(const QString& szPatterns) {
 class QtDialogs : public Dialogs {
 public:
     MsgAnswer Message(QWidget* pOwner, const QString& szText, const QString& szCaption,
-                      MsgIcon icon, MsgButtons buttons) override {
+                      MsgIcon icon, MsgButtons buttons,
+                      const QString& szDetails = QString()) override {
         QMessageBox box(QtIcon(icon), szCaption, szText, QtButtons(buttons), pOwner);
+        box.setDetailedText(szDetails);
         return AnswerOf(box.exec());
     }
 
@@ -88,6 +92,10 @@ Dialogs& AppDialogs() {
     static QtDialogs qtDialogs;
     if (g_pReplacement) return *g_pReplacement;
     return qtDialogs;
+}
+
+QStringList OpenPictureFiles(QWidget* pOwner) {
+    return AppDialogs().OpenFiles(pOwner, kPictureFilter, true);
 }
 
 void SetAppDialogs(Dialogs* pDialogs) {

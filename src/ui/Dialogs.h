@@ -18,8 +18,10 @@ public:
     virtual ~Dialogs() = default;
 
     // A modal message box owned by pOwner; the button the user chose (Cancel when closed).
+    // szDetails, when not empty, is the box's detailed text, shown on request.
     virtual MsgAnswer Message(QWidget* pOwner, const QString& szText, const QString& szCaption,
-                              MsgIcon icon, MsgButtons buttons) = 0;
+                              MsgIcon icon, MsgButtons buttons,
+                              const QString& szDetails = QString()) = 0;
 
     // The file-open dialog. szFilter is written as "Name|*.a;*.b|Other|*.c". The chosen files
     // in the dialog's order; empty when cancelled. One file at most unless bMultiSelect.
@@ -34,6 +36,10 @@ public:
 
 // The dialogs in use: the Qt ones unless a replacement is set.
 Dialogs& AppDialogs();
+
+// The file-open dialog for pictures, as both pages ask for them: the program's picture filter,
+// several files allowed.
+QStringList OpenPictureFiles(QWidget* pOwner);
 
 // Puts pDialogs in place of the Qt dialogs (not owned); nullptr brings the Qt ones back.
 void SetAppDialogs(Dialogs* pDialogs);

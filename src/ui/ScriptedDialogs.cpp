@@ -59,10 +59,11 @@ MsgAnswer LastButton(MsgButtons buttons) {
 }  // namespace
 
 MsgAnswer ScriptedDialogs::Message(QWidget* pOwner, const QString& szText, const QString& szCaption,
-                                   MsgIcon icon, MsgButtons buttons) {
+                                   MsgIcon icon, MsgButtons buttons, const QString& szDetails) {
     DialogRequest request;
     request.kind = DialogRequest::Kind::Message;
     request.szText = szText;
+    request.szDetails = szDetails;
     request.szCaption = szCaption;
     request.icon = icon;
     request.buttons = buttons;

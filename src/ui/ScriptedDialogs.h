@@ -14,6 +14,7 @@ struct DialogRequest {
     enum class Kind { Message, OpenFiles, ChooseFolder, Modal };
     Kind kind = Kind::Message;
     QString szText;     // message text
+    QString szDetails;  // message details, empty for none
     QString szCaption;  // message caption, folder chooser's title, or the form's window title
     MsgIcon icon = MsgIcon::Information;
     MsgButtons buttons = MsgButtons::Ok;
@@ -45,7 +46,8 @@ public:
     void ClearRequests() { m_requests.clear(); }
 
     MsgAnswer Message(QWidget* pOwner, const QString& szText, const QString& szCaption,
-                      MsgIcon icon, MsgButtons buttons) override;
+                      MsgIcon icon, MsgButtons buttons,
+                      const QString& szDetails = QString()) override;
     QStringList OpenFiles(QWidget* pOwner, const QString& szFilter, bool bMultiSelect) override;
     QString ChooseFolder(QWidget* pOwner, const QString& szTitle) override;
     int ShowModal(QDialog& dialog) override;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "TextNumber.h"
+
 TsuiSpinEdit::TsuiSpinEdit(QWidget* pParent) : QAbstractSpinBox(pParent) {
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setText("0");
@@ -11,9 +13,7 @@ TsuiSpinEdit::TsuiSpinEdit(QWidget* pParent) : QAbstractSpinBox(pParent) {
 }
 
 int TsuiSpinEdit::value() const {
-    bool bNumber = false;
-    const int nValue = text().trimmed().toInt(&bNumber);
-    return bNumber ? nValue : m_nMin;
+    return WholeNumber(text().toStdString()).value_or(m_nMin);
 }
 
 int TsuiSpinEdit::limited(int nValue) const {

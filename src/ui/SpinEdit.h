@@ -1,5 +1,6 @@
 // A numeric field with up and down arrows, with the behaviour the pages rely on:
-// - value() is the number in the text, or the minimum when the text is no number;
+// - value() is the number in the text, or the minimum when the text is no number (read by
+//   WholeNumber, TextNumber.h: a number beyond 32 bits is held at the nearest limit);
 // - when minimum and maximum differ, the value is limited to them when the field loses the
 //   focus, on the arrows and by setValue(); while they are equal (both 0 at first) there is
 //   no limit;

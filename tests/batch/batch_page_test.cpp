@@ -17,111 +17,21 @@
 #include <future>
 
 #include "AppSettings.h"
+#include "BatchPage.h"
+#include "BatchPageFixture.h"
 #include "Edit.h"
 #include "ImageBox.h"
 #include "ImageLibRef.h"
+#include "OnePicturePage.h"
 #include "PageControl.h"
+#include "PictureTypes.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
-#include "TestFiles.h"
 #include "fmMain.h"
 
 namespace {
 
-constexpr char kPictureFilter[] =
-    "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
-    "*.tiff)|*.bmp;*.png;*.gif;*.tiff";
 constexpr QRgb kBlack = 0xFF000000;
-
-// Serves the event loop until done() holds, looking every millisecond, so that posted results
-// are applied as soon as they arrive. False after the timeout.
-bool WaitUntil(const std::function<bool()>& done, int nTimeoutMs = 60000) {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done()) loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(nTimeoutMs, &loop, &QEventLoop::quit);
-    if (!done()) loop.exec();
-    return done();
-}
-
-class BatchPageTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_library.IsBound());
-        m_pMain = std::make_unique<TfmMain>(m_folder / "vistrel.ini");
-        m_pMain->mnuViewMultipleClick();
-        m_pMain->show();
-        m_pMain->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get()));
-        QObject::connect(m_pMain->pbConvert, &QProgressBar::valueChanged,
-                         [this](int n) { m_positions.push_back(n); });
-    }
-
-    void TearDown() override {
-        if (m_pMain) {
-            EXPECT_TRUE(m_pMain->m_hLoadThread->WaitAndRelease(std::chrono::seconds(20)));
-        }
-        m_pMain.reset();
-    }
-
-    QTreeWidget& List() { return *m_pMain->lvPic; }
-    int Rows() { return List().topLevelItemCount(); }
-    QString Cell(int nRow, int nColumn) { return List().topLevelItem(nRow)->text(nColumn); }
-    bool Checked(int nRow) { return List().topLevelItem(nRow)->checkState(0) == Qt::Checked; }
-    void SetChecked(int nRow, bool bChecked) {
-        List().topLevelItem(nRow)->setCheckState(0, bChecked ? Qt::Checked : Qt::Unchecked);
-    }
-
-    std::string Picture(const std::string& name, int nWidth = 64, int nHeight = 48) {
-        const std::string path = m_folder / name;
-        EXPECT_TRUE(MakePicture(path, nWidth, nHeight, 24)) << path;
-        return path;
-    }
-
-    void AddPictures(const std::vector<std::string>& paths) {
-        QStringList files;
-        for (const std::string& path : paths) files << QString::fromStdString(path);
-        m_dialogs.QueueFiles(files);
-        QTest::mouseClick(m_pMain->btnAddPic, Qt::LeftButton);
-    }
-
-    // Waits for the information loader to end and applies what it posted.
-    bool LoaderDone() {
-        if (!WaitUntil([this] { return !m_pMain->m_hLoadThread->IsRunning(); }, 20000)) {
-            return false;
-        }
-        QCoreApplication::processEvents();
-        return true;
-    }
-
-    void SetOptions(const char* pszWidth, const char* pszHeight, const char* pszText) {
-        m_pMain->edtWidth->setText(pszWidth);
-        m_pMain->edtHeight->setText(pszHeight);
-        m_pMain->edtText->setText(pszText);
-    }
-
-    // The messages shown so far.
-    std::vector<DialogRequest> Messages() const {
-        return m_dialogs.RequestsOf(DialogRequest::Kind::Message);
-    }
-
-    // Clicks "&Convert Now!" and waits for the closing message; its text.
-    QString RunBatch() {
-        const size_t nBefore = Messages().size();
-        QTest::mouseClick(m_pMain->btnConvert, Qt::LeftButton);
-        EXPECT_TRUE(WaitUntil([&] { return Messages().size() > nBefore; }, 60000));
-        return Messages().empty() ? QString() : Messages().back().szText;
-    }
-
-    ImageLibRef m_library;
-    TempFolder m_folder;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<TfmMain> m_pMain;
-    std::vector<int> m_positions;
-};
 
 TEST_F(BatchPageTest, AddPicturesAppendsUnlistedFilesCheckedThenMeasured) {
     const std::string a = Picture("a.jpg", 64, 48);
@@ -142,10 +52,10 @@ TEST_F(BatchPageTest, AddPicturesAppendsUnlistedFilesCheckedThenMeasured) {
     EXPECT_EQ(Cell(1, 0).toStdString(), b);
     EXPECT_EQ(Cell(2, 0).toStdString(), c);
     EXPECT_EQ(List().indexOfTopLevelItem(List().selectedItems().value(0)), 1);
-    const QImage& thumbnail = m_pMain->imgPreview->picture();
+    const QImage& thumbnail = m_pMain->tMore->imgPreview->picture();
     ASSERT_EQ(thumbnail.size(), QSize(160, 120));
     EXPECT_EQ(thumbnail.pixel(80, 60), kBlack);
-    EXPECT_TRUE(m_pMain->btnDel->isEnabled());
+    EXPECT_TRUE(m_pMain->tMore->btnDel->isEnabled());
 
     const auto requests = m_dialogs.RequestsOf(DialogRequest::Kind::OpenFiles);
     ASSERT_EQ(requests.size(), 2u);
@@ -160,19 +70,19 @@ TEST_F(BatchPageTest, AddPicturesAppendsUnlistedFilesCheckedThenMeasured) {
     EXPECT_EQ(Cell(2, 1), "100");
     EXPECT_EQ(Cell(2, 2), "50");
     EXPECT_EQ(Cell(1, 3), QString("%1 KB").arg(std::filesystem::file_size(b) / 1024));
-    EXPECT_EQ(m_pMain->m_pPicMgr->GetAt(2)->nWidth, 100);
+    EXPECT_EQ(m_pMain->tMore->m_pPicMgr->GetAt(2)->nWidth, 100);
 }
 
 TEST_F(BatchPageTest, AddingOnlyListedFilesAddsNoRowAndStartsNoLoader) {
     const std::string a = Picture("a.jpg");
     AddPictures({a});
     ASSERT_TRUE(LoaderDone());
-    ASSERT_TRUE(m_pMain->m_hLoadThread->WaitAndRelease(std::chrono::seconds(5)));
+    ASSERT_TRUE(m_pMain->tMore->m_hLoadThread->WaitAndRelease(std::chrono::seconds(5)));
     m_dialogs.QueueFiles({QString::fromStdString(a)});
     m_pMain->mnuFileAddPic->trigger();  // File, "Add &Pictures" does what the button does
     EXPECT_EQ(m_dialogs.RequestsOf(DialogRequest::Kind::OpenFiles).size(), 2u);
     EXPECT_EQ(Rows(), 1);
-    EXPECT_FALSE(m_pMain->m_hLoadThread->HasThread());
+    EXPECT_FALSE(m_pMain->tMore->m_hLoadThread->HasThread());
 }
 
 TEST_F(BatchPageTest, FileSizeIsShownInWholeKilobytes) {
@@ -197,21 +107,45 @@ TEST_F(BatchPageTest, RemoveSelectedRemovesCheckedRowsOnly) {
     AddPictures(paths);
     SetChecked(0, false);
     SetChecked(3, false);
-    QTest::mouseClick(m_pMain->btnDel, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
     ASSERT_EQ(Rows(), 2);
     EXPECT_EQ(Cell(0, 0).toStdString(), paths[0]);
     EXPECT_EQ(Cell(1, 0).toStdString(), paths[3]);
-    EXPECT_EQ(m_pMain->m_pPicMgr->GetCount(), 2u);
-    EXPECT_EQ(m_pMain->m_rows.Count(), 2);
-    EXPECT_TRUE(m_pMain->btnSelAll->isEnabled());
+    EXPECT_EQ(m_pMain->tMore->m_pPicMgr->GetCount(), 2u);
+    EXPECT_EQ(m_pMain->tMore->m_rows.Count(), 2);
+    EXPECT_TRUE(m_pMain->tMore->btnSelAll->isEnabled());
 
     // Removing the last rows disables the list's buttons.
-    QTest::mouseClick(m_pMain->btnSelAll, Qt::LeftButton);
-    QTest::mouseClick(m_pMain->btnDel, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnSelAll, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
     EXPECT_EQ(Rows(), 0);
-    EXPECT_FALSE(m_pMain->btnDel->isEnabled());
-    EXPECT_FALSE(m_pMain->btnSelAll->isEnabled());
-    EXPECT_FALSE(m_pMain->btnClear->isEnabled());
+    EXPECT_FALSE(m_pMain->tMore->btnDel->isEnabled());
+    EXPECT_FALSE(m_pMain->tMore->btnSelAll->isEnabled());
+    EXPECT_FALSE(m_pMain->tMore->btnClear->isEnabled());
+}
+
+TEST_F(BatchPageTest, RemoveSelectedKeepsTheThumbnail) {
+    const struct {
+        const char* pszCase;
+        int nSelected;
+        std::vector<int> removed;
+    } cases[] = {{"the selected row is removed", 0, {0}},
+                 {"a row before the selected one is removed", 2, {0, 1}}};
+    QImage marker(160, 120, QImage::Format_RGB32);
+    marker.fill(Qt::red);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        QTest::mouseClick(m_pMain->tMore->btnSelAll, Qt::LeftButton);
+        QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
+        AddPictures({Picture("0.jpg"), Picture("1.jpg"), Picture("2.jpg")});
+        List().setCurrentItem(List().topLevelItem(c.nSelected));
+        QTest::mouseClick(m_pMain->tMore->btnClear, Qt::LeftButton);
+        for (int nRow : c.removed) SetChecked(nRow, true);
+        m_pMain->tMore->imgPreview->setPicture(marker);  // the picture of the selected row
+        QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
+        EXPECT_EQ(Rows(), 3 - static_cast<int>(c.removed.size()));
+        EXPECT_EQ(m_pMain->tMore->imgPreview->picture(), marker);
+    }
 }
 
 TEST_F(BatchPageTest, SelectAllOnManyRowsDrawsNoThumbnailButACheckBoxDoes) {
@@ -223,18 +157,18 @@ TEST_F(BatchPageTest, SelectAllOnManyRowsDrawsNoThumbnailButACheckBoxDoes) {
     ASSERT_EQ(Rows(), 500);
     EXPECT_EQ(m_dialogs.RequestsOf(DialogRequest::Kind::ChooseFolder).at(0).szCaption,
               "Add Picture Directory");
-    QTest::mouseClick(m_pMain->btnClear, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnClear, Qt::LeftButton);
     for (int n = 0; n < 500; ++n) ASSERT_FALSE(Checked(n));
 
     QImage marker(160, 120, QImage::Format_RGB32);
     marker.fill(Qt::red);
-    m_pMain->imgPreview->setPicture(marker);
-    QTest::mouseClick(m_pMain->btnSelAll, Qt::LeftButton);
+    m_pMain->tMore->imgPreview->setPicture(marker);
+    QTest::mouseClick(m_pMain->tMore->btnSelAll, Qt::LeftButton);
     for (int n = 0; n < 500; ++n) ASSERT_TRUE(Checked(n));
-    EXPECT_EQ(m_pMain->imgPreview->picture(), marker);
+    EXPECT_EQ(m_pMain->tMore->imgPreview->picture(), marker);
 
     SetChecked(7, false);  // as a click on a check box does: the selected row is drawn
-    EXPECT_EQ(m_pMain->imgPreview->picture().pixel(80, 60), kBlack);
+    EXPECT_EQ(m_pMain->tMore->imgPreview->picture().pixel(80, 60), kBlack);
 }
 
 TEST_F(BatchPageTest, BatchOfThreeWithOneUnreadableThenAnotherRun) {
@@ -244,8 +178,8 @@ TEST_F(BatchPageTest, BatchOfThreeWithOneUnreadableThenAnotherRun) {
     AddPictures({a, m_folder / "bad.jpg", c});
     SetOptions("32", "24", "_s");
 
-    QTest::mouseClick(m_pMain->btnConvert, Qt::LeftButton);
-    EXPECT_EQ(m_pMain->btnConvert->text(), "&Stop");
+    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
+    EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Stop");
     EXPECT_TRUE(m_pMain->pbConvert->isVisible());
     EXPECT_EQ(m_pMain->pbConvert->value(), 0);
     m_positions.clear();  // what the worker posts is applied from here on
@@ -254,16 +188,14 @@ TEST_F(BatchPageTest, BatchOfThreeWithOneUnreadableThenAnotherRun) {
         if (n == 100) sinceFull.start();
     });
     ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }, 60000));
-    EXPECT_GE(sinceFull.elapsed(), 180);  // the full bar stays up a moment
+    // The full bar stays up a moment, counted here from the moment it was seen full.
+    EXPECT_GE(sinceFull.elapsed(), kFullBarHold.count());
     EXPECT_EQ(m_positions, (std::vector<int>{33, 66, 100}));
-    const DialogRequest message = Messages().back();
-    EXPECT_EQ(message.szText, "2 pictures converted successfully.");
-    EXPECT_EQ(message.szCaption, "Information");
-    EXPECT_EQ(message.icon, MsgIcon::Information);
-    EXPECT_EQ(message.pOwner, m_pMain.get());
-    EXPECT_EQ(m_pMain->btnConvert->text(), "&Convert Now!");
+    ExpectLastMessage("2 pictures converted successfully.\n1 picture could not be converted.",
+                      MsgIcon::Warning);
+    EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Convert Now!");
     EXPECT_FALSE(m_pMain->pbConvert->isVisible());
-    EXPECT_FALSE(m_pMain->m_bConverting);
+    EXPECT_FALSE(m_pMain->tMore->m_bConverting);
     EXPECT_EQ(PictureSize(m_folder / "a_s.jpg"), std::pair(32, 24));
     EXPECT_EQ(PictureSize(m_folder / "c_s.jpg"), std::pair(32, 24));
     EXPECT_FALSE(Exists(m_folder / "bad_s.jpg"));
@@ -273,7 +205,7 @@ TEST_F(BatchPageTest, BatchOfThreeWithOneUnreadableThenAnotherRun) {
     // A second run after the first: the same again, at a new size.
     m_positions.clear();
     SetOptions("20", "20", "_t");
-    EXPECT_EQ(RunBatch(), "2 pictures converted successfully.");
+    EXPECT_EQ(RunBatch(), "2 pictures converted successfully.\n1 picture could not be converted.");
     EXPECT_EQ(m_positions, (std::vector<int>{0, 33, 66, 100}));  // from 100 back to 0 first
     EXPECT_EQ(PictureSize(m_folder / "c_t.jpg"), std::pair(20, 20));
 }
@@ -283,11 +215,11 @@ TEST_F(BatchPageTest, OneOrNoPictureConvertedIsReportedInTheSingular) {
         bool bReadable;
         const char* pszMessage;
     } cases[] = {{true, "1 picture converted successfully."},
-                 {false, "0 picture converted successfully."}};
+                 {false, "0 picture converted successfully.\n1 picture could not be converted."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszMessage);
-        QTest::mouseClick(m_pMain->btnSelAll, Qt::LeftButton);
-        QTest::mouseClick(m_pMain->btnDel, Qt::LeftButton);
+        QTest::mouseClick(m_pMain->tMore->btnSelAll, Qt::LeftButton);
+        QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
         const std::string path = m_folder / (c.bReadable ? "good.jpg" : "text.jpg");
         if (c.bReadable) {
             Picture("good.jpg");
@@ -321,48 +253,28 @@ TEST_F(BatchPageTest, RefusesToRunWithoutPicturesOrValidOptions) {
         if (Rows() > 0) SetChecked(0, c.bChecked);
         SetOptions(c.pszWidth, c.pszHeight, c.pszText);
         m_dialogs.ClearRequests();
-        QTest::mouseClick(m_pMain->btnConvert, Qt::LeftButton);
+        QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0].szText, c.pszMessage);
         EXPECT_EQ(Messages()[0].szCaption, "Error");
         EXPECT_EQ(Messages()[0].icon, MsgIcon::Error);
-        EXPECT_FALSE(m_pMain->m_bConverting);
-        EXPECT_EQ(m_pMain->btnConvert->text(), "&Convert Now!");
+        EXPECT_FALSE(m_pMain->tMore->m_bConverting);
+        EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Convert Now!");
     }
     EXPECT_EQ(AppSettings.Width, 800);  // stored although the height then failed
     EXPECT_FALSE(Exists(m_folder / "a_s.jpg"));
 }
 
 TEST_F(BatchPageTest, LeavingTheAppendTextStoresItCut) {
-    m_pMain->edtText->setFocus();
-    m_pMain->edtText->setText(QString(40, 'x'));
-    m_pMain->edtWidth->setFocus();
+    m_pMain->tMore->edtText->setFocus();
+    m_pMain->tMore->edtText->setText(QString(40, 'x'));
+    m_pMain->tMore->edtWidth->setFocus();
     EXPECT_EQ(std::string(AppSettings.AppendText), std::string(31, 'x'));
-    m_pMain->edtText->setFocus();
-    m_pMain->edtText->clear();
-    m_pMain->edtWidth->setFocus();
+    m_pMain->tMore->edtText->setFocus();
+    m_pMain->tMore->edtText->clear();
+    m_pMain->tMore->edtWidth->setFocus();
     EXPECT_STREQ(AppSettings.AppendText, "");
 }
-
-// A conversion that holds picture nHold until the test releases it.
-struct HeldConversion {
-    explicit HeldConversion(int nHoldAt) : nHold(nHoldAt) {}
-    const int nHold;
-    std::atomic<int> nCalls{0};
-    std::atomic<bool> bHolding{false};
-    std::promise<void> release;
-    std::shared_future<void> released{release.get_future().share()};
-
-    ConvertListPictureFn Fn() {
-        return [this](const PicFileInfo* pInfo) {
-            if (++nCalls == nHold) {
-                bHolding = true;
-                released.wait_for(std::chrono::seconds(30));
-            }
-            return ConvertListPicture(pInfo);
-        };
-    }
-};
 
 TEST_F(BatchPageTest, StopDuringTheSecondOfFiveFinishesIt) {
     std::vector<std::string> paths;
@@ -371,20 +283,25 @@ TEST_F(BatchPageTest, StopDuringTheSecondOfFiveFinishesIt) {
     AddPictures(paths);
     SetOptions("16", "16", "_s");
     HeldConversion held(2);
-    m_pMain->m_fnConvertListPicture = held.Fn();
-    QTest::mouseClick(m_pMain->btnConvert, Qt::LeftButton);
+    m_pMain->tMore->m_fnConvert = held.Fn();
+    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
     m_positions.clear();
     ASSERT_TRUE(WaitUntil([&] { return held.bHolding.load(); }, 20000));
-    EXPECT_EQ(m_pMain->btnConvert->text(), "&Stop");
-    QTest::mouseClick(m_pMain->btnConvert, Qt::LeftButton);  // "&Stop"
+    EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Stop");
+    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);  // "&Stop"
     held.release.set_value();
     ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }, 20000));
     EXPECT_EQ(Messages().back().szText, "2 pictures converted successfully.");
+    EXPECT_EQ(Messages().back().icon, MsgIcon::Information);  // stopped is not failed
     EXPECT_EQ(held.nCalls, 2);
     EXPECT_EQ(m_positions, (std::vector<int>{20, 40, 100}));
+    const QStringList results = {"Converted", "Converted", "Stopped", "Stopped", "Stopped"};
+    for (int nRow = 0; nRow < Rows(); ++nRow) {
+        EXPECT_EQ(Cell(nRow, BatchPage::kColResult), results[nRow]) << nRow;
+    }
     EXPECT_TRUE(Exists(m_folder / "1_s.jpg"));
     EXPECT_FALSE(Exists(m_folder / "2_s.jpg"));
-    EXPECT_EQ(m_pMain->btnConvert->text(), "&Convert Now!");
+    EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Convert Now!");
 }
 
 TEST_F(BatchPageTest, RowsRemovedDuringARunAreNotConvertedAndStayAliveUntilItEnds) {
@@ -394,16 +311,16 @@ TEST_F(BatchPageTest, RowsRemovedDuringARunAreNotConvertedAndStayAliveUntilItEnd
     AddPictures(paths);
     SetOptions("16", "16", "_s");
     HeldConversion held(1);
-    m_pMain->m_fnConvertListPicture = held.Fn();
-    const std::weak_ptr<PicFileInfo> removed = m_pMain->m_rows.At(2)->pInfo;
-    QTest::mouseClick(m_pMain->btnConvert, Qt::LeftButton);
+    m_pMain->tMore->m_fnConvert = held.Fn();
+    const std::weak_ptr<PicFileInfo> removed = m_pMain->tMore->m_rows.At(2)->pInfo;
+    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return held.bHolding.load(); }, 20000));
 
     // While row 0 is converted: remove rows 0 (the one under way), 2 and 3, check the rest.
-    QTest::mouseClick(m_pMain->btnClear, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnClear, Qt::LeftButton);
     for (int nRow : {0, 2, 3}) SetChecked(nRow, true);
-    QTest::mouseClick(m_pMain->btnDel, Qt::LeftButton);
-    QTest::mouseClick(m_pMain->btnSelAll, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
+    QTest::mouseClick(m_pMain->tMore->btnSelAll, Qt::LeftButton);
     ASSERT_EQ(Rows(), 2);
     held.release.set_value();
 
@@ -411,8 +328,8 @@ TEST_F(BatchPageTest, RowsRemovedDuringARunAreNotConvertedAndStayAliveUntilItEnd
     EXPECT_EQ(Messages().back().szText, "3 pictures converted successfully.");
     for (const char* name : {"0_s.jpg", "1_s.jpg", "4_s.jpg"}) EXPECT_TRUE(Exists(m_folder / name));
     for (const char* name : {"2_s.jpg", "3_s.jpg"}) EXPECT_FALSE(Exists(m_folder / name));
-    ASSERT_TRUE(m_pMain->m_hConvertThread->WaitAndRelease(std::chrono::seconds(5)));
-    ASSERT_TRUE(m_pMain->m_hLoadThread->WaitAndRelease(std::chrono::seconds(20)));
+    ASSERT_TRUE(m_pMain->tMore->m_hConvertThread->WaitAndRelease(std::chrono::seconds(5)));
+    ASSERT_TRUE(m_pMain->tMore->m_hLoadThread->WaitAndRelease(std::chrono::seconds(20)));
     QCoreApplication::processEvents();  // results still queued hold their rows
     EXPECT_TRUE(removed.expired());
 }
@@ -422,11 +339,11 @@ TEST_F(BatchPageTest, RemovingRowsWhileTheLoaderMeasuresIsSafe) {
     for (int n = 0; n < 60; ++n) paths.push_back(Picture(std::to_string(n) + ".jpg", 400, 300));
     AddPictures(paths);
     SetChecked(0, false);
-    QTest::mouseClick(m_pMain->btnDel, Qt::LeftButton);  // the other 59, mostly unmeasured
+    QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);  // the other 59, mostly unmeasured
     ASSERT_EQ(Rows(), 1);
     ASSERT_TRUE(LoaderDone());
     EXPECT_EQ(Cell(0, 1), "400");
-    EXPECT_EQ(m_pMain->m_pPicMgr->GetCount(), 1u);
+    EXPECT_EQ(m_pMain->tMore->m_pPicMgr->GetCount(), 1u);
 }
 
 TEST_F(BatchPageTest, DroppedFolderAddsItsJpegFilesAndDroppedFilesThemselves) {
@@ -468,7 +385,7 @@ TEST_F(BatchPageTest, DoubleClickHandsTheRowToTheOnePicturePage) {
     AddPictures({a, b});
     ASSERT_TRUE(LoaderDone());
     List().clearSelection();
-    m_pMain->lvPicDblClick();  // no row selected: nothing happens
+    m_pMain->tMore->lvPicDblClick();  // no row selected: nothing happens
     EXPECT_NE(m_pMain->pcMain->activePage(), m_pMain->tOne);
 
     // As the window system delivers a double click: press, release, press, double click, release.
@@ -481,8 +398,8 @@ TEST_F(BatchPageTest, DoubleClickHandsTheRowToTheOnePicturePage) {
     QApplication::sendEvent(pViewport, &dblClick);
     QTest::mouseRelease(pViewport, Qt::LeftButton, {}, at);
     EXPECT_EQ(m_pMain->pcMain->activePage(), m_pMain->tOne);
-    EXPECT_EQ(std::string(m_pMain->m_pOnePic->szFileName), b);
-    EXPECT_EQ(m_pMain->m_pOnePic->nWidth, 64);
+    EXPECT_EQ(std::string(m_pMain->tOne->m_pOnePic->szFileName), b);
+    EXPECT_EQ(m_pMain->tOne->m_pOnePic->nWidth, 64);
 }
 
 }  // namespace

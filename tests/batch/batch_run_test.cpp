@@ -1,9 +1,11 @@
 // The batch run's job without Qt: what it converts, what it posts, when it stops.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,22 +29,33 @@ PicRowList MakeRows(const std::vector<bool>& checked) {
     return rows;
 }
 
-int RowNumber(const PicFileInfo* pInfo) {
-    return std::atoi(std::strrchr(pInfo->szFileName, '/') + 1);
+int RowNumber(const char* pszSource) {
+    return std::atoi(std::strrchr(pszSource, '/') + 1);
 }
 
-// One batch run on a worker, with the test's thread as the user-interface thread.
+// A conversion that is told the row number of its source and says whether it succeeded.
+ConvertToOutputFn ByRow(std::function<bool(int nRow)> converts) {
+    return [converts = std::move(converts)](const char* pszSource, const char*,
+                                            const ConvertSettings&) {
+        return converts(RowNumber(pszSource)) ? ConvertFailure::None : ConvertFailure::Other;
+    };
+}
+
+// One batch run on a worker, with the test's thread as the user-interface thread; nFinished is
+// the count of converted pictures once the run has ended.
 struct BatchHarness {
     PostQueue ui;
     WorkerThread worker{kBatchRestartWait, ui.Poster()};
     std::vector<int> positions;
     int nFinished = -1;
 
-    BatchReport Report() {
-        return {[this](int n) { positions.push_back(n); }, [this](int n) { nFinished = n; }};
+    BatchRunReport Report() {
+        return {[this](int n) { positions.push_back(n); },
+                {},
+                [this](const BatchSummary& summary) { nFinished = summary.nConverted; }};
     }
-    void Run(const PicRowList& rows, ConvertListPictureFn convert) {
-        ASSERT_TRUE(worker.Restart(MakeBatchJob(rows.Rows(), Report(), std::move(convert))));
+    void Run(const PicRowList& rows, ConvertToOutputFn convert) {
+        ASSERT_TRUE(worker.Restart(MakeBatchRunJob(rows.Rows(), Report(), std::move(convert))));
         ASSERT_TRUE(ui.RunUntil([this] { return nFinished >= 0; }));
     }
 };
@@ -64,10 +77,10 @@ TEST(BatchRunTest, PositionsFollowSuccessesAndEndAtHundred) {
     for (const OutcomeCase& c : cases) {
         BatchHarness run;
         std::vector<int> attempted;
-        run.Run(MakeRows(c.checked), [&](const PicFileInfo* pInfo) {
-            attempted.push_back(RowNumber(pInfo));
-            return c.converts[static_cast<size_t>(RowNumber(pInfo))];
-        });
+        run.Run(MakeRows(c.checked), ByRow([&](int nRow) {
+                    attempted.push_back(nRow);
+                    return c.converts[static_cast<size_t>(nRow)];
+                }));
         EXPECT_EQ(run.positions, c.positions);
         EXPECT_EQ(run.nFinished, c.nConverted);
         for (int n : attempted) EXPECT_TRUE(c.checked[static_cast<size_t>(n)]) << n;
@@ -81,13 +94,14 @@ TEST(BatchRunTest, StopDuringSecondPictureFinishesItAndSkipsTheRest) {
     std::shared_future<void> released = stopRequested.get_future().share();
     int nCalls = 0;
     const PicRowList rows = MakeRows({true, true, true, true, true});
-    ASSERT_TRUE(run.worker.Restart(MakeBatchJob(rows.Rows(), run.Report(), [&](const PicFileInfo*) {
+    const ConvertToOutputFn convert = ByRow([&](int) {
         if (++nCalls == 2) {
             secondStarted.set_value();
             released.wait();
         }
         return true;
-    })));
+    });
+    ASSERT_TRUE(run.worker.Restart(MakeBatchRunJob(rows.Rows(), run.Report(), convert)));
     secondStarted.get_future().wait();
     run.worker.RequestStop();
     stopRequested.set_value();
@@ -103,16 +117,16 @@ TEST(BatchRunTest, ChecksAndRemovalsDuringTheRunAreHonoured) {
     const PicRowSnapshot shown = rows.Rows();
     std::weak_ptr<PicFileInfo> removedRecord = shown[2]->pInfo;
     std::vector<int> converted;
-    run.Run(rows, [&](const PicFileInfo* pInfo) {
-        if (RowNumber(pInfo) == 0) {
-            // What the user-interface thread does while row 0 is converted.
-            shown[1]->bChecked = false;
-            shown[4]->bChecked = true;
-            rows.RemoveAt(2);
-        }
-        converted.push_back(RowNumber(pInfo));
-        return true;
-    });
+    run.Run(rows, ByRow([&](int nRow) {
+                if (nRow == 0) {
+                    // What the user-interface thread does while row 0 is converted.
+                    shown[1]->bChecked = false;
+                    shown[4]->bChecked = true;
+                    rows.RemoveAt(2);
+                }
+                converted.push_back(nRow);
+                return true;
+            }));
     EXPECT_EQ(converted, (std::vector<int>{0, 3, 4}));
     EXPECT_EQ(run.positions, (std::vector<int>{25, 50, 75, 100}));
     EXPECT_EQ(run.nFinished, 3);
@@ -130,14 +144,14 @@ TEST(BatchRunTest, RemovedRecordLivesUntilTheWorkerLetsGo) {
     {
         PicRowList rows = MakeRows({true, true});
         record = rows.At(1)->pInfo;
-        ASSERT_TRUE(run.worker.Restart(
-            MakeBatchJob(rows.Rows(), run.Report(), [&](const PicFileInfo* pInfo) {
-                if (RowNumber(pInfo) == 0) {
-                    firstStarted.set_value();
-                    released.wait();
-                }
-                return true;
-            })));
+        const ConvertToOutputFn convert = ByRow([&](int nRow) {
+            if (nRow == 0) {
+                firstStarted.set_value();
+                released.wait();
+            }
+            return true;
+        });
+        ASSERT_TRUE(run.worker.Restart(MakeBatchRunJob(rows.Rows(), run.Report(), convert)));
         firstStarted.get_future().wait();
         rows.RemoveAt(1);
         removed.set_value();
@@ -149,11 +163,157 @@ TEST(BatchRunTest, RemovedRecordLivesUntilTheWorkerLetsGo) {
     EXPECT_TRUE(record.expired());
 }
 
+// A run through MakeBatchRunJob, with results, on names that need no file system.
+// Its settings are "_s" appended beside the source, until it ends.
+struct ResultHarness {
+    ResultHarness() : saved(AppSettings) {
+        auto lock = LockAppSettings();
+        std::snprintf(AppSettings.AppendText, sizeof AppSettings.AppendText, "_s");
+        AppSettings.OutputPath[0] = '\0';
+    }
+    ~ResultHarness() {
+        worker.WaitAndRelease(std::chrono::seconds(20));
+        auto lock = LockAppSettings();
+        AppSettings = saved;
+    }
+
+    const AppSettingsRecord saved;
+    PostQueue ui;
+    WorkerThread worker{kBatchRestartWait, ui.Poster()};
+    std::vector<std::string> results;
+    std::vector<int> positions;
+    std::optional<BatchSummary> summary;
+
+    void Start(const PicRowList& rows, ConvertToOutputFn convert) {
+        BatchRunReport report{
+            [this](int n) { positions.push_back(n); },
+            [this](const PicRowPtr&, const RowResult& r) { results.push_back(ResultText(r)); },
+            [this](const BatchSummary& s) { summary = s; }};
+        ASSERT_TRUE(worker.Restart(MakeBatchRunJob(rows.Rows(), report, std::move(convert))));
+    }
+    bool WaitForEnd() {
+        return ui.RunUntil([this] { return summary.has_value(); });
+    }
+};
+
+TEST(BatchRunTest, AStopLeavesTheRestStoppedAfterThePictureUnderWay) {
+    ResultHarness run;
+    std::promise<void> secondStarted;
+    std::promise<void> stopRequested;
+    std::shared_future<void> released = stopRequested.get_future().share();
+    std::vector<std::string> outputs;
+    const PicRowList rows = MakeRows({true, true, false, true, true});
+    run.Start(rows, [&](const char*, const char* pszOutput, const ConvertSettings&) {
+        outputs.push_back(pszOutput);
+        if (outputs.size() == 2) {
+            secondStarted.set_value();
+            released.wait();
+        }
+        return ConvertFailure::None;
+    });
+    secondStarted.get_future().wait();
+    run.worker.RequestStop();
+    stopRequested.set_value();
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(run.results,
+              (std::vector<std::string>{"Converted", "Converted", "Stopped", "Stopped"}));
+    EXPECT_EQ(outputs.size(), 2u);
+    EXPECT_EQ(run.positions, (std::vector<int>{25, 50, 100}));
+    EXPECT_EQ(run.summary->nConverted, 2);
+    const BatchMessage message = BatchClosingMessage(*run.summary);
+    EXPECT_EQ(message.text, "2 pictures converted successfully.");
+    EXPECT_FALSE(message.bWarning);
+    EXPECT_EQ(message.details, "");
+}
+
+TEST(BatchRunTest, EachRowIsConvertedToItsPlannedNameWithTheRunsSettings) {
+    ResultHarness run;
+    {
+        auto lock = LockAppSettings();
+        AppSettings.Width = 77;
+        std::snprintf(AppSettings.AppendText, sizeof AppSettings.AppendText, "_t");
+    }
+    PicRowList rows;
+    for (const char* pszName : {"/pics/a.png", "/pics/a.jpg", "/pics/bad name.jpg"}) {
+        auto pInfo = std::make_shared<PicFileInfo>();
+        std::snprintf(pInfo->szFileName, sizeof pInfo->szFileName, "%s", pszName);
+        rows.Append(pInfo);
+    }
+    std::vector<std::string> calls;
+    run.Start(rows, [&](const char* pszSource, const char* pszOutput, const ConvertSettings& s) {
+        calls.push_back(std::string(pszSource) + " > " + pszOutput + " " + std::to_string(s.Width));
+        return pszSource[6] == 'b' ? ConvertFailure::DiskFull : ConvertFailure::None;
+    });
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(calls, (std::vector<std::string>{"/pics/a.png > /pics/a_t.jpg 77",
+                                               "/pics/a.jpg > /pics/a_t-2.jpg 77",
+                                               "/pics/bad name.jpg > /pics/bad name_t.jpg 77"}));
+    EXPECT_EQ(run.results, (std::vector<std::string>{"Converted", "Converted as a_t-2.jpg",
+                                                     "Failed: the disk is full"}));
+}
+
+TEST(BatchRunTest, TheClosingMessageSaysWhatFailedAndWhatWasRenamed) {
+    const BatchNote failed{"/p/x.jpg", {RowOutcome::Failed, ConvertFailure::FileMissing, {}}};
+    const BatchNote renamed{"/p/a.png",
+                            {RowOutcome::ConvertedAs, ConvertFailure::None, "/p/a_small-2.jpg"}};
+    const struct {
+        const char* pszCase;
+        BatchSummary summary;
+        std::string text;
+        bool bWarning;
+        std::string details;
+    } cases[] = {
+        {"all converted", {3, {}, {}}, "3 pictures converted successfully.", false, ""},
+        {"all converted, one renamed",
+         {1, {}, {renamed}},
+         "1 picture converted successfully.",
+         false,
+         "Written under another name:\n/p/a.png: /p/a_small-2.jpg"},
+        {"one failed",
+         {0, {failed}, {}},
+         "0 picture converted successfully.\n1 picture could not be converted.",
+         true,
+         "Not converted:\n/p/x.jpg: the file is missing"},
+        {"two failed, one renamed",
+         {4, {failed, failed}, {renamed}},
+         "4 pictures converted successfully.\n2 pictures could not be converted.",
+         true,
+         "Not converted:\n/p/x.jpg: the file is missing\n/p/x.jpg: the file is missing\n\n"
+         "Written under another name:\n/p/a.png: /p/a_small-2.jpg"},
+    };
+    for (const auto& c : cases) {
+        const BatchMessage message = BatchClosingMessage(c.summary);
+        EXPECT_EQ(message.text, c.text) << c.pszCase;
+        EXPECT_EQ(message.bWarning, c.bWarning) << c.pszCase;
+        EXPECT_EQ(message.details, c.details) << c.pszCase;
+    }
+}
+
+TEST(BatchRunTest, ResultTextsForTheResultColumn) {
+    EXPECT_EQ(ResultText({RowOutcome::Converted, ConvertFailure::None, "/o/a_s.jpg"}), "Converted");
+    EXPECT_EQ(ResultText({RowOutcome::ConvertedAs, ConvertFailure::None, "/o/a_s-3.jpg"}),
+              "Converted as a_s-3.jpg");
+    EXPECT_EQ(ResultText({RowOutcome::Failed, ConvertFailure::NameTooLong, {}}),
+              "Failed: the output name is too long");
+    EXPECT_EQ(ResultText({RowOutcome::Failed, ConvertFailure::Other, {}}),
+              "Failed: the conversion failed");
+    EXPECT_EQ(ResultText({RowOutcome::Stopped, ConvertFailure::None, {}}), "Stopped");
+}
+
 TEST(BatchRunTest, ProgressPositionIsTruncatedAndHeldToHundred) {
     struct Case {
         int nConverted, nChecked, nPosition;
-    } const cases[] = {{1, 3, 33}, {2, 3, 66},  {3, 3, 100}, {0, 5, 0},
-                       {1, 7, 14}, {4, 2, 100}, {1, 0, 100}, {2000000, 3000000, 66}};
+    } const cases[] = {{1, 3, 33},
+                       {2, 3, 66},
+                       {3, 3, 100},
+                       {0, 5, 0},
+                       {1, 7, 14},
+                       {4, 2, 100},
+                       {1, 0, 100},
+                       {2000000, 3000000, 66},
+                       // 30,000,000 x 100 does not fit 32 bits
+                       {30000000, 40000000, 75},
+                       {INT_MAX - 1, INT_MAX, 99}};
     for (const Case& c : cases) {
         EXPECT_EQ(BatchProgressPosition(c.nConverted, c.nChecked), c.nPosition)
             << c.nConverted << "/" << c.nChecked;

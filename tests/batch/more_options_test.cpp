@@ -58,23 +58,4 @@ TEST_F(MoreOptionsTest, AppendTextIsCutTo31BytesOnWholeCharacters) {
     EXPECT_EQ(std::string(AppSettings.AppendText), std::string(29, 'b') + "\xC3\xA9");
 }
 
-TEST(EditTextNumberTest, ReadsLikeAtolWithinThe32BitRange) {
-    struct Case {
-        const char* pszText;
-        int32_t nValue;
-    } const cases[] = {{"640", 640},
-                       {" \t 12ab", 12},
-                       {"-7", -7},
-                       {"+9", 9},
-                       {"abc", 0},
-                       {"", 0},
-                       {"- 5", 0},
-                       {nullptr, 0},
-                       {"99999999999", INT32_MAX},
-                       {"-99999999999", INT32_MIN}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(EditTextNumber(c.pszText), c.nValue) << (c.pszText ? c.pszText : "null");
-    }
-}
-
 }  // namespace

@@ -1,5 +1,5 @@
 // The arguments the binding tests pass through the forwarders, and what the fake library
-// answers when it receives exactly them: 100 plus the export's table entry (1 to 19).
+// answers when it receives exactly them: 100 plus the export's table entry.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,10 @@ inline bool IsRect(int32_t a, int32_t b, int32_t c, int32_t d, int32_t first = 1
     return a == first && b == first + 1 && c == first + 2 && d == first + 3;
 }
 
-// The entry the fake library leaves out.
-constexpr int kMissingEntry = 3;  // NbImg_GetImageFileSize
+// The entries the fake library leaves out: NbImg_GetImageFileSize, and the later additions
+// (entries 20 and on), as a library from before them lacks them.
+constexpr bool IsMissing(int entry) {
+    return entry == 3 || entry > 19;
+}
 
 }  // namespace fake

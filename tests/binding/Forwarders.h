@@ -73,6 +73,14 @@ inline std::vector<ForwarderCall> AllForwarders() {
          [] { return intptr_t{NbImg_GetImageObjectSubBlock(kImage, kTarget, 1, 2, 3, 4)}; }},
         {19, "NbImg_SaveImageObject",
          [] { return intptr_t{NbImg_SaveImageObject(kImage, kPath, kFlag)}; }},
+        {20, "NbImg_ImageObjectLoadForSize",
+         [] {
+             int32_t size[2] = {};
+             int32_t scale[2] = {};
+             return intptr_t{NbImg_ImageObjectLoadForSize(kImage, kPath, 1, 2, size, scale)};
+         }},
+        {21, "NbImg_ResampleImageObject",
+         [] { return intptr_t{NbImg_ResampleImageObject(kImage, 1, 2, 3, 4, 5, 6, 7, 8)}; }},
     };
 }
 

@@ -1,6 +1,8 @@
-// Runs beside a fake libpixmill.so that lacks NbImg_GetImageFileSize.
+// Runs beside a fake libpixmill.so that lacks NbImg_GetImageFileSize and the smooth resizing
+// exports.
 #include <gtest/gtest.h>
 
+#include "ConvertFailure.h"
 #include "Forwarders.h"
 
 namespace {
@@ -10,7 +12,7 @@ using binding_test::ForwarderCall;
 
 void ExpectFakeAnswers() {
     for (const ForwarderCall& f : AllForwarders()) {
-        const intptr_t expected = f.entry == fake::kMissingEntry ? 0 : fake::Answer(f.entry);
+        const intptr_t expected = fake::IsMissing(f.entry) ? 0 : fake::Answer(f.entry);
         EXPECT_EQ(expected, f.call()) << f.name;
     }
 }
@@ -34,6 +36,14 @@ TEST(BindingWithFakeLibrary, TheOptionalSaveFallsBackToThePlainSave) {
     EXPECT_EQ(0, NbImg_SaveImageObjectEx(fake::kImage, fake::kPath, fake::kFlag, 0));
 }
 
+// Conversions ask before they take the smooth path; a library without it says no.
+TEST(BindingWithFakeLibrary, ALibraryWithoutTheSmoothExportsCannotResample) {
+    EXPECT_FALSE(ImageLibraryCanResample());
+    ASSERT_EQ(1, LoadImageLibrary());
+    EXPECT_FALSE(ImageLibraryCanResample());
+    FreeImageLibrary();
+}
+
 TEST(BindingWithFakeLibrary, BindsAgainAfterTheLastReferenceIsDropped) {
     ASSERT_EQ(1, LoadImageLibrary());
     ASSERT_EQ(1, LoadImageLibrary());
@@ -48,6 +58,19 @@ TEST(BindingWithFakeLibrary, BindsAgainAfterTheLastReferenceIsDropped) {
     ExpectFakeAnswers();
     FreeImageLibrary();
     binding_test::ExpectAllAnswerZero();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BindingWithFakeLibrary, ALibraryWithoutTheOptionalLastErrorStillServes) {
+    ASSERT_EQ(1, LoadImageLibrary());
+    EXPECT_EQ(-1, NbImg_ImageObjectLoad(nullptr, "wrong arguments"));  // the fake's failure
+    EXPECT_EQ(NB_ERROR_NONE, NbImg_GetLastError());
+    EXPECT_EQ(ConvertFailure::Other, LastLibraryFailure());
+    EXPECT_EQ(fake::Answer(19), NbImg_SaveImageObject(fake::kImage, fake::kPath, fake::kFlag));
+    FreeImageLibrary();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "ConvertFailure.h"
 #include "ImageLib.h"
 
 namespace {
@@ -67,6 +68,22 @@ TEST(BindingWithRealLibrary, TwoReferencesLoadOnceAndTheLastFreeUnloads) {
     EXPECT_FALSE(LibraryWorks());
 }
 
+// The later additions are bound and unbound with the nineteen.
+TEST(BindingWithRealLibrary, TheSmoothExportsComeAndGoWithTheLibrary) {
+    EXPECT_FALSE(ImageLibraryCanResample());
+    ASSERT_EQ(1, LoadImageLibrary());
+    EXPECT_TRUE(ImageLibraryCanResample());
+    ImageObject* image = NbImg_CreateImageObject(16, 12, 24);
+    int32_t size[2] = {};
+    EXPECT_EQ(1, NbImg_ResampleImageObject(image, 0, 0, 16, 12, 1, 1, 5, 3));
+    EXPECT_EQ(1, NbImg_GetSizeOfImageObject(image, size));
+    EXPECT_EQ(5, size[0]);
+    EXPECT_EQ(3, size[1]);
+    NbImg_DestroyImageObject(image);
+    FreeImageLibrary();
+    EXPECT_FALSE(ImageLibraryCanResample());
+}
+
 // Workers call forwarders while the main thread holds the references, as the program's
 // measuring and conversion workers do.
 TEST(BindingWithRealLibrary, WorkersCallForwardersWhileReferencesAreHeld) {
@@ -97,6 +114,21 @@ TEST(BindingWithRealLibrary, WorkersCallForwardersWhileReferencesAreHeld) {
     FreeImageLibrary();
     FreeImageLibrary();
     EXPECT_EQ(0, LibraryMappings());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BindingWithRealLibrary, TheOptionalLastErrorIsBoundAndTellsTheReason) {
+    EXPECT_EQ(0, NbImg_GetLastError());  // unbound: the forwarder answers 0
+    ASSERT_EQ(1, LoadImageLibrary());
+    ImageObject* image = NbImg_CreateEmptyImageObject();
+    EXPECT_EQ(0, NbImg_ImageObjectLoad(image, "/nonexistent/picture.jpg"));
+    NbImg_DestroyImageObject(image);
+    EXPECT_EQ(NB_ERROR_FILE_MISSING, NbImg_GetLastError());
+    EXPECT_EQ(ConvertFailure::FileMissing, LastLibraryFailure());
+    FreeImageLibrary();
 }
 
 }  // namespace

@@ -4,31 +4,16 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "Convert.h"
+#include "ConvertCases.h"
 #include "ImageLibRef.h"
+#include "PhotoSegments.h"
 #include "TestFiles.h"
 
 namespace {
-
-PicFileInfo Record(const std::string& source) {
-    PicFileInfo info{};
-    std::strncpy(info.szFileName, source.c_str(), sizeof info.szFileName - 1);
-    return info;
-}
-
-ConvertSettings Settings() {
-    ConvertSettings s{};
-    s.Width = 64;
-    s.Height = 48;
-    std::strcpy(s.AppendText, "_small");
-    s.Quality = 90;
-    s.OneFullPic = true;
-    s.OneNewWidth = 50;
-    s.OneNewHeight = 40;
-    return s;
-}
 
 class ConvertTest : public testing::Test {
 protected:
@@ -46,16 +31,23 @@ struct SizeCase {
     int32_t nNewWidth, nNewHeight;
 };
 
-class ConvertSizeTest : public ConvertTest, public testing::WithParamInterface<SizeCase> {};
+// Every case runs with nearest-neighbour and with smooth resizing.
+class ConvertSizeTest : public ConvertTest,
+                        public testing::WithParamInterface<std::tuple<SizeCase, bool>> {};
+
+std::string ResizeName(bool bSmooth) {
+    return bSmooth ? "Smooth" : "Nearest";
+}
 
 TEST_P(ConvertSizeTest, WritesExactlyTheAskedSize) {
-    const SizeCase& c = GetParam();
+    const auto& [c, bSmooth] = GetParam();
     const std::string source = m_folder / "p.bmp";
     ASSERT_TRUE(MakePicture(source, c.nWidth, c.nHeight, c.nBits));
     PicFileInfo info = Record(source);
     info.nWidth = c.nWidth;
     info.nHeight = c.nHeight;
     ConvertSettings s = Settings();
+    s.Smooth = bSmooth;
     s.OneFullPic = c.bFullPic;
     s.OneSelLeft = c.nSelLeft;
     s.OneSelTop = c.nSelTop;
@@ -71,23 +63,33 @@ TEST_P(ConvertSizeTest, WritesExactlyTheAskedSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertSizeTest,
-    testing::Values(
-        SizeCase{"Enlarged", 24, 32, 24, false, true, 0, 0, 0, 0, 64, 48},
-        SizeCase{"Distorted", 24, 400, 100, false, true, 0, 0, 0, 0, 64, 48},
-        SizeCase{"AlreadyThatSize", 24, 64, 48, false, true, 0, 0, 0, 0, 64, 48},
-        SizeCase{"Palette8", 8, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
-        SizeCase{"Bits32", 32, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
-        SizeCase{"OneBit", 1, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
-        SizeCase{"FourBit", 4, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
-        SizeCase{"OneBitSameSize", 1, 64, 48, false, true, 0, 0, 0, 0, 64, 48},
-        SizeCase{"OnePicWhole", 24, 30, 20, true, true, 0, 0, 0, 0, 50, 40},
-        SizeCase{"OnePicRegion", 24, 30, 20, true, false, 5, 5, 10, 10, 50, 40},
-        SizeCase{"OnePicRegionPartlyOutside", 24, 30, 20, true, false, 20, 10, 30, 30, 50, 40},
-        SizeCase{"OneBitWhole", 1, 30, 20, true, true, 0, 0, 0, 0, 50, 40},
-        SizeCase{"OneBitRegion", 1, 30, 20, true, false, 5, 5, 10, 10, 50, 40},
-        SizeCase{"FourBitRegionPartlyOutside", 4, 30, 20, true, false, -5, -5, 20, 40, 50, 40},
-        SizeCase{"FourBitWhole", 4, 30, 20, true, true, 0, 0, 0, 0, 7, 3}),
-    [](const testing::TestParamInfo<SizeCase>& info) { return info.param.pszName; });
+    testing::Combine(
+        testing::Values(
+            SizeCase{"Enlarged", 24, 32, 24, false, true, 0, 0, 0, 0, 64, 48},
+            SizeCase{"ReducedTenTimes", 24, 640, 480, false, true, 0, 0, 0, 0, 64, 48},
+            SizeCase{"OneByN", 24, 30, 20, false, true, 0, 0, 0, 0, 1, 48},
+            SizeCase{"NByOne", 24, 30, 20, false, true, 0, 0, 0, 0, 64, 1},
+            SizeCase{"Bits16", 16, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+            SizeCase{"Bits16Region", 16, 30, 20, true, false, 3, 4, 17, 9, 50, 40},
+            SizeCase{"OddRatioRegion", 24, 300, 200, true, false, 7, 9, 213, 3, 1, 40},
+            SizeCase{"Distorted", 24, 400, 100, false, true, 0, 0, 0, 0, 64, 48},
+            SizeCase{"AlreadyThatSize", 24, 64, 48, false, true, 0, 0, 0, 0, 64, 48},
+            SizeCase{"Palette8", 8, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+            SizeCase{"Bits32", 32, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+            SizeCase{"OneBit", 1, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+            SizeCase{"FourBit", 4, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+            SizeCase{"OneBitSameSize", 1, 64, 48, false, true, 0, 0, 0, 0, 64, 48},
+            SizeCase{"OnePicWhole", 24, 30, 20, true, true, 0, 0, 0, 0, 50, 40},
+            SizeCase{"OnePicRegion", 24, 30, 20, true, false, 5, 5, 10, 10, 50, 40},
+            SizeCase{"OnePicRegionPartlyOutside", 24, 30, 20, true, false, 20, 10, 30, 30, 50, 40},
+            SizeCase{"OneBitWhole", 1, 30, 20, true, true, 0, 0, 0, 0, 50, 40},
+            SizeCase{"OneBitRegion", 1, 30, 20, true, false, 5, 5, 10, 10, 50, 40},
+            SizeCase{"FourBitRegionPartlyOutside", 4, 30, 20, true, false, -5, -5, 20, 40, 50, 40},
+            SizeCase{"FourBitWhole", 4, 30, 20, true, true, 0, 0, 0, 0, 7, 3}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<SizeCase, bool>>& info) {
+        return std::get<0>(info.param).pszName + ResizeName(std::get<1>(info.param));
+    });
 
 // The pictures are resized, not cropped: the left half stays red and the right half blue, and a
 // cut region holds only what was inside it.
@@ -141,23 +143,11 @@ TEST_F(ConvertTest, PalettePicturesOfFewerThan8BitsAreResizedAndCutToo) {
     }
 }
 
-// A JPEG of the library's making with an EXIF segment put in after its start: big-endian TIFF
-// data whose first directory names the camera maker.
-std::string WithCameraSegment(const std::string& jpeg) {
-    const std::string make = "CameraMakerX";
-    std::string exif("Exif\0\0MM\0\x2a\0\0\0\x08", 14);
-    exif += std::string("\0\x01\x01\x0f\0\x02\0\0\0", 9) + char(make.size() + 1);
-    exif += std::string("\0\0\0\x1a\0\0\0\0", 8) + make + '\0';
-    const size_t length = exif.size() + 2;
-    const std::string segment = std::string("\xff\xe1") + char(length >> 8) + char(length & 0xff);
-    return jpeg.substr(0, 2) + segment + exif + jpeg.substr(2);
-}
-
 TEST_F(ConvertTest, CameraInformationIsKeptOnlyWhenAskedFor) {
     const std::string plain = m_folder / "plain.jpg";
     ASSERT_TRUE(MakePicture(plain, 30, 20, 24));
     const std::string source = m_folder / "p.jpg";
-    WriteText(source, WithCameraSegment(ReadText(plain)));
+    WriteText(source, WithSegment(ReadText(plain), kExifMarker, CameraExif("CameraMakerX")));
     ASSERT_NE(ReadText(source).find("CameraMakerX"), std::string::npos);
     const PicFileInfo info = Record(source);
     for (bool bKeep : {true, false}) {
@@ -198,11 +188,13 @@ struct FailureCase {
     bool bOnePic;
 };
 
-class ConvertFailureTest : public ConvertTest, public testing::WithParamInterface<FailureCase> {};
+class ConvertFailureTest : public ConvertTest,
+                           public testing::WithParamInterface<std::tuple<FailureCase, bool>> {};
 
-// A failed conversion writes nothing and leaves what was under the output name.
+// A failed conversion writes nothing and leaves what was under the output name, whichever way
+// it resizes.
 TEST_P(ConvertFailureTest, WritesNothing) {
-    const FailureCase& c = GetParam();
+    const auto& [c, bSmooth] = GetParam();
     const std::string source = m_folder / c.pszSource;
     if (std::string(c.pszSource).find(".txt") != std::string::npos) {
         WriteText(source, "not a picture");
@@ -213,6 +205,7 @@ TEST_P(ConvertFailureTest, WritesNothing) {
     info.nWidth = 30;
     info.nHeight = 20;
     ConvertSettings s = Settings();
+    s.Smooth = bSmooth;
     s.OneFullPic = false;
     s.OneSelWidth = s.OneSelHeight = 10;
     std::strcpy(s.OutputPath, (m_folder / "out").c_str());
@@ -234,38 +227,46 @@ TEST_P(ConvertFailureTest, WritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertFailureTest,
-    testing::Values(
-        FailureCase{"NotAPicture", "p.txt.jpg", 24, [](PicFileInfo&, ConvertSettings&) {}, false},
-        FailureCase{"MissingSource", "missing.bmp", 24, [](PicFileInfo&, ConvertSettings&) {},
-                    false},
-        FailureCase{"MissingOutputFolder", "p.bmp", 24,
-                    [](PicFileInfo&, ConvertSettings& s) { std::strcat(s.OutputPath, "/none"); },
-                    false},
-        FailureCase{"MissingOutputFolderOneBit", "p.bmp", 1,
-                    [](PicFileInfo&, ConvertSettings& s) { std::strcat(s.OutputPath, "/none"); },
-                    false},
-        FailureCase{"MissingOutputFolderOneBitRegion", "p.bmp", 1,
-                    [](PicFileInfo&, ConvertSettings& s) { std::strcat(s.OutputPath, "/none"); },
-                    true},
-        FailureCase{"ZeroWidth", "p.bmp", 24, [](PicFileInfo&, ConvertSettings& s) { s.Width = 0; },
-                    false},
-        FailureCase{"ZeroOneHeight", "p.bmp", 24,
-                    [](PicFileInfo&, ConvertSettings& s) { s.OneNewHeight = 0; }, true},
-        FailureCase{"NegativeHeight", "p.bmp", 24,
-                    [](PicFileInfo&, ConvertSettings& s) { s.Height = -48; }, false},
-        FailureCase{"WholePictureNeverMeasured", "p.bmp", 24,
-                    [](PicFileInfo& info, ConvertSettings& s) {
-                        info.nWidth = info.nHeight = 0;
-                        s.OneFullPic = true;
-                    },
-                    true},
-        FailureCase{"RegionOutside", "p.bmp", 24,
-                    [](PicFileInfo&, ConvertSettings& s) { s.OneSelLeft = 30; }, true},
-        FailureCase{"RegionOutsideOneBit", "p.bmp", 1,
-                    [](PicFileInfo&, ConvertSettings& s) { s.OneSelTop = -10; }, true},
-        FailureCase{"EmptySource", "p.bmp", 24,
-                    [](PicFileInfo& info, ConvertSettings&) { info.szFileName[0] = '\0'; }, false}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.pszName; });
+    testing::Combine(
+        testing::Values(
+            FailureCase{"NotAPicture", "p.txt.jpg", 24, [](PicFileInfo&, ConvertSettings&) {},
+                        false},
+            FailureCase{"MissingSource", "missing.bmp", 24, [](PicFileInfo&, ConvertSettings&) {},
+                        false},
+            FailureCase{
+                "MissingOutputFolder", "p.bmp", 24,
+                [](PicFileInfo&, ConvertSettings& s) { std::strcat(s.OutputPath, "/none"); },
+                false},
+            FailureCase{
+                "MissingOutputFolderOneBit", "p.bmp", 1,
+                [](PicFileInfo&, ConvertSettings& s) { std::strcat(s.OutputPath, "/none"); },
+                false},
+            FailureCase{
+                "MissingOutputFolderOneBitRegion", "p.bmp", 1,
+                [](PicFileInfo&, ConvertSettings& s) { std::strcat(s.OutputPath, "/none"); }, true},
+            FailureCase{"ZeroWidth", "p.bmp", 24,
+                        [](PicFileInfo&, ConvertSettings& s) { s.Width = 0; }, false},
+            FailureCase{"ZeroOneHeight", "p.bmp", 24,
+                        [](PicFileInfo&, ConvertSettings& s) { s.OneNewHeight = 0; }, true},
+            FailureCase{"NegativeHeight", "p.bmp", 24,
+                        [](PicFileInfo&, ConvertSettings& s) { s.Height = -48; }, false},
+            FailureCase{"WholePictureNeverMeasured", "p.bmp", 24,
+                        [](PicFileInfo& info, ConvertSettings& s) {
+                            info.nWidth = info.nHeight = 0;
+                            s.OneFullPic = true;
+                        },
+                        true},
+            FailureCase{"RegionOutside", "p.bmp", 24,
+                        [](PicFileInfo&, ConvertSettings& s) { s.OneSelLeft = 30; }, true},
+            FailureCase{"RegionOutsideOneBit", "p.bmp", 1,
+                        [](PicFileInfo&, ConvertSettings& s) { s.OneSelTop = -10; }, true},
+            FailureCase{"EmptySource", "p.bmp", 24,
+                        [](PicFileInfo& info, ConvertSettings&) { info.szFileName[0] = '\0'; },
+                        false}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<FailureCase, bool>>& info) {
+        return std::get<0>(info.param).pszName + ResizeName(std::get<1>(info.param));
+    });
 
 // The options dialog may change the settings on its thread while a batch converts: each
 // conversion reads one consistent copy (checked for data races by the ThreadSanitizer build).

@@ -25,6 +25,7 @@ const char kDefaultFile[] =
     "OneSelHeight=200\n"
     "OneNewWidth=640\n"
     "OneNewHeight=480\n"
+    "Smooth=0\n"
     "KeepExif=1\n"
     "[Recent]\n"
     "Count=0\n";
@@ -61,6 +62,7 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndASaveWritesEveryKeyInOrder) {
     EXPECT_EQ(s.OneSelHeight, 200);
     EXPECT_EQ(s.OneNewWidth, 640);
     EXPECT_EQ(s.OneNewHeight, 480);
+    EXPECT_FALSE(s.Smooth);
     EXPECT_TRUE(s.KeepExif);
     EXPECT_EQ(s.RecentCount, 0);
     EXPECT_STREQ(s.RecentFiles[0], "");
@@ -81,37 +83,46 @@ TEST_F(SettingsTest, ValuesReadBackAfterASave) {
     EXPECT_STREQ(AppSettings.OutputPath, "/home/me/small pictures");
 }
 
-struct FullPicCase {
-    const char* pszValue;
+struct BoolKeyCase {
+    const char* pszName;
+    const char* pszKey;
+    const char* pszValue;  // null: the key is missing
     bool bLoaded;
     const char* pszWritten;
 };
 
-class OneFullPicTest : public SettingsTest, public testing::WithParamInterface<FullPicCase> {};
+class BoolKeyTest : public SettingsTest, public testing::WithParamInterface<BoolKeyCase> {};
 
-TEST_P(OneFullPicTest, AnyNonZeroValueIsTrueAndIsWrittenAsOne) {
-    const FullPicCase& c = GetParam();
-    LoadText(("[Options]\nOneFullPic=" + std::string(c.pszValue) + "\n").c_str());
-    EXPECT_EQ(AppSettings.OneFullPic, c.bLoaded);
-    EXPECT_NE(SaveText().find(std::string("\nOneFullPic=") + c.pszWritten + "\n"),
+TEST_P(BoolKeyTest, AnyNonZeroValueIsTrueAndIsWrittenAsOne) {
+    const BoolKeyCase& c = GetParam();
+    const std::string line = c.pszValue ? std::string(c.pszKey) + "=" + c.pszValue + "\n" : "";
+    LoadText(("[Options]\n" + line).c_str());
+    const std::string key = c.pszKey;
+    const bool bLoaded = key == "Smooth"     ? AppSettings.Smooth
+                         : key == "KeepExif" ? AppSettings.KeepExif
+                                             : AppSettings.OneFullPic;
+    EXPECT_EQ(bLoaded, c.bLoaded);
+    EXPECT_NE(SaveText().find("\n" + std::string(c.pszKey) + "=" + c.pszWritten + "\n"),
               std::string::npos);
 }
 
-// A file of an older program has no KeepExif: copies keep the camera information as before.
-TEST_F(SettingsTest, KeepExifIsReadAsAFlagAndWrittenAsOneOrZero) {
-    LoadText("[Options]\nWidth=320\n");
-    EXPECT_TRUE(AppSettings.KeepExif);
-    LoadText("[Options]\nKeepExif=0\n");
-    EXPECT_FALSE(AppSettings.KeepExif);
-    EXPECT_NE(SaveText().find("\nKeepExif=0\n"), std::string::npos);
-    LoadText("[Options]\nKeepExif=3\n");
-    EXPECT_TRUE(AppSettings.KeepExif);
-    EXPECT_NE(SaveText().find("\nKeepExif=1\n"), std::string::npos);
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, OneFullPicTest,
-                         testing::Values(FullPicCase{"0", false, "0"}, FullPicCase{"1", true, "1"},
-                                         FullPicCase{"7", true, "1"}, FullPicCase{"", false, "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, BoolKeyTest,
+    testing::Values(BoolKeyCase{"FullPic0", "OneFullPic", "0", false, "0"},
+                    BoolKeyCase{"FullPic1", "OneFullPic", "1", true, "1"},
+                    BoolKeyCase{"FullPic7", "OneFullPic", "7", true, "1"},
+                    BoolKeyCase{"FullPicEmpty", "OneFullPic", "", false, "0"},
+                    BoolKeyCase{"FullPicMissing", "OneFullPic", nullptr, true, "1"},
+                    BoolKeyCase{"Smooth0", "Smooth", "0", false, "0"},
+                    BoolKeyCase{"Smooth1", "Smooth", "1", true, "1"},
+                    BoolKeyCase{"Smooth7", "Smooth", "7", true, "1"},
+                    BoolKeyCase{"SmoothMissing", "Smooth", nullptr, false, "0"},
+                    BoolKeyCase{"KeepExif0", "KeepExif", "0", false, "0"},
+                    BoolKeyCase{"KeepExif1", "KeepExif", "1", true, "1"},
+                    BoolKeyCase{"KeepExif3", "KeepExif", "3", true, "1"},
+                    // A file of an older program has none: copies keep the camera information.
+                    BoolKeyCase{"KeepExifMissing", "KeepExif", nullptr, true, "1"}),
+    [](const testing::TestParamInfo<BoolKeyCase>& info) { return info.param.pszName; });
 
 TEST_F(SettingsTest, OverlongTextsAreCutToTheirFields) {
     const std::string append(40, 'a');
@@ -205,12 +216,33 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "OneSelHeight=200\n"
               "OneNewWidth=640\n"
               "OneNewHeight=480\n"
+              "Smooth=0\n"
               "KeepExif=1\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"
               "[Tail]\n"
               "x=y\n");
+}
+
+// The first of two equal sections and, within it, the first of two equal keys is the one read
+// and the one a save changes; the later ones are kept as they were and never read.
+TEST_F(SettingsTest, TheFirstOfEqualSectionsAndKeysWins) {
+    LoadText(
+        "[Options]\n"
+        "Width=100\n"
+        "WIDTH=200\n"
+        "[Recent]\n"
+        "Count=0\n"
+        "[options]\n"
+        "Width=300\n"
+        "Height=310\n");
+    EXPECT_EQ(AppSettings.Width, 100);
+    EXPECT_EQ(AppSettings.Height, 480);  // only in the second section: missing
+    AppSettings.Width = 800;
+    const std::string saved = SaveText();
+    EXPECT_EQ(saved.find("[Options]\nWidth=800\nWIDTH=200\nHeight=480\n"), 0u) << saved;
+    EXPECT_NE(saved.find("[options]\nWidth=300\nHeight=310\n"), std::string::npos) << saved;
 }
 
 TEST_F(SettingsTest, AValueIsKeptToOneLine) {

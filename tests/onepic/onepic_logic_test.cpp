@@ -1,5 +1,5 @@
-// The one-picture page's rules without a window: proposed names, region rectangles, leading
-// numbers, the order of the checks and the overwrite test.
+// The one-picture page's rules without a window: proposed names, region rectangles, the
+// order of the checks and the overwrite test.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,29 +37,6 @@ TEST(OnePicRegion, RectFromFieldsSaturates) {
     EXPECT_EQ(RegionRect(600, 0, 300, 200), (PanelRect{600, 0, 900, 200}));
     EXPECT_EQ(RegionRect(2147483000, -5, 1000, -2147483647),
               (PanelRect{2147483000, -5, 2147483647, -2147483648LL}));
-}
-
-struct NumberCase {
-    const char* pszText;
-    int32_t nExpected;
-};
-
-TEST(OnePicRegion, LeadingNumberOfAFieldsText) {
-    const NumberCase cases[] = {
-        {"300", 300},
-        {"  42abc", 42},
-        {"-1", -1},
-        {"", 0},
-        {"abc", 0},
-        {"-", 0},
-        {"+7", 7},
-        {"99999999999", 2147483647},
-        {"-99999999999", -2147483647 - 1},
-        {"12 34", 12},
-    };
-    for (const NumberCase& c : cases) {
-        EXPECT_EQ(LeadingNumber(c.pszText), c.nExpected) << '"' << c.pszText << '"';
-    }
 }
 
 TEST(OnePicChecks, FirstProblemInOrder) {

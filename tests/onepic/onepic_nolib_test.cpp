@@ -9,6 +9,7 @@
 #include "Edit.h"
 #include "ImageLib.h"
 #include "OnePicTestSupport.h"
+#include "OnePicturePage.h"
 #include "PicPanel.h"
 #include "WindowFixture.h"
 
@@ -25,13 +26,13 @@ TEST_F(NoLibraryTest, PanelStaysWhiteWithRulersAndConversionFails) {
     ASSERT_EQ(LoadImageLibrary(), 0) << "the library was found; this test must run without it";
     OpenWindow();
     TfmMain& w = *m_pWindow;
-    PicPanel& panel = *w.m_pPicPanel;
+    PicPanel& panel = *w.tOne->m_pPicPanel;
     EXPECT_FALSE(panel.HasImageObject());
 
     const std::string path = m_folder.filePath("pic.bmp").toStdString();
     ASSERT_TRUE(WriteGradientBmp(path, 300, 200));
-    w.edtPicName->setText(QString::fromStdString(path));
-    w.btnRefresh->click();  // cannot be measured: silent
+    w.tOne->edtPicName->setText(QString::fromStdString(path));
+    w.tOne->btnRefresh->click();  // cannot be measured: silent
     EXPECT_TRUE(m_pDialogs->Requests().empty());
     PicFileInfo info{};
     std::snprintf(info.szFileName, sizeof info.szFileName, "%s", path.c_str());
@@ -44,8 +45,8 @@ TEST_F(NoLibraryTest, PanelStaysWhiteWithRulersAndConversionFails) {
     EXPECT_EQ(image.pixel(82, 29), 0xFF000000u);    // the tick at 50
     EXPECT_EQ(image.pixel(82, 28), 0xFFFFFFFFu);
 
-    w.edtNewPic->setText("out.png");
-    w.btnConvert2->click();
+    w.tOne->edtNewPic->setText("out.png");
+    w.tOne->btnConvert2->click();
     ASSERT_EQ(m_pDialogs->Requests().size(), 1u);
     EXPECT_EQ(m_pDialogs->Requests()[0].szText, "Sorry, picture conversion failed.");
 }

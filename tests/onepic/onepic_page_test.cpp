@@ -12,8 +12,10 @@
 #include "Edit.h"
 #include "ImageLib.h"
 #include "OnePicTestSupport.h"
+#include "OnePicturePage.h"
 #include "PageControl.h"
 #include "PicPanel.h"
+#include "PictureTypes.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
 #include "TestFiles.h"
@@ -22,10 +24,6 @@
 namespace {
 
 using Kind = DialogRequest::Kind;
-
-const QString kFilter =
-    "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
-    "*.tiff)|*.bmp;*.png;*.gif;*.tiff";
 
 class OnePicPageTest : public WindowTest {
 protected:
@@ -49,11 +47,11 @@ protected:
         return path;
     }
     void Refresh(const std::string& path) {
-        W().edtPicName->setText(QString::fromStdString(path));
-        W().btnRefresh->click();
+        W().tOne->edtPicName->setText(QString::fromStdString(path));
+        W().tOne->btnRefresh->click();
     }
     QImage RenderPanel() {
-        auto* pWindow = static_cast<QAbstractScrollArea*>(W().m_pPicPanel->GetHwnd());
+        auto* pWindow = static_cast<QAbstractScrollArea*>(W().tOne->m_pPicPanel->GetHwnd());
         return pWindow->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     DialogRequest LastMessage() const {
@@ -64,13 +62,13 @@ protected:
 };
 
 TEST_F(OnePicPageTest, StartsWithFullPictureAndTheSavedNewSize) {
-    EXPECT_TRUE(W().rbtnFull->isChecked());
-    EXPECT_FALSE(W().edtConvLeft->isEnabled());
-    EXPECT_EQ(W().edtConvWidth->text(), "300");
-    EXPECT_EQ(W().edtNewWidth2->text(), "640");
-    EXPECT_EQ(W().edtNewHeight2->text(), "480");
-    EXPECT_TRUE(W().edtNewPic->text().isEmpty());
-    EXPECT_FALSE(W().m_pPicPanel->IsSelectionShown());
+    EXPECT_TRUE(W().tOne->rbtnFull->isChecked());
+    EXPECT_FALSE(W().tOne->edtConvLeft->isEnabled());
+    EXPECT_EQ(W().tOne->edtConvWidth->text(), "300");
+    EXPECT_EQ(W().tOne->edtNewWidth2->text(), "640");
+    EXPECT_EQ(W().tOne->edtNewHeight2->text(), "480");
+    EXPECT_TRUE(W().tOne->edtNewPic->text().isEmpty());
+    EXPECT_FALSE(W().tOne->m_pPicPanel->IsSelectionShown());
     // An empty preview: white view and the rulers.
     const QImage image = RenderPanel();
     EXPECT_EQ(image.pixel(200, 200), 0xFFFFFFFFu);
@@ -80,21 +78,21 @@ TEST_F(OnePicPageTest, StartsWithFullPictureAndTheSavedNewSize) {
 TEST_F(OnePicPageTest, BrowseProposesNameConvertsAndOffersTheFile) {
     const std::string beach = Picture("beach.png", 640, 480);
     m_pDialogs->QueueFiles({QString::fromStdString(beach)});
-    W().btnBrowse->click();
+    W().tOne->btnBrowse->click();
     const std::vector<DialogRequest> opens = m_pDialogs->RequestsOf(Kind::OpenFiles);
     ASSERT_EQ(opens.size(), 1u);
-    EXPECT_EQ(opens[0].szFilter, kFilter);
+    EXPECT_EQ(opens[0].szFilter, kPictureFilter);
     EXPECT_TRUE(opens[0].bMultiSelect);
-    EXPECT_EQ(W().edtPicName->text().toStdString(), beach);
-    EXPECT_EQ(W().edtNewPic->text(), "beach_small.png");
-    EXPECT_EQ(W().m_pOnePic->nWidth, 640);
-    EXPECT_EQ(W().edtConvLeft->maxValue(), 639);
+    EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), beach);
+    EXPECT_EQ(W().tOne->edtNewPic->text(), "beach_small.png");
+    EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 640);
+    EXPECT_EQ(W().tOne->edtConvLeft->maxValue(), 639);
     EXPECT_EQ(RenderPanel().pixel(40, 40), 0xFF000000u);  // the (black) picture is shown
 
-    W().edtNewWidth2->setText("320");
-    W().edtNewHeight2->setText("200");
+    W().tOne->edtNewWidth2->setText("320");
+    W().tOne->edtNewHeight2->setText("200");
     m_pDialogs->QueueMessageAnswer(MsgAnswer::Yes);
-    W().btnConvert2->click();
+    W().tOne->btnConvert2->click();
     const std::string written = Path("beach_small.jpg");
     EXPECT_EQ(PictureSize(written), std::make_pair(320, 200));
     const DialogRequest offer = LastMessage();
@@ -106,46 +104,46 @@ TEST_F(OnePicPageTest, BrowseProposesNameConvertsAndOffersTheFile) {
     EXPECT_EQ(offer.buttons, MsgButtons::YesNo);
     EXPECT_EQ(m_opened, std::vector<std::string>{written});
     EXPECT_EQ(AppSettings.OneNewWidth, 320);
-    EXPECT_STREQ(W().m_pOnePic->szNewName, "beach_small.png");
+    EXPECT_STREQ(W().tOne->m_pOnePic->szNewName, "beach_small.png");
 
     // No: nothing is opened. A second picture keeps the first one's new name.
     m_pDialogs->QueueMessageAnswer(MsgAnswer::No);
-    W().btnConvert2->click();
+    W().tOne->btnConvert2->click();
     EXPECT_EQ(m_opened.size(), 1u);
     const std::string second = Picture("second.png", 50, 40);
     m_pDialogs->QueueFiles({QString::fromStdString(second)});
-    W().btnBrowse->click();
-    EXPECT_EQ(W().edtPicName->text().toStdString(), second);
-    EXPECT_EQ(W().edtNewPic->text(), "beach_small.png");
-    EXPECT_EQ(W().m_pOnePic->nWidth, 50);
+    W().tOne->btnBrowse->click();
+    EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), second);
+    EXPECT_EQ(W().tOne->edtNewPic->text(), "beach_small.png");
+    EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 50);
     // A cancelled dialog changes nothing.
-    W().btnBrowse->click();
-    EXPECT_EQ(W().edtPicName->text().toStdString(), second);
+    W().tOne->btnBrowse->click();
+    EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), second);
 }
 
 TEST_F(OnePicPageTest, RefreshClampsTheRegionAndLowersTheFields) {
     const std::string wide = Picture("wide.jpg", 640, 480);
-    W().rbtnPart->click();
-    ASSERT_TRUE(W().rbtnPart->isChecked());
-    EXPECT_TRUE(W().edtConvLeft->isEnabled());
-    EXPECT_TRUE(W().m_pPicPanel->IsSelectionShown());
-    W().edtConvLeft->setText("600");
+    W().tOne->rbtnPart->click();
+    ASSERT_TRUE(W().tOne->rbtnPart->isChecked());
+    EXPECT_TRUE(W().tOne->edtConvLeft->isEnabled());
+    EXPECT_TRUE(W().tOne->m_pPicPanel->IsSelectionShown());
+    W().tOne->edtConvLeft->setText("600");
     Refresh(wide);
-    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{600, 0, 640, 200}));
-    EXPECT_EQ(W().edtConvLeft->maxValue(), 639);
-    EXPECT_EQ(W().edtConvLeft->value(), 600);
-    EXPECT_EQ(W().edtConvWidth->value(), 300);
-    EXPECT_EQ(W().edtConvWidth->maxValue(), 640);
-    EXPECT_EQ(W().edtConvHeight->maxValue(), 480);
-    EXPECT_EQ(W().edtNewPic->text(), "wide_small.jpg");
+    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{600, 0, 640, 200}));
+    EXPECT_EQ(W().tOne->edtConvLeft->maxValue(), 639);
+    EXPECT_EQ(W().tOne->edtConvLeft->value(), 600);
+    EXPECT_EQ(W().tOne->edtConvWidth->value(), 300);
+    EXPECT_EQ(W().tOne->edtConvWidth->maxValue(), 640);
+    EXPECT_EQ(W().tOne->edtConvHeight->maxValue(), 480);
+    EXPECT_EQ(W().tOne->edtNewPic->text(), "wide_small.jpg");
 
     // A 200 x 100 picture lowers the fields to its bounds; the frame follows them.
     Refresh(Picture("small.jpg", 200, 100));
-    EXPECT_EQ(W().edtConvLeft->text(), "199");
-    EXPECT_EQ(W().edtConvWidth->text(), "200");
-    EXPECT_EQ(W().edtConvHeight->text(), "100");
-    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{197, 0, 200, 100}));
-    EXPECT_EQ(W().edtNewPic->text(), "wide_small.jpg");  // a name in the field stays
+    EXPECT_EQ(W().tOne->edtConvLeft->text(), "199");
+    EXPECT_EQ(W().tOne->edtConvWidth->text(), "200");
+    EXPECT_EQ(W().tOne->edtConvHeight->text(), "100");
+    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{197, 0, 200, 100}));
+    EXPECT_EQ(W().tOne->edtNewPic->text(), "wide_small.jpg");  // a name in the field stays
 }
 
 TEST_F(OnePicPageTest, RegionFieldsMoveTheFrameWhileItIsShown) {
@@ -153,47 +151,47 @@ TEST_F(OnePicPageTest, RegionFieldsMoveTheFrameWhileItIsShown) {
     ASSERT_TRUE(WriteGradientBmp(path, 400, 300));
     Refresh(path);
     // Refresh set the (hidden) selection from the fields; typing does not move it.
-    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{0, 0, 300, 200}));
-    W().edtConvLeft->setText("10");
-    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{0, 0, 300, 200}));
-    W().rbtnPart->click();
-    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{10, 0, 310, 200}));
+    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{0, 0, 300, 200}));
+    W().tOne->edtConvLeft->setText("10");
+    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{0, 0, 300, 200}));
+    W().tOne->rbtnPart->click();
+    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{10, 0, 310, 200}));
     const QImage framed = RenderPanel();  // the frame's left side, dots of three from its top
     EXPECT_EQ(framed.pixel(32 + 10, 32 + 6), 0xFF000000u);
     EXPECT_EQ(framed.pixel(32 + 10, 32 + 3), 0xFFFFFFFFu);
 
-    W().edtConvWidth->setText("0");
-    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{10, 0, 310, 200}));
-    W().edtConvWidth->setText("50");
-    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{10, 0, 60, 200}));
-    W().edtConvTop->setText("20x");  // the leading number counts
-    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{10, 20, 60, 220}));
+    W().tOne->edtConvWidth->setText("0");
+    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{10, 0, 310, 200}));
+    W().tOne->edtConvWidth->setText("50");
+    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{10, 0, 60, 200}));
+    W().tOne->edtConvTop->setText("20x");  // the leading number counts
+    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{10, 20, 60, 220}));
 
     // Full Picture: the frame goes at once, the fields are disabled and keep their values.
-    W().rbtnFull->click();
-    EXPECT_FALSE(W().m_pPicPanel->IsSelectionShown());
-    EXPECT_FALSE(W().edtConvWidth->isEnabled());
-    EXPECT_EQ(W().edtConvWidth->text(), "50");
+    W().tOne->rbtnFull->click();
+    EXPECT_FALSE(W().tOne->m_pPicPanel->IsSelectionShown());
+    EXPECT_FALSE(W().tOne->edtConvWidth->isEnabled());
+    EXPECT_EQ(W().tOne->edtConvWidth->text(), "50");
     EXPECT_EQ(RenderPanel().pixel(32 + 10, 32 + 20), GradientPixel(10, 20));
-    W().edtConvLeft->setText("30");  // no frame to move
-    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{10, 20, 60, 220}));
+    W().tOne->edtConvLeft->setText("30");  // no frame to move
+    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{10, 20, 60, 220}));
     // Choosing Part reads the fields' values, for which "20x" is no number: the minimum, 0.
-    W().rbtnPart->click();
-    EXPECT_EQ(W().m_pPicPanel->GetSelection(), (PanelRect{30, 0, 80, 200}));
+    W().tOne->rbtnPart->click();
+    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{30, 0, 80, 200}));
     EXPECT_EQ(RenderPanel().pixel(32 + 30, 32 + 6), 0xFF000000u);
 }
 
 TEST_F(OnePicPageTest, ConvertStoresTheRegionChoiceInTheSettings) {
     const std::string path = Picture("region.png", 300, 200);
     Refresh(path);
-    W().edtNewWidth2->setText("30");
-    W().edtNewHeight2->setText("20");
-    W().rbtnPart->click();
-    W().edtConvLeft->setText("100");
-    W().edtConvTop->setText("50");
-    W().edtConvWidth->setText("80");
-    W().edtConvHeight->setText("60");
-    W().btnConvert2->click();
+    W().tOne->edtNewWidth2->setText("30");
+    W().tOne->edtNewHeight2->setText("20");
+    W().tOne->rbtnPart->click();
+    W().tOne->edtConvLeft->setText("100");
+    W().tOne->edtConvTop->setText("50");
+    W().tOne->edtConvWidth->setText("80");
+    W().tOne->edtConvHeight->setText("60");
+    W().tOne->btnConvert2->click();
     EXPECT_FALSE(AppSettings.OneFullPic);
     EXPECT_EQ(AppSettings.OneSelLeft, 100);
     EXPECT_EQ(AppSettings.OneSelTop, 50);
@@ -201,9 +199,9 @@ TEST_F(OnePicPageTest, ConvertStoresTheRegionChoiceInTheSettings) {
     EXPECT_EQ(AppSettings.OneSelHeight, 60);
     EXPECT_EQ(PictureSize(Path("region_small.jpg")), std::make_pair(30, 20));
 
-    W().rbtnFull->click();
-    W().edtNewWidth2->setText("0");  // refused, but the region is stored first
-    W().btnConvert2->click();
+    W().tOne->rbtnFull->click();
+    W().tOne->edtNewWidth2->setText("0");  // refused, but the region is stored first
+    W().tOne->btnConvert2->click();
     EXPECT_TRUE(AppSettings.OneFullPic);
     EXPECT_EQ(AppSettings.OneSelLeft, 0);
     EXPECT_EQ(AppSettings.OneSelWidth, 0);
@@ -233,12 +231,12 @@ TEST_F(OnePicPageTest, EachValidationMessageStopsTheConversion) {
         {"100", "100", "", "Please specify a file name for the new picture!", false},
     };
     for (const ProblemCase& c : cases) {
-        W().btnBrowse->setFocus();
-        W().edtNewWidth2->setText(c.pszWidth);
-        W().edtNewHeight2->setText(c.pszHeight);
-        W().edtNewPic->setText(c.pszName);
+        W().tOne->btnBrowse->setFocus();
+        W().tOne->edtNewWidth2->setText(c.pszWidth);
+        W().tOne->edtNewHeight2->setText(c.pszHeight);
+        W().tOne->edtNewPic->setText(c.pszName);
         const size_t nBefore = MessageCount();
-        W().btnConvert2->click();
+        W().tOne->btnConvert2->click();
         ASSERT_EQ(MessageCount(), nBefore + 1) << c.pszMessage;
         const DialogRequest message = LastMessage();
         EXPECT_EQ(message.szText, c.pszMessage);
@@ -246,7 +244,7 @@ TEST_F(OnePicPageTest, EachValidationMessageStopsTheConversion) {
         EXPECT_EQ(message.icon, MsgIcon::Error);
         EXPECT_EQ(message.buttons, MsgButtons::Ok);
         EXPECT_EQ(message.pOwner, m_pWindow.get());
-        EXPECT_EQ(W().edtNewWidth2->hasFocus(), c.bFocusOnWidth) << c.pszMessage;
+        EXPECT_EQ(W().tOne->edtNewWidth2->hasFocus(), c.bFocusOnWidth) << c.pszMessage;
     }
     EXPECT_FALSE(std::filesystem::exists(Path("out.jpg")));
 }
@@ -254,16 +252,16 @@ TEST_F(OnePicPageTest, EachValidationMessageStopsTheConversion) {
 TEST_F(OnePicPageTest, OverwritingTheSourceNeedsYes) {
     const std::string path = Picture("own.jpg", 64, 48);
     Refresh(path);
-    W().edtNewWidth2->setText("16");
-    W().edtNewHeight2->setText("12");
+    W().tOne->edtNewWidth2->setText("16");
+    W().tOne->edtNewHeight2->setText("12");
     const std::string message = "Are you sure to overwrite the existed picture: " + path + " ?";
     // The full path, and a bare name whose copy lands on the source: both ask.
     for (const std::string& name : {path, std::string("own")}) {
         for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Cancel}) {
-            W().edtNewPic->setText(QString::fromStdString(name));
+            W().tOne->edtNewPic->setText(QString::fromStdString(name));
             m_pDialogs->QueueMessageAnswer(answer);
             const size_t nBefore = MessageCount();
-            W().btnConvert2->click();
+            W().tOne->btnConvert2->click();
             ASSERT_EQ(MessageCount(), nBefore + 1) << name;
             EXPECT_EQ(LastMessage().szText.toStdString(), message);
             EXPECT_EQ(LastMessage().szCaption, "Confirmation");
@@ -274,18 +272,18 @@ TEST_F(OnePicPageTest, OverwritingTheSourceNeedsYes) {
     }
     m_pDialogs->QueueMessageAnswer(MsgAnswer::Yes);
     m_pDialogs->QueueMessageAnswer(MsgAnswer::No);
-    W().btnConvert2->click();
+    W().tOne->btnConvert2->click();
     EXPECT_EQ(PictureSize(path), std::make_pair(16, 12));
     EXPECT_EQ(LastMessage().buttons, MsgButtons::YesNo);  // the offer to open it
 }
 
 TEST_F(OnePicPageTest, RefreshAndConvertFailures) {
-    W().btnRefresh->click();  // empty name: nothing
+    W().tOne->btnRefresh->click();  // empty name: nothing
     EXPECT_EQ(MessageCount(), 0u);
 
     // Convert Now! before any picture: the conversion fails.
-    W().edtNewPic->setText("x.png");
-    W().btnConvert2->click();
+    W().tOne->edtNewPic->setText("x.png");
+    W().tOne->btnConvert2->click();
     EXPECT_EQ(LastMessage().szText, "Sorry, picture conversion failed.");
     EXPECT_EQ(LastMessage().szCaption, "Information");
     EXPECT_EQ(LastMessage().icon, MsgIcon::Information);
@@ -294,8 +292,8 @@ TEST_F(OnePicPageTest, RefreshAndConvertFailures) {
     // A new name too long for the record is refused rather than cut into another name.
     Refresh(Picture("long.png", 20, 20));
     // Cut to 259 bytes it would read cut.yyy...y and write cut.jpg.
-    W().edtNewPic->setText(QString::fromStdString(Path("cut.") + std::string(300, 'y')));
-    W().btnConvert2->click();
+    W().tOne->edtNewPic->setText(QString::fromStdString(Path("cut.") + std::string(300, 'y')));
+    W().tOne->btnConvert2->click();
     EXPECT_EQ(LastMessage().szText, "Sorry, picture conversion failed.");
     EXPECT_FALSE(std::filesystem::exists(Path("cut.jpg")));
 
@@ -304,7 +302,7 @@ TEST_F(OnePicPageTest, RefreshAndConvertFailures) {
     EXPECT_EQ(LastMessage().szText.toStdString(), "Picture file \"" + missing + "\" not found!");
     EXPECT_EQ(LastMessage().szCaption, "Error");
     EXPECT_EQ(LastMessage().icon, MsgIcon::Error);
-    EXPECT_EQ(W().m_pOnePic->szFileName, Path("long.png"));  // nothing else changes
+    EXPECT_EQ(W().tOne->m_pOnePic->szFileName, Path("long.png"));  // nothing else changes
     // An existing file whose path does not fit the record is not taken, cut, for another.
     const std::string deep =
         std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f');
@@ -322,19 +320,19 @@ TEST_F(OnePicPageTest, RefreshAndConvertFailures) {
     const size_t nBefore = MessageCount();
     Refresh(junk);
     EXPECT_EQ(MessageCount(), nBefore);
-    EXPECT_EQ(W().m_pOnePic->szFileName, junk);
-    EXPECT_EQ(W().m_pOnePic->nWidth, 0);
-    EXPECT_EQ(W().edtConvWidth->maxValue(), 80);
+    EXPECT_EQ(W().tOne->m_pOnePic->szFileName, junk);
+    EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 0);
+    EXPECT_EQ(W().tOne->edtConvWidth->maxValue(), 80);
     EXPECT_EQ(RenderPanel().pixel(32 + 70, 32 + 50), 0xFF000000u);
 }
 
 TEST_F(OnePicPageTest, ConvertsTheLastLoadedPictureNotATypedName) {
     const std::string first = Picture("first.png", 40, 30);
     Refresh(first);
-    W().edtNewWidth2->setText("20");
-    W().edtNewHeight2->setText("10");
-    W().edtPicName->setText(QString::fromStdString(Picture("other.png", 90, 90)));
-    W().btnConvert2->click();
+    W().tOne->edtNewWidth2->setText("20");
+    W().tOne->edtNewHeight2->setText("10");
+    W().tOne->edtPicName->setText(QString::fromStdString(Picture("other.png", 90, 90)));
+    W().tOne->btnConvert2->click();
     EXPECT_EQ(PictureSize(Path("first_small.jpg")), std::make_pair(20, 10));
     EXPECT_FALSE(std::filesystem::exists(Path("other_small.jpg")));
 }
@@ -346,25 +344,25 @@ TEST_F(OnePicPageTest, ListDoubleClickCopiesTheRecordAndShowsThePage) {
     std::snprintf(row.szFileName, sizeof row.szFileName, "%s", path.c_str());
     W().ShowOnePic(&row);  // not measured yet: sizes 0
     EXPECT_EQ(W().pcMain->activePage(), W().tOne);
-    EXPECT_EQ(W().edtConvLeft->text(), "-1");
-    EXPECT_EQ(W().edtConvWidth->text(), "0");
-    EXPECT_EQ(W().edtConvHeight->text(), "0");
-    EXPECT_EQ(W().edtPicName->text().toStdString(), path);
-    EXPECT_EQ(W().edtNewPic->text(), "listed_small.jpg");
-    EXPECT_EQ(W().m_pOnePic->nWidth, 120);  // the panel measured the page's copy
-    EXPECT_EQ(row.nWidth, 0);               // and left the list's record alone
+    EXPECT_EQ(W().tOne->edtConvLeft->text(), "-1");
+    EXPECT_EQ(W().tOne->edtConvWidth->text(), "0");
+    EXPECT_EQ(W().tOne->edtConvHeight->text(), "0");
+    EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), path);
+    EXPECT_EQ(W().tOne->edtNewPic->text(), "listed_small.jpg");
+    EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 120);  // the panel measured the page's copy
+    EXPECT_EQ(row.nWidth, 0);                     // and left the list's record alone
     W().ShowOnePic(nullptr);
-    EXPECT_EQ(W().edtPicName->text().toStdString(), path);
+    EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), path);
 }
 
 TEST_F(OnePicPageTest, PanelFillsItsHost) {
-    QWidget* pPanelWindow = W().m_pPicPanel->GetHwnd();
+    QWidget* pPanelWindow = W().tOne->m_pPicPanel->GetHwnd();
     ASSERT_NE(pPanelWindow, nullptr);
-    EXPECT_EQ(pPanelWindow->parentWidget(), W().pPic);
-    EXPECT_EQ(pPanelWindow->geometry(), QRect(QPoint(0, 0), W().pPic->size()));
+    EXPECT_EQ(pPanelWindow->parentWidget(), W().tOne->pPic);
+    EXPECT_EQ(pPanelWindow->geometry(), QRect(QPoint(0, 0), W().tOne->pPic->size()));
     m_pWindow->resize(m_pWindow->width() + 120, m_pWindow->height() + 60);
     QApplication::processEvents();
-    EXPECT_EQ(pPanelWindow->geometry(), QRect(QPoint(0, 0), W().pPic->size()));
+    EXPECT_EQ(pPanelWindow->geometry(), QRect(QPoint(0, 0), W().tOne->pPic->size()));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -61,6 +62,17 @@ bool MakePicture(const std::string& path, int32_t nWidth, int32_t nHeight, int32
     return bSaved;
 }
 
+bool MakeNoisePicture(const std::string& path, int32_t nWidth, int32_t nHeight) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight) * 4);
+    std::minstd_rand random(7);
+    for (uint8_t& byte : pixels) byte = static_cast<uint8_t>(random());
+    NbDC dc{pixels.data(), nWidth, nHeight, nWidth * 4, 32, NB_COLORONCOLOR};
+    if (!LoadImageLibrary()) return false;
+    const bool bSaved = NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, path.c_str(), 100);
+    FreeImageLibrary();
+    return bSaved;
+}
+
 std::pair<int32_t, int32_t> PictureSize(const std::string& path) {
     int32_t size[2] = {0, 0};
     if (!NbImg_GetImageSize(path.c_str(), size)) return {0, 0};
@@ -83,11 +95,12 @@ struct Surface {
 
 }  // namespace
 
-bool MakeTwoColourPicture(const std::string& path, int32_t nWidth, int32_t nHeight) {
+bool MakePictureOf(const std::string& path, int32_t nWidth, int32_t nHeight,
+                   const std::function<Colour(int32_t x, int32_t y)>& colourAt) {
     Surface surface(nWidth, nHeight);
     for (int32_t y = 0; y < nHeight; ++y) {
         for (int32_t x = 0; x < nWidth; ++x) {
-            const Colour c = x < nWidth / 2 ? kRed : kBlue;
+            const Colour c = colourAt(x, y);
             uint8_t* p = surface.pixels.data() + (static_cast<size_t>(y) * nWidth + x) * 4;
             p[0] = static_cast<uint8_t>(c.nBlue);
             p[1] = static_cast<uint8_t>(c.nGreen);
@@ -95,6 +108,11 @@ bool MakeTwoColourPicture(const std::string& path, int32_t nWidth, int32_t nHeig
         }
     }
     return NbImg_CaptureDCToJPEG(&surface.dc, 0, 0, nWidth, nHeight, path.c_str(), 95) != 0;
+}
+
+bool MakeTwoColourPicture(const std::string& path, int32_t nWidth, int32_t nHeight) {
+    return MakePictureOf(path, nWidth, nHeight,
+                         [nWidth](int32_t x, int32_t) { return x < nWidth / 2 ? kRed : kBlue; });
 }
 
 Colour PixelOf(const std::string& path, int32_t x, int32_t y) {

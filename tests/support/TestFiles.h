@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,8 @@ std::vector<std::string> FolderNames(const std::string& folder);
 // ".jpg"), holding a reference to the library meanwhile; false when the library is absent or
 // could not.
 bool MakePicture(const std::string& path, int32_t nWidth, int32_t nHeight, int32_t nBits);
+// Writes a JPEG of random pixels at quality 100: a picture that compresses badly.
+bool MakeNoisePicture(const std::string& path, int32_t nWidth, int32_t nHeight);
 // The pixel size of a picture file as the library reads it, {0, 0} when it cannot.
 std::pair<int32_t, int32_t> PictureSize(const std::string& path);
 
@@ -43,6 +46,10 @@ struct Colour {
 };
 inline constexpr Colour kRed{0, 0, 255};
 inline constexpr Colour kBlue{255, 0, 0};
+// Writes a 24-bit picture (by the file's extension; JPEG at quality 95) whose pixel (x, y) has the
+// colour colourAt(x, y).
+bool MakePictureOf(const std::string& path, int32_t nWidth, int32_t nHeight,
+                   const std::function<Colour(int32_t x, int32_t y)>& colourAt);
 // Writes a picture whose left half is red and right half blue (by the file's extension).
 bool MakeTwoColourPicture(const std::string& path, int32_t nWidth, int32_t nHeight);
 // The colour of the pixel (x, y) of a picture file drawn at its own size; black when unreadable.

@@ -10,7 +10,9 @@
 
 #include "Dialogs.h"
 #include "Edit.h"
+#include "ImageSurface.h"
 #include "PageControl.h"
+#include "PictureTypes.h"
 #include "RadioButton.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
@@ -45,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpinValueTest,
                                            ValueCase{"150", 0, 100, 150},  // read, not limited
                                            ValueCase{"", 0, 100, 0}, ValueCase{"", 5, 10, 5},
                                            ValueCase{"12-3", 3, 9, 3}, ValueCase{"-", 2, 8, 2},
-                                           ValueCase{"99999999999", 1, 5, 1}));
+                                           ValueCase{"99999999999", 1, 5, 2147483647}));
 
 TEST(SpinEditTest, FocusLossLimitsToMinimumAndMaximum) {
     struct {
@@ -185,6 +187,15 @@ TEST(DialogsTest, FiltersBecomeQtNameFilters) {
     EXPECT_EQ(QtNameFilters(""), "");
 }
 
+// The one picture filter offers the phones' formats among the other images, in both cases.
+TEST(DialogsTest, ThePictureFilterOffersPhonesFormats) {
+    const QString filters = QtNameFilters(kPictureFilter);
+    for (const char* pszPattern : {"*.heic *.HEIC", "*.heif *.HEIF", "*.avif *.AVIF",
+                                   "*.webp *.WEBP", "*.jpg *.JPG", "*.tiff *.TIFF"}) {
+        EXPECT_TRUE(filters.contains(pszPattern)) << pszPattern;
+    }
+}
+
 TEST(DialogsTest, ScriptedAnswersAreUsedInOrderAndRequestsRecorded) {
     Dialogs* pBefore = &AppDialogs();
     {
@@ -222,6 +233,31 @@ TEST(DialogsTest, ScriptedAnswersAreUsedInOrderAndRequestsRecorded) {
         EXPECT_EQ(scripted.RequestsOf(DialogRequest::Kind::Message).size(), 3u);
     }
     EXPECT_EQ(&AppDialogs(), pBefore);
+}
+
+// Every image, whatever its format, gives a surface of 32-bit pixels over its own memory: what
+// is written through the surface shows in the image.
+TEST(ImageSurfaceTest, SharesThirtyTwoBitPixelsWithTheImage) {
+    const std::pair<const char*, QImage::Format> formats[] = {
+        {"RGB32", QImage::Format_RGB32},
+        {"ARGB32", QImage::Format_ARGB32},
+        {"RGB888", QImage::Format_RGB888},
+        {"Grayscale8", QImage::Format_Grayscale8},
+    };
+    for (const auto& [pszName, format] : formats) {
+        QImage image(5, 3, format);
+        image.fill(Qt::white);
+        NbDC dc = SurfaceOf(image);
+        EXPECT_EQ(image.format(), QImage::Format_RGB32) << pszName;
+        EXPECT_EQ(dc.nBitsPixel, 32) << pszName;
+        EXPECT_EQ(dc.nWidth, 5) << pszName;
+        EXPECT_EQ(dc.nHeight, 3) << pszName;
+        EXPECT_GE(dc.nStride, 4 * 5) << pszName;
+        auto* pRow = reinterpret_cast<uint32_t*>(dc.pBits + dc.nStride);
+        pRow[2] = 0x00123456;  // blue 0x56, green 0x34, red 0x12
+        EXPECT_EQ(image.pixel(2, 1), 0xFF123456u) << pszName;
+        EXPECT_EQ(image.pixel(3, 1), 0xFFFFFFFFu) << pszName;
+    }
 }
 
 }  // namespace

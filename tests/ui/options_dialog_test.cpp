@@ -32,6 +32,7 @@ protected:
     static void SetSettings(const std::string& szOutput, int nQuality) {
         std::strcpy(AppSettings.OutputPath, szOutput.c_str());
         AppSettings.Quality = nQuality;
+        AppSettings.Smooth = false;
     }
 
     // A dialog filled from the settings and shown, as the main window shows it.
@@ -185,6 +186,55 @@ TEST_F(OptionDialogTest, CancelLeavesTheSettingsAlone) {
     EXPECT_EQ(std::string(AppSettings.OutputPath), Folder());
     EXPECT_EQ(AppSettings.Quality, 70);
     EXPECT_TRUE(AppSettings.KeepExif);
+}
+
+// The smooth resizing box shows the setting, and only a confirmed, valid dialog stores it.
+TEST_F(OptionDialogTest, SmoothResizingIsShownAndStoredOnlyByOk) {
+    struct Case {
+        const char* pszName;
+        bool bBefore;
+        const char* pszFolder;  // null: the source's folder
+        bool bOk;
+        bool bAfter;
+    } cases[] = {
+        {"TurnedOn", false, nullptr, true, true},
+        {"TurnedOff", true, nullptr, true, false},
+        {"Cancelled", false, nullptr, false, false},
+        {"InvalidFolder", false, "/no/such/folder", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        AppSettings.Smooth = c.bBefore;
+        auto pDialog = OpenDialog();
+        EXPECT_EQ(pDialog->chkSmooth->text(), "Smooth resizing (better quality)");
+        EXPECT_EQ(pDialog->chkSmooth->isChecked(), c.bBefore);
+        if (c.pszFolder) {
+            pDialog->rbtnOutput->setChecked(true);
+            pDialog->edtOutputDir->setText(c.pszFolder);
+        }
+        QTest::mouseClick(pDialog->chkSmooth, Qt::LeftButton);
+        EXPECT_NE(pDialog->chkSmooth->isChecked(), c.bBefore);
+        (c.bOk ? pDialog->btnOK : pDialog->btnCancel)->click();
+        EXPECT_EQ(AppSettings.Smooth, c.bAfter);
+    }
+}
+
+// The smooth resizing and camera information boxes and the buttons each have a row of their own:
+// no control covers another, and every one lies inside the dialog.
+TEST_F(OptionDialogTest, NoControlOverlapsAnother) {
+    auto pDialog = OpenDialog();
+    const QList<QWidget*> controls = pDialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_GE(controls.size(), 8);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* pControl = controls[i];
+        SCOPED_TRACE(pControl->objectName().toStdString());
+        EXPECT_TRUE(pControl->isVisible());
+        EXPECT_TRUE(pDialog->rect().contains(pControl->geometry()));
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(pControl->geometry().intersects(controls[j]->geometry()))
+                << controls[j]->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(OptionDialogTest, BrowsePutsTheChosenFolderIntoTheField) {

@@ -8,8 +8,10 @@
 #include <functional>
 
 #include "AppSettings.h"
+#include "BatchPage.h"
 #include "Edit.h"
 #include "ImageBox.h"
+#include "OnePicturePage.h"
 #include "PageControl.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
@@ -94,8 +96,8 @@ TEST_F(WindowTest, EveryOptionsCommandOpensTheDialogFilledFromTheSettings) {
     OpenWindow();
     TfmMain& w = *m_pWindow;
     const std::function<void()> commands[] = {
-        [&] { w.btnMoreOption->click(); },
-        [&] { w.btnMoreOption2->click(); },
+        [&] { w.tMore->btnMoreOption->click(); },
+        [&] { w.tOne->btnMoreOption2->click(); },
         [&] { w.mnuToolOption->trigger(); },
     };
     for (const auto& fnCommand : commands) {
@@ -132,7 +134,7 @@ TEST_F(WindowTest, OptionsConfirmedReachTheSettingsFileOnClose) {
         option.btnOK->click();
         return option.result();
     });
-    m_pWindow->btnMoreOption->click();
+    m_pWindow->tMore->btnMoreOption->click();
     CloseAndDestroy();
     const auto values = ReadSettings();
     EXPECT_EQ(values.at("Options/OutputPath"), szOutput.toStdString());

@@ -11,9 +11,11 @@
 #include <QTreeWidget>
 #include <QWindow>
 
+#include "BatchPage.h"
 #include "Edit.h"
 #include "ImageBox.h"
 #include "MainLayout.h"
+#include "OnePicturePage.h"
 #include "PageControl.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
@@ -60,17 +62,17 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
     EXPECT_EQ(w.tOne->geometry(), QRect(3, 25, 1012, 574));
     EXPECT_EQ(w.suiStatusBar1->height(), 19);
     EXPECT_EQ(w.menuBar()->objectName(), "suiMainMenu1");
-    EXPECT_EQ(w.grpConvMore->title(), " Conversion Options ");
-    EXPECT_EQ(w.grpPreview->title(), " Picture Preview ");
-    EXPECT_EQ(w.grpConvRgn->title(), " Conversion Region ");
-    EXPECT_EQ(w.imgPreview->geometry(), QRect(23, 25, 160, 120));
-    EXPECT_EQ(w.edtWidth->geometry(), QRect(50, 27, 46, 19));
-    EXPECT_EQ(w.edtText->geometry(), QRect(22, 87, 156, 19));
-    EXPECT_EQ(w.Label3->text(), "Append Text to New Picture Name:");
-    EXPECT_EQ(w.btnConvert->text(), "&Convert Now!");
-    EXPECT_TRUE(w.btnConvert->font().bold());
-    EXPECT_TRUE(w.btnConvert2->font().bold());
-    EXPECT_EQ(w.btnConvert2->text(), "Convert Now!");
+    EXPECT_EQ(w.tMore->grpConvMore->title(), " Conversion Options ");
+    EXPECT_EQ(w.tMore->grpPreview->title(), " Picture Preview ");
+    EXPECT_EQ(w.tOne->grpConvRgn->title(), " Conversion Region ");
+    EXPECT_EQ(w.tMore->imgPreview->geometry(), QRect(23, 25, 160, 120));
+    EXPECT_EQ(w.tMore->edtWidth->geometry(), QRect(50, 27, 46, 19));
+    EXPECT_EQ(w.tMore->edtText->geometry(), QRect(22, 87, 156, 19));
+    EXPECT_EQ(w.tMore->Label3->text(), "Append Text to New Picture Name:");
+    EXPECT_EQ(w.tMore->btnConvert->text(), "&Convert Now!");
+    EXPECT_TRUE(w.tMore->btnConvert->font().bold());
+    EXPECT_TRUE(w.tOne->btnConvert2->font().bold());
+    EXPECT_EQ(w.tOne->btnConvert2->text(), "Convert Now!");
     EXPECT_TRUE(w.btnHelp->font().bold());
     EXPECT_EQ(w.font().family(), "DejaVu Sans Condensed");
     EXPECT_EQ(w.font().pointSize(), 8);
@@ -79,12 +81,12 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
     EXPECT_TRUE(w.pbConvert->isTextVisible());
 
     QStringList columns;
-    for (int i = 0; i < w.lvPic->columnCount(); ++i) {
-        columns << w.lvPic->headerItem()->text(i) + ":" +
-                       QString::number(w.lvPic->header()->sectionSize(i));
+    for (int i = 0; i < w.tMore->lvPic->columnCount(); ++i) {
+        columns << w.tMore->lvPic->headerItem()->text(i) + ":" +
+                       QString::number(w.tMore->lvPic->header()->sectionSize(i));
     }
-    EXPECT_EQ(columns,
-              QStringList({"Picture File Name:300", "Width:60", "Height:60", "File Size:80"}));
+    EXPECT_EQ(columns, QStringList({"Picture File Name:300", "Width:60", "Height:60",
+                                    "File Size:80", "Result:180"}));
 }
 
 TEST_F(WindowTest, MenuEntriesHaveTheirCaptionsInOrder) {
@@ -123,24 +125,24 @@ void ExpectPagesFollowTheRules(TfmMain& w) {
     const int W = w.tMore->width();
     const int H = w.tMore->height();
     EXPECT_EQ(W, w.pcMain->width() - 6);
-    EXPECT_EQ(w.btnSelAll->y(), H - 40);
-    EXPECT_EQ(w.btnClear->y(), H - 40);
-    EXPECT_EQ(W - w.lvPic->geometry().right() - 1, 280);
-    EXPECT_EQ(H - w.lvPic->geometry().bottom() - 1, 55);
-    EXPECT_EQ(W - w.grpPreview->x(), 250);
-    EXPECT_EQ(W - w.grpConvMore->x(), 250);
-    EXPECT_EQ(w.btnConvert->pos(), QPoint(W - 230, H - 80));
-    EXPECT_EQ(w.btnAddPic->pos(), QPoint(20, 10));  // the top row stays
+    EXPECT_EQ(w.tMore->btnSelAll->y(), H - 40);
+    EXPECT_EQ(w.tMore->btnClear->y(), H - 40);
+    EXPECT_EQ(W - w.tMore->lvPic->geometry().right() - 1, 280);
+    EXPECT_EQ(H - w.tMore->lvPic->geometry().bottom() - 1, 55);
+    EXPECT_EQ(W - w.tMore->grpPreview->x(), 250);
+    EXPECT_EQ(W - w.tMore->grpConvMore->x(), 250);
+    EXPECT_EQ(w.tMore->btnConvert->pos(), QPoint(W - 230, H - 80));
+    EXPECT_EQ(w.tMore->btnAddPic->pos(), QPoint(20, 10));  // the top row stays
 
     w.ConvertOnePicture1->trigger();
     QApplication::processEvents();
     const int W1 = w.tOne->width();
     const int H1 = w.tOne->height();
-    EXPECT_EQ(w.pPic->geometry(), QRect(20, 50, W1 - 300, H1 - 90));
-    EXPECT_EQ(w.grpConvRgn->pos(), QPoint(W1 - 250, 50));
-    EXPECT_EQ(w.grpConvOne->pos(), QPoint(W1 - 250, 216));
-    EXPECT_EQ(w.btnConvert2->pos(), QPoint(W1 - 230, H1 - 65));
-    EXPECT_EQ(w.edtPicName->pos(), QPoint(88, 17));
+    EXPECT_EQ(w.tOne->pPic->geometry(), QRect(20, 50, W1 - 300, H1 - 90));
+    EXPECT_EQ(w.tOne->grpConvRgn->pos(), QPoint(W1 - 250, 50));
+    EXPECT_EQ(w.tOne->grpConvOne->pos(), QPoint(W1 - 250, 216));
+    EXPECT_EQ(w.tOne->btnConvert2->pos(), QPoint(W1 - 230, H1 - 65));
+    EXPECT_EQ(w.tOne->edtPicName->pos(), QPoint(88, 17));
 
     EXPECT_EQ(w.pbConvert->geometry(), w.suiStatusBar1->rect());
     const TopButtons top = PlaceTopButtons(w.pTop->width(), 485);

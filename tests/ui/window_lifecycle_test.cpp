@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "AppSettings.h"
+#include "BatchPage.h"
 #include "Edit.h"
+#include "OnePicturePage.h"
 #include "PageControl.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
@@ -20,35 +22,35 @@ namespace {
 TEST_F(WindowTest, FirstStartShowsTheDefaults) {
     OpenWindow();
     TfmMain& w = *m_pWindow;
-    EXPECT_EQ(w.edtWidth->text(), "640");
-    EXPECT_EQ(w.edtHeight->text(), "480");
-    EXPECT_EQ(w.edtText->text(), "_small");
-    EXPECT_EQ(w.edtNewWidth2->text(), "640");
-    EXPECT_EQ(w.edtNewHeight2->text(), "480");
-    EXPECT_TRUE(w.rbtnFull->isChecked());
-    EXPECT_FALSE(w.edtConvLeft->isEnabled());
-    EXPECT_EQ(w.edtConvWidth->text(), "300");
-    EXPECT_EQ(w.edtConvHeight->text(), "200");
-    EXPECT_TRUE(w.edtPicName->text().isEmpty());
-    EXPECT_TRUE(w.edtNewPic->text().isEmpty());
+    EXPECT_EQ(w.tMore->edtWidth->text(), "640");
+    EXPECT_EQ(w.tMore->edtHeight->text(), "480");
+    EXPECT_EQ(w.tMore->edtText->text(), "_small");
+    EXPECT_EQ(w.tOne->edtNewWidth2->text(), "640");
+    EXPECT_EQ(w.tOne->edtNewHeight2->text(), "480");
+    EXPECT_TRUE(w.tOne->rbtnFull->isChecked());
+    EXPECT_FALSE(w.tOne->edtConvLeft->isEnabled());
+    EXPECT_EQ(w.tOne->edtConvWidth->text(), "300");
+    EXPECT_EQ(w.tOne->edtConvHeight->text(), "200");
+    EXPECT_TRUE(w.tOne->edtPicName->text().isEmpty());
+    EXPECT_TRUE(w.tOne->edtNewPic->text().isEmpty());
     EXPECT_FALSE(w.pbConvert->isVisible());
     EXPECT_EQ(w.windowTitle(), "Vistrel Converter - Convert Your Pictures Smartly");
-    EXPECT_NE(w.m_pPicPanel, nullptr);
-    EXPECT_NE(w.m_pPicMgr, nullptr);
-    ASSERT_NE(w.m_pOnePic, nullptr);
-    EXPECT_EQ(w.m_pOnePic->szFileName[0], '\0');
-    EXPECT_EQ(w.m_pOnePic->nWidth, 0);
+    EXPECT_NE(w.tOne->m_pPicPanel, nullptr);
+    EXPECT_NE(w.tMore->m_pPicMgr, nullptr);
+    ASSERT_NE(w.tOne->m_pOnePic, nullptr);
+    EXPECT_EQ(w.tOne->m_pOnePic->szFileName[0], '\0');
+    EXPECT_EQ(w.tOne->m_pOnePic->nWidth, 0);
 }
 
 TEST_F(WindowTest, ListButtonsStartDisabled) {
     OpenWindow();
     TfmMain& w = *m_pWindow;
-    EXPECT_FALSE(w.btnDel->isEnabled());
-    EXPECT_FALSE(w.btnSelAll->isEnabled());
-    EXPECT_FALSE(w.btnClear->isEnabled());
-    EXPECT_TRUE(w.btnAddPic->isEnabled());
-    EXPECT_TRUE(w.btnAddDir->isEnabled());
-    EXPECT_TRUE(w.btnConvert->isEnabled());
+    EXPECT_FALSE(w.tMore->btnDel->isEnabled());
+    EXPECT_FALSE(w.tMore->btnSelAll->isEnabled());
+    EXPECT_FALSE(w.tMore->btnClear->isEnabled());
+    EXPECT_TRUE(w.tMore->btnAddPic->isEnabled());
+    EXPECT_TRUE(w.tMore->btnAddDir->isEnabled());
+    EXPECT_TRUE(w.tMore->btnConvert->isEnabled());
 }
 
 TEST_F(WindowTest, StartsOnTheOnePicturePageWithNoViewMark) {
@@ -69,17 +71,24 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
     const std::vector<std::string> expected = {
         "[Options]",    "Width",      "Height",    "Quality",     "OutputPath",   "AppendText",
         "OneFullPic",   "OneSelLeft", "OneSelTop", "OneSelWidth", "OneSelHeight", "OneNewWidth",
-        "OneNewHeight", "KeepExif",   "[Recent]",  "Count"};
+        "OneNewHeight", "Smooth",     "KeepExif",  "[Recent]",    "Count"};
     EXPECT_EQ(SettingsKeysInOrder(), expected);
     const auto values = ReadSettings();
-    const std::map<std::string, std::string> defaults = {
-        {"Options/Width", "640"},         {"Options/Height", "480"},
-        {"Options/Quality", "80"},        {"Options/OutputPath", ""},
-        {"Options/AppendText", "_small"}, {"Options/OneFullPic", "1"},
-        {"Options/OneSelLeft", "0"},      {"Options/OneSelTop", "0"},
-        {"Options/OneSelWidth", "300"},   {"Options/OneSelHeight", "200"},
-        {"Options/OneNewWidth", "640"},   {"Options/OneNewHeight", "480"},
-        {"Options/KeepExif", "1"},        {"Recent/Count", "0"}};
+    const std::map<std::string, std::string> defaults = {{"Options/Width", "640"},
+                                                         {"Options/Height", "480"},
+                                                         {"Options/Quality", "80"},
+                                                         {"Options/OutputPath", ""},
+                                                         {"Options/AppendText", "_small"},
+                                                         {"Options/OneFullPic", "1"},
+                                                         {"Options/OneSelLeft", "0"},
+                                                         {"Options/OneSelTop", "0"},
+                                                         {"Options/OneSelWidth", "300"},
+                                                         {"Options/OneSelHeight", "200"},
+                                                         {"Options/OneNewWidth", "640"},
+                                                         {"Options/OneNewHeight", "480"},
+                                                         {"Options/Smooth", "0"},
+                                                         {"Options/KeepExif", "1"},
+                                                         {"Recent/Count", "0"}};
     EXPECT_EQ(values, defaults);
 }
 
@@ -88,13 +97,13 @@ TEST_F(WindowTest, LoadsTheSettingsFileAndKeepsOtherKeys) {
         "[Options]\nWidth=800\nHeight=600\nAppendText=_web\nOneNewWidth=1024\n"
         "OneNewHeight=768\nQuality=95\nMine=kept\n[Other]\nA=1\n");
     OpenWindow();
-    EXPECT_EQ(m_pWindow->edtWidth->text(), "800");
-    EXPECT_EQ(m_pWindow->edtHeight->text(), "600");
-    EXPECT_EQ(m_pWindow->edtText->text(), "_web");
-    EXPECT_EQ(m_pWindow->edtNewWidth2->text(), "1024");
-    EXPECT_EQ(m_pWindow->edtNewHeight2->text(), "768");
+    EXPECT_EQ(m_pWindow->tMore->edtWidth->text(), "800");
+    EXPECT_EQ(m_pWindow->tMore->edtHeight->text(), "600");
+    EXPECT_EQ(m_pWindow->tMore->edtText->text(), "_web");
+    EXPECT_EQ(m_pWindow->tOne->edtNewWidth2->text(), "1024");
+    EXPECT_EQ(m_pWindow->tOne->edtNewHeight2->text(), "768");
     // A width typed but never used for a conversion is not saved.
-    m_pWindow->edtWidth->setText("1234");
+    m_pWindow->tMore->edtWidth->setText("1234");
     CloseAndDestroy();
     const auto values = ReadSettings();
     EXPECT_EQ(values.at("Options/Width"), "800");
@@ -134,8 +143,9 @@ TEST_F(WindowTest, ClosingAsksBothWorkersToStopAndWaitsForThem) {
     OpenWindow();
     std::atomic<bool> bLoadStarted{false}, bLoadStopped{false};
     std::atomic<bool> bBatchStarted{false}, bBatchStopped{false};
-    ASSERT_TRUE(m_pWindow->m_hLoadThread->Restart(UntilStopped(bLoadStarted, bLoadStopped)));
-    ASSERT_TRUE(m_pWindow->m_hConvertThread->Restart(UntilStopped(bBatchStarted, bBatchStopped)));
+    ASSERT_TRUE(m_pWindow->tMore->m_hLoadThread->Restart(UntilStopped(bLoadStarted, bLoadStopped)));
+    ASSERT_TRUE(
+        m_pWindow->tMore->m_hConvertThread->Restart(UntilStopped(bBatchStarted, bBatchStopped)));
     while (!bLoadStarted || !bBatchStarted) std::this_thread::yield();
 
     CloseAndDestroy();

@@ -1,7 +1,9 @@
-// The picture list of the "Convert Multiple Pictures" page: adding, removing and checking
-// rows, the thumbnail, the hand-over to the one-picture page, and the information loader.
+// The "Convert Multiple Pictures" page's wiring and lifecycle, and its picture list: adding,
+// removing and checking rows, the thumbnail, the hand-over to the one-picture page, and the
+// information loader.
+#include "BatchPage.h"
+
 #include <QApplication>
-#include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -12,16 +14,12 @@
 #include "FileDrop.h"
 #include "ImageBox.h"
 #include "ImageLib.h"
-#include "fmMain.h"
+#include "ImageSurface.h"
+#include "ResizeWatch.h"
 
 namespace {
 
-constexpr char kPictureFilter[] =
-    "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
-    "*.tiff)|*.bmp;*.png;*.gif;*.tiff";
 constexpr char kAddDirectoryTitle[] = "Add Picture Directory";
-
-enum PicColumn { kColName, kColWidth, kColHeight, kColFileSize, kColumnCount };
 
 // The wait cursor for the lifetime of the object.
 class WaitCursor {
@@ -32,38 +30,77 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// A pixel surface over the image's own pixels, for the library to draw on.
-NbDC SurfaceOf(QImage& image) {
-    return {image.bits(),  image.width(),  image.height(), int32_t(image.bytesPerLine()),
-            image.depth(), NB_BLACKONWHITE};
-}
-
 void SetSizeCells(QTreeWidgetItem* pItem, const PicFileInfo& info) {
-    pItem->setText(kColWidth, QString::fromStdString(PixelCellText(info.nWidth)));
-    pItem->setText(kColHeight, QString::fromStdString(PixelCellText(info.nHeight)));
-    pItem->setText(kColFileSize, QString::fromStdString(FileSizeCellText(info.nFileSize)));
+    pItem->setText(BatchPage::kColWidth, QString::fromStdString(PixelCellText(info.nWidth)));
+    pItem->setText(BatchPage::kColHeight, QString::fromStdString(PixelCellText(info.nHeight)));
+    pItem->setText(BatchPage::kColFileSize,
+                   QString::fromStdString(FileSizeCellText(info.nFileSize)));
 }
 
 }  // namespace
 
-void TfmMain::ConnectMultiplePage() {
-    connect(btnAddPic, &QPushButton::clicked, this, &TfmMain::btnAddPicClick);
-    connect(mnuFileAddPic, &QAction::triggered, this, &TfmMain::btnAddPicClick);
-    connect(btnAddDir, &QPushButton::clicked, this, &TfmMain::btnAddDirClick);
-    connect(mnuFileAddDir, &QAction::triggered, this, &TfmMain::btnAddDirClick);
-    connect(btnDel, &QPushButton::clicked, this, &TfmMain::btnDelClick);
-    connect(btnSelAll, &QPushButton::clicked, this, &TfmMain::btnSelAllClick);
-    connect(btnClear, &QPushButton::clicked, this, &TfmMain::btnClearClick);
-    connect(lvPic, &QTreeWidget::itemChanged, this, &TfmMain::lvPicItemChanged);
-    connect(lvPic, &QTreeWidget::itemSelectionChanged, this, &TfmMain::lvPicChange);
-    connect(lvPic, &QTreeWidget::itemDoubleClicked, this, &TfmMain::lvPicDblClick);
-    AcceptFileDrops(lvPic->viewport(),
-                    [this](const QStringList& paths) { AddDroppedPaths(paths); });
-    connect(btnConvert, &QPushButton::clicked, this, &TfmMain::btnConvertClick);
-    connect(edtText, &TsuiEdit::exited, this, &TfmMain::edtTextExit);
+BatchPage::BatchPage(QWidget* pParent) : QWidget(pParent) {
+    BuildControls();
+    ConnectControls();
 }
 
-void TfmMain::RefreshPicList() {
+BatchPage::~BatchPage() = default;
+
+void BatchPage::ConnectControls() {
+    connect(btnAddPic, &QPushButton::clicked, this, &BatchPage::btnAddPicClick);
+    connect(btnAddDir, &QPushButton::clicked, this, &BatchPage::btnAddDirClick);
+    connect(btnDel, &QPushButton::clicked, this, &BatchPage::btnDelClick);
+    connect(btnSelAll, &QPushButton::clicked, this, &BatchPage::btnSelAllClick);
+    connect(btnClear, &QPushButton::clicked, this, &BatchPage::btnClearClick);
+    connect(lvPic, &QTreeWidget::itemChanged, this, &BatchPage::lvPicItemChanged);
+    connect(lvPic, &QTreeWidget::itemSelectionChanged, this, &BatchPage::lvPicChange);
+    connect(lvPic, &QTreeWidget::itemDoubleClicked, this, &BatchPage::lvPicDblClick);
+    AcceptFileDrops(lvPic->viewport(),
+                    [this](const QStringList& paths) { AddDroppedPaths(paths); });
+    connect(btnMoreOption, &QPushButton::clicked, this, &BatchPage::optionsRequested);
+    connect(btnConvert, &QPushButton::clicked, this, &BatchPage::btnConvertClick);
+    connect(edtText, &TsuiEdit::exited, this, &BatchPage::edtTextExit);
+    OnResize(this, [this] { tMoreResize(); });
+}
+
+void BatchPage::CreateMembers() {
+    m_pPicMgr = std::make_unique<PicFileMgr>();
+    m_bUpdatePreview = true;
+    m_bConverting = false;
+    m_bRunWriting = false;
+    m_bClosing = false;
+    const WorkerPoster poster = [this](std::function<void()> fn) { PostToPage(std::move(fn)); };
+    m_hLoadThread = std::make_unique<WorkerThread>(kLoaderRestartWait, poster);
+    m_hConvertThread = std::make_unique<WorkerThread>(kBatchRestartWait, poster);
+    btnDel->setEnabled(false);
+    btnSelAll->setEnabled(false);
+    btnClear->setEnabled(false);
+    ExchangeMoreOptions(false);
+}
+
+void BatchPage::PostToPage(std::function<void()> fn) {
+    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+}
+
+// A batch run is asked to stop too: it finishes the pictures it is writing and starts no other,
+// and the window waits for that however long it takes, so that no output is cut off.
+bool BatchPage::StopForClose() {
+    m_bClosing = true;
+    if (m_hLoadThread) m_hLoadThread->RequestStop();
+    if (m_hConvertThread) m_hConvertThread->RequestStop();
+    return m_bRunWriting;
+}
+
+bool BatchPage::ReleaseMembers() {
+    bool bEnded = m_hLoadThread->WaitAndRelease(kFinalWait);
+    bEnded = m_hConvertThread->WaitAndRelease(kFinalWait) && bEnded;
+    m_hLoadThread.reset();
+    m_hConvertThread.reset();
+    m_pPicMgr.reset();
+    return bEnded;
+}
+
+void BatchPage::RefreshPicList() {
     const int nFirstNew = lvPic->topLevelItemCount();
     if (nFirstNew >= static_cast<int>(m_pPicMgr->GetCount())) return;
     m_bUpdatePreview = false;
@@ -77,7 +114,7 @@ void TfmMain::RefreshPicList() {
     StartLoadThread();
 }
 
-void TfmMain::AddPicListItem(PicFileInfo* pInfo) {
+void BatchPage::AddPicListItem(PicFileInfo* pInfo) {
     auto* pItem = new QTreeWidgetItem;
     pItem->setText(kColName, QString::fromUtf8(pInfo->szFileName));
     SetSizeCells(pItem, *pInfo);
@@ -87,34 +124,34 @@ void TfmMain::AddPicListItem(PicFileInfo* pInfo) {
     lvPic->addTopLevelItem(pItem);
 }
 
-void TfmMain::UpdatePicListItem(int nItem) {
+void BatchPage::UpdatePicListItem(int nItem) {
     QTreeWidgetItem* pItem = lvPic->topLevelItem(nItem);
     const PicRowPtr row = m_rows.At(nItem);
     if (!pItem || !row) return;
     SetSizeCells(pItem, *row->pInfo);
 }
 
-bool TfmMain::RemovePicture(PicFileInfo* pInfo) {
+bool BatchPage::RemovePicture(PicFileInfo* pInfo) {
     return m_pPicMgr->RemoveFile(pInfo);
 }
 
-void TfmMain::btnAddPicClick() {
-    const QStringList files = AppDialogs().OpenFiles(this, kPictureFilter, true);
+void BatchPage::btnAddPicClick() {
+    const QStringList files = OpenPictureFiles(window());
     if (files.isEmpty()) return;
     WaitCursor wait;
     for (const QString& file : files) m_pPicMgr->AddFile(file.toUtf8().constData());
     RefreshPicList();
 }
 
-void TfmMain::btnAddDirClick() {
-    const QString folder = AppDialogs().ChooseFolder(this, kAddDirectoryTitle);
+void BatchPage::btnAddDirClick() {
+    const QString folder = AppDialogs().ChooseFolder(window(), kAddDirectoryTitle);
     if (folder.isEmpty()) return;
     WaitCursor wait;
     m_pPicMgr->AddDirectory(folder.toUtf8().constData());
     RefreshPicList();
 }
 
-void TfmMain::AddDroppedPaths(const QStringList& paths) {
+void BatchPage::AddDroppedPaths(const QStringList& paths) {
     std::vector<std::string> pathTexts;
     for (const QString& path : paths) pathTexts.push_back(path.toStdString());
     WaitCursor wait;
@@ -122,8 +159,9 @@ void TfmMain::AddDroppedPaths(const QStringList& paths) {
     RefreshPicList();
 }
 
-void TfmMain::btnDelClick() {
-    // Rows leaving the list change the selection; the thumbnail keeps its last picture.
+void BatchPage::btnDelClick() {
+    // Rows leaving the list change the selection; the thumbnail keeps its last picture, also
+    // when a row that stays is selected afterwards.
     m_bUpdatePreview = false;
     for (int n = 0; n < lvPic->topLevelItemCount();) {
         if (lvPic->topLevelItem(n)->checkState(kColName) != Qt::Checked) {
@@ -135,10 +173,10 @@ void TfmMain::btnDelClick() {
         delete lvPic->takeTopLevelItem(n);
     }
     m_bUpdatePreview = true;
-    lvPicChange();
+    UpdateListButtons();
 }
 
-void TfmMain::btnSelAllClick() {
+void BatchPage::btnSelAllClick() {
     m_bUpdatePreview = false;
     for (int n = 0; n < lvPic->topLevelItemCount(); ++n) {
         lvPic->topLevelItem(n)->setCheckState(kColName, Qt::Checked);
@@ -146,7 +184,7 @@ void TfmMain::btnSelAllClick() {
     m_bUpdatePreview = true;
 }
 
-void TfmMain::btnClearClick() {
+void BatchPage::btnClearClick() {
     m_bUpdatePreview = false;
     for (int n = 0; n < lvPic->topLevelItemCount(); ++n) {
         lvPic->topLevelItem(n)->setCheckState(kColName, Qt::Unchecked);
@@ -154,7 +192,7 @@ void TfmMain::btnClearClick() {
     m_bUpdatePreview = true;
 }
 
-void TfmMain::lvPicItemChanged(QTreeWidgetItem* pItem, int nColumn) {
+void BatchPage::lvPicItemChanged(QTreeWidgetItem* pItem, int nColumn) {
     if (nColumn != kColName) return;
     const PicRowPtr row = m_rows.At(lvPic->indexOfTopLevelItem(pItem));
     if (!row) return;
@@ -164,15 +202,19 @@ void TfmMain::lvPicItemChanged(QTreeWidgetItem* pItem, int nColumn) {
     lvPicChange();
 }
 
-void TfmMain::lvPicChange() {
+void BatchPage::lvPicChange() {
+    UpdateListButtons();
+    if (m_bUpdatePreview && !lvPic->selectedItems().isEmpty()) ShowPreview();
+}
+
+void BatchPage::UpdateListButtons() {
     const bool bHasRows = lvPic->topLevelItemCount() > 0;
     btnDel->setEnabled(bHasRows);
     btnSelAll->setEnabled(bHasRows);
     btnClear->setEnabled(bHasRows);
-    if (m_bUpdatePreview && !lvPic->selectedItems().isEmpty()) ShowPreview();
 }
 
-void TfmMain::ShowPreview() {
+void BatchPage::ShowPreview() {
     const QList<QTreeWidgetItem*> selected = lvPic->selectedItems();
     if (selected.isEmpty()) return;
     const PicRowPtr row = m_rows.At(lvPic->indexOfTopLevelItem(selected.first()));
@@ -188,20 +230,20 @@ void TfmMain::ShowPreview() {
     imgPreview->setPicture(thumbnail);
 }
 
-void TfmMain::lvPicDblClick() {
+void BatchPage::lvPicDblClick() {
     const QList<QTreeWidgetItem*> selected = lvPic->selectedItems();
     if (selected.isEmpty()) return;
     const PicRowPtr row = m_rows.At(lvPic->indexOfTopLevelItem(selected.first()));
-    if (row) ShowOnePic(row->pInfo.get());
+    if (row) emit onePictureRequested(row->pInfo.get());
 }
 
-void TfmMain::StartLoadThread() {
+void BatchPage::StartLoadThread() {
     m_hLoadThread->Restart(MakeLoadInfoJob(
         RowsToMeasure(m_rows),
         [this](const PicRowPtr& row, const PicSizes& sizes) { ApplyPicSizes(row, sizes); }));
 }
 
-void TfmMain::ApplyPicSizes(const PicRowPtr& row, const PicSizes& sizes) {
+void BatchPage::ApplyPicSizes(const PicRowPtr& row, const PicSizes& sizes) {
     const int nItem = m_rows.IndexOf(row.get());
     if (nItem < 0) return;  // removed while it was measured
     row->pInfo->nWidth = sizes.nWidth;

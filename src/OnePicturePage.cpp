@@ -1,29 +1,28 @@
-// The page "Convert One Picture": the picture's name, the preview panel, the region and the new
-// size and name, and the conversion of the page's own record.
+// The "Convert One Picture" page's wiring, lifecycle and handlers: the picture's name, the
+// preview panel, the region and the new size and name, and the conversion of the page's own
+// record.
+#include "OnePicturePage.h"
+
+#include <QFrame>
 #include <QPushButton>
 #include <QStringList>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "AppSettings.h"
 #include "Convert.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "NbAssert.h"
 #include "OnePicPage.h"
-#include "PageControl.h"
 #include "PicPanel.h"
 #include "RadioButton.h"
 #include "ResizeWatch.h"
 #include "SpinEdit.h"
 #include "WinUtil.h"
-#include "fmMain.h"
 
 namespace {
-
-const QString kPictureFilter =
-    "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
-    "*.tiff)|*.bmp;*.png;*.gif;*.tiff";
 
 // Copies text into a path buffer, cut to 259 bytes and terminated.
 void CopyPath(char (&szDest)[kMaxPath], const QString& szText) {
@@ -37,11 +36,6 @@ bool FitsPath(const QString& szText) {
 
 int32_t LeadingNumberOf(const TsuiSpinEdit* pEdit) {
     return LeadingNumber(pEdit->text().toStdString());
-}
-
-PanelRect RegionOfFields(const TfmMain& fm) {
-    return RegionRect(fm.edtConvLeft->value(), fm.edtConvTop->value(), fm.edtConvWidth->value(),
-                      fm.edtConvHeight->value());
 }
 
 MsgAnswer ShowError(QWidget* pOwner, const QString& szText) {
@@ -60,7 +54,14 @@ bool FileExists(const QString& szPath) {
 
 }  // namespace
 
-void TfmMain::ConnectOnePage() {
+OnePicturePage::OnePicturePage(QWidget* pParent) : QWidget(pParent), m_fnOpen(OpenWithShell) {
+    BuildControls();
+    ConnectControls();
+}
+
+OnePicturePage::~OnePicturePage() = default;
+
+void OnePicturePage::ConnectControls() {
     connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });
     connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefreshClick(); });
     connect(btnConvert2, &QPushButton::clicked, this, [this] { btnConvert2Click(); });
@@ -69,10 +70,24 @@ void TfmMain::ConnectOnePage() {
     for (TsuiSpinEdit* pRegion : {edtConvLeft, edtConvTop, edtConvWidth, edtConvHeight}) {
         connect(pRegion, &TsuiSpinEdit::changed, this, [this] { edtConvLeftChange(); });
     }
+    connect(btnMoreOption2, &QPushButton::clicked, this, &OnePicturePage::optionsRequested);
+    OnResize(this, [this] { tOneResize(); });
     OnResize(pPic, [this] { pPicResize(); });
 }
 
-bool TfmMain::ExchangeOneOptions(PicFileInfo* pInfo, bool bSave) {
+void OnePicturePage::CreateMembers() {
+    m_pOnePic = std::make_unique<PicFileInfo>();  // every byte zero
+    m_pPicPanel = new PicPanel;
+    const PanelRect rcHost{0, 0, pPic->width(), pPic->height()};
+    m_pPicPanel->Create(pPic, &rcHost);
+    ExchangeOneOptions(nullptr, false);
+}
+
+void OnePicturePage::ReleaseMembers() {
+    m_pOnePic.reset();
+}
+
+bool OnePicturePage::ExchangeOneOptions(PicFileInfo* pInfo, bool bSave) {
     if (bSave) {
         {
             // The region is stored before the checks, and stays stored when one fails.
@@ -87,14 +102,14 @@ bool TfmMain::ExchangeOneOptions(PicFileInfo* pInfo, bool bSave) {
         const int nNewWidth = edtNewWidth2->value(), nNewHeight = edtNewHeight2->value();
         switch (CheckOneOptions(nNewWidth, nNewHeight, edtNewPic->text().isEmpty())) {
             case OneOptionsProblem::NewWidth:
-                ShowError(this, "Invalid new image width!");
+                ShowError(window(), "Invalid new image width!");
                 edtNewWidth2->setFocus();
                 return false;
             case OneOptionsProblem::NewHeight:
-                ShowError(this, "Invalid new image height!");
+                ShowError(window(), "Invalid new image height!");
                 return false;
             case OneOptionsProblem::NewName:
-                ShowError(this, "Please specify a file name for the new picture!");
+                ShowError(window(), "Please specify a file name for the new picture!");
                 return false;
             case OneOptionsProblem::None:
                 break;
@@ -126,7 +141,7 @@ bool TfmMain::ExchangeOneOptions(PicFileInfo* pInfo, bool bSave) {
     return true;
 }
 
-void TfmMain::SetSpinMax(TsuiSpinEdit* pEdit, int nMax) {
+void OnePicturePage::SetSpinMax(TsuiSpinEdit* pEdit, int nMax) {
     // clang-format off
     NB_ASSERT(pEdit!=NULL);
     // clang-format on
@@ -134,15 +149,14 @@ void TfmMain::SetSpinMax(TsuiSpinEdit* pEdit, int nMax) {
     pEdit->setMaxValue(nMax);
 }
 
-void TfmMain::ShowOnePic(PicFileInfo* pInfo) {
+void OnePicturePage::LoadOnePic(PicFileInfo* pInfo) {
     if (pInfo != nullptr) *m_pOnePic = *pInfo;
     ExchangeOneOptions(pInfo != nullptr ? m_pOnePic.get() : nullptr, false);
     if (pInfo != nullptr && m_pPicPanel != nullptr) m_pPicPanel->LoadPicture(m_pOnePic.get());
-    pcMain->setActivePage(tOne);
 }
 
-void TfmMain::btnBrowseClick() {
-    const QStringList files = AppDialogs().OpenFiles(this, kPictureFilter, true);
+void OnePicturePage::btnBrowseClick() {
+    const QStringList files = OpenPictureFiles(window());
     if (files.isEmpty()) return;
     edtPicName->setText(files.first());
     if (edtNewPic->text().isEmpty()) {
@@ -153,17 +167,17 @@ void TfmMain::btnBrowseClick() {
     btnRefreshClick();
 }
 
-void TfmMain::btnRefreshClick() {
+void OnePicturePage::btnRefreshClick() {
     const QString szName = edtPicName->text();
     if (szName.isEmpty()) return;
     if (!FitsPath(szName) || !FileExists(szName)) {
-        ShowError(this, QString("Picture file \"%1\" not found!").arg(szName));
+        ShowError(window(), QString("Picture file \"%1\" not found!").arg(szName));
         return;
     }
     CopyPath(m_pOnePic->szFileName, szName);
     // A file that is no readable picture leaves the panel and the fields as they were.
     if (!ReadPicFileInfo(m_pOnePic.get())) return;
-    const PanelRect rc = RegionOfFields(*this);
+    const PanelRect rc = RegionOfFields();
     if (m_pPicPanel != nullptr) {
         m_pPicPanel->LoadPicture(m_pOnePic.get());
         m_pPicPanel->SetSelection(&rc, true);
@@ -171,32 +185,32 @@ void TfmMain::btnRefreshClick() {
     ExchangeOneOptions(m_pOnePic.get(), false);
 }
 
-void TfmMain::btnConvert2Click() {
+void OnePicturePage::btnConvert2Click() {
     if (!ExchangeOneOptions(m_pOnePic.get(), true)) return;
     if (!FitsPath(edtNewPic->text())) {
-        ReportConversionFailed(this);
+        ReportConversionFailed(window());
         return;
     }
     if (OverwritesSource(*m_pOnePic, SnapshotConvertSettings())) {
         const QString szText = QString("Are you sure to overwrite the existed picture: %1 ?")
                                    .arg(QString::fromUtf8(m_pOnePic->szFileName));
-        const MsgAnswer answer = AppDialogs().Message(this, szText, "Confirmation",
+        const MsgAnswer answer = AppDialogs().Message(window(), szText, "Confirmation",
                                                       MsgIcon::Question, MsgButtons::YesNoCancel);
         if (answer != MsgAnswer::Yes) return;
     }
     if (!ConvertPicture(m_pOnePic.get(), true)) {
-        ReportConversionFailed(this);
+        ReportConversionFailed(window());
         return;
     }
     const MsgAnswer answer = AppDialogs().Message(
-        this,
+        window(),
         "Congratulations, picture conversion completed successfully. Do you want to view the "
         "converted picture?",
         "Information", MsgIcon::Information, MsgButtons::YesNo);
     if (answer == MsgAnswer::Yes) OpenConvertedPicture();
 }
 
-void TfmMain::OpenConvertedPicture() {
+void OnePicturePage::OpenConvertedPicture() {
     char szOutput[kOutputNameSize];
     if (!MakeOutputName(m_pOnePic.get(), szOutput)) return;
     if (m_fnOpen) {
@@ -206,26 +220,33 @@ void TfmMain::OpenConvertedPicture() {
     }
 }
 
-void TfmMain::rbtnFullClick() {
+void OnePicturePage::EnableRegionFields(bool bEnabled) {
     for (TsuiSpinEdit* pRegion : {edtConvLeft, edtConvTop, edtConvWidth, edtConvHeight}) {
-        pRegion->setEnabled(false);
+        pRegion->setEnabled(bEnabled);
     }
+}
+
+PanelRect OnePicturePage::RegionOfFields() const {
+    return RegionRect(edtConvLeft->value(), edtConvTop->value(), edtConvWidth->value(),
+                      edtConvHeight->value());
+}
+
+void OnePicturePage::rbtnFullClick() {
+    EnableRegionFields(false);
     if (m_pPicPanel == nullptr) return;
     m_pPicPanel->ShowSelection(false);
     m_pPicPanel->Redraw();
 }
 
-void TfmMain::rbtnPartClick() {
-    for (TsuiSpinEdit* pRegion : {edtConvLeft, edtConvTop, edtConvWidth, edtConvHeight}) {
-        pRegion->setEnabled(true);
-    }
+void OnePicturePage::rbtnPartClick() {
+    EnableRegionFields(true);
     if (m_pPicPanel == nullptr) return;
-    const PanelRect rc = RegionOfFields(*this);
+    const PanelRect rc = RegionOfFields();
     m_pPicPanel->ShowSelection(true);
     m_pPicPanel->SetSelection(&rc, true);
 }
 
-void TfmMain::edtConvLeftChange() {
+void OnePicturePage::edtConvLeftChange() {
     if (m_pPicPanel == nullptr || !m_pPicPanel->IsSelectionShown()) return;
     const int32_t nWidth = LeadingNumberOf(edtConvWidth);
     const int32_t nHeight = LeadingNumberOf(edtConvHeight);
@@ -235,7 +256,7 @@ void TfmMain::edtConvLeftChange() {
     m_pPicPanel->SetSelection(&rc, true);
 }
 
-void TfmMain::pPicResize() {
+void OnePicturePage::pPicResize() {
     if (m_pPicPanel == nullptr || m_pPicPanel->GetHwnd() == nullptr) return;
     m_pPicPanel->GetHwnd()->setGeometry(0, 0, pPic->width(), pPic->height());
 }

@@ -1,0 +1,238 @@
+#include "Resample.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "PixelRows.h"
+
+namespace pixmill {
+namespace {
+
+double Sinc(double x) {
+    if (x == 0) return 1;
+    x *= std::numbers::pi;
+    return std::sin(x) / x;
+}
+
+double Lanczos3(double x) {
+    x = std::fabs(x);
+    return x < 3 ? Sinc(x) * Sinc(x / 3) : 0;
+}
+
+double CatmullRom(double x) {
+    x = std::fabs(x);
+    if (x < 1) return (1.5 * x - 2.5) * x * x + 1;
+    if (x < 2) return ((-0.5 * x + 2.5) * x - 4) * x + 2;
+    return 0;
+}
+
+// For each output pixel along one axis: the first source pixel it reads and the weights of that
+// pixel and the ones after it (offset[i] to offset[i + 1] in weights).
+struct AxisTaps {
+    std::vector<int32_t> first;
+    std::vector<size_t> offset;
+    std::vector<float> weights;
+    size_t maxCount = 0;
+    int32_t lo = 0, hi = 0;  // the source pixels any tap reads
+
+    size_t Count(size_t i) const { return offset[i + 1] - offset[i]; }
+    const float* Weights(size_t i) const { return weights.data() + offset[i]; }
+};
+
+// Output pixel i covers [start + i * step, start + (i + 1) * step) of the source axis, whose
+// usable pixels are [lo, hi); taps beyond them land on the edge pixel.
+AxisTaps MakeTaps(double start, double length, int32_t count, int32_t lo, int32_t hi) {
+    const double step = length / count;
+    const bool reducing = step > 1;
+    const double stretch = reducing ? step : 1;
+    const double support = (reducing ? 3 : 2) * stretch;
+    double (*kernel)(double) = reducing ? Lanczos3 : CatmullRom;
+
+    AxisTaps taps;
+    taps.lo = lo;
+    taps.hi = hi;
+    taps.first.resize(static_cast<size_t>(count));
+    taps.offset.resize(static_cast<size_t>(count) + 1);
+    std::vector<double> sums;
+    for (int32_t i = 0; i < count; ++i) {
+        const double centre = start + (i + 0.5) * step - 0.5;
+        const auto from = static_cast<int64_t>(std::ceil(centre - support));
+        const auto to = static_cast<int64_t>(std::floor(centre + support));
+        const auto first = static_cast<int32_t>(std::clamp<int64_t>(from, lo, hi - 1));
+        const auto last = static_cast<int32_t>(std::clamp<int64_t>(to, first, hi - 1));
+        sums.assign(static_cast<size_t>(last - first) + 1, 0.0);
+        double total = 0;
+        for (int64_t j = from; j <= to; ++j) {
+            const double weight = kernel((static_cast<double>(j) - centre) / stretch);
+            sums[static_cast<size_t>(std::clamp<int64_t>(j, first, last) - first)] += weight;
+            total += weight;
+        }
+        taps.first[static_cast<size_t>(i)] = first;
+        taps.offset[static_cast<size_t>(i)] = taps.weights.size();
+        for (double sum : sums) taps.weights.push_back(static_cast<float>(sum / total));
+        taps.maxCount = std::max(taps.maxCount, sums.size());
+    }
+    taps.offset.back() = taps.weights.size();
+    return taps;
+}
+
+// Source rows as bytes in the output's layout: 24- and 32-bit rows as they are, any other depth
+// widened to blue, green, red.
+class RowSource {
+public:
+    explicit RowSource(const Picture& picture)
+        : m_picture(picture),
+          m_direct(picture.BitsPerPixel() == 24 || picture.BitsPerPixel() == 32),
+          m_channels(picture.BitsPerPixel() == 32 ? 4 : 3) {
+        if (!m_direct) m_row.resize(static_cast<size_t>(picture.Width()) * 3);
+    }
+
+    int Channels() const { return m_channels; }
+
+    const uint8_t* Row(int32_t y) {
+        if (m_direct) return m_picture.RowFromTop(y);
+        ReadRgbRow(m_picture, y, m_row.data());
+        for (size_t i = 0; i < m_row.size(); i += 3) std::swap(m_row[i], m_row[i + 2]);
+        return m_row.data();
+    }
+
+private:
+    const Picture& m_picture;
+    bool m_direct;
+    int m_channels;
+    std::vector<uint8_t> m_row;
+};
+
+// The sums live in named locals so that they stay in registers.
+template <int Channels>
+void FilterRow(const float* source, const AxisTaps& taps, float* out) {
+    for (size_t x = 0; x < taps.first.size(); ++x, out += Channels) {
+        const float* pixel = source + static_cast<size_t>(taps.first[x]) * Channels;
+        const float* weights = taps.Weights(x);
+        float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        for (size_t k = 0; k < taps.Count(x); ++k, pixel += Channels) {
+            s0 += weights[k] * pixel[0];
+            s1 += weights[k] * pixel[1];
+            s2 += weights[k] * pixel[2];
+            if constexpr (Channels == 4) s3 += weights[k] * pixel[3];
+        }
+        out[0] = s0;
+        out[1] = s1;
+        out[2] = s2;
+        if constexpr (Channels == 4) out[3] = s3;
+    }
+}
+
+// sums[v] += weight * row[v]. Four at a time, and the two never overlap, so that the compiler
+// makes vector instructions of it at -O2.
+void AddWeighted(float* __restrict sums, const float* __restrict row, float weight, size_t n) {
+    size_t v = 0;
+    for (; v + 4 <= n; v += 4) {
+        sums[v] += weight * row[v];
+        sums[v + 1] += weight * row[v + 1];
+        sums[v + 2] += weight * row[v + 2];
+        sums[v + 3] += weight * row[v + 3];
+    }
+    for (; v < n; ++v) sums[v] += weight * row[v];
+}
+
+uint8_t ToByte(float value) {
+    return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+}
+
+// Horizontally filtered source rows, kept while output rows still need them. The rows an output
+// row reads move down monotonically and span at most the vertical tap count, so that many
+// slots suffice.
+class FilteredRows {
+public:
+    FilteredRows(RowSource& source, const AxisTaps& columns, size_t slots)
+        : m_source(source),
+          m_columns(columns),
+          m_values(columns.first.size() * static_cast<size_t>(source.Channels())),
+          m_rows(slots, -1),
+          m_data(slots * m_values),
+          m_converted(static_cast<size_t>(columns.hi) * static_cast<size_t>(source.Channels())) {}
+
+    size_t Values() const { return m_values; }
+
+    const float* Row(int32_t y) {
+        const size_t slot = static_cast<size_t>(y) % m_rows.size();
+        float* out = m_data.data() + slot * m_values;
+        if (m_rows[slot] == y) return out;
+        // Each byte is converted once here rather than once per tap that reads it.
+        const uint8_t* row = m_source.Row(y);
+        const auto channels = static_cast<size_t>(m_source.Channels());
+        for (size_t i = static_cast<size_t>(m_columns.lo) * channels; i < m_converted.size(); ++i)
+            m_converted[i] = row[i];
+        if (channels == 4) {
+            FilterRow<4>(m_converted.data(), m_columns, out);
+        } else {
+            FilterRow<3>(m_converted.data(), m_columns, out);
+        }
+        m_rows[slot] = y;
+        return out;
+    }
+
+private:
+    RowSource& m_source;
+    const AxisTaps& m_columns;
+    size_t m_values;
+    std::vector<int32_t> m_rows;
+    std::vector<float> m_data;
+    std::vector<float> m_converted;
+};
+
+void FilterColumns(FilteredRows& rows, const AxisTaps& taps, Picture& out) {
+    std::vector<float> sums(rows.Values());
+    for (int32_t y = 0; y < out.Height(); ++y) {
+        const auto i = static_cast<size_t>(y);
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        for (size_t k = 0; k < taps.Count(i); ++k) {
+            AddWeighted(sums.data(), rows.Row(taps.first[i] + static_cast<int32_t>(k)),
+                        taps.Weights(i)[k], sums.size());
+        }
+        uint8_t* target = out.RowFromTop(y);
+        for (size_t v = 0; v < sums.size(); ++v) target[v] = ToByte(sums[v]);
+    }
+}
+
+}  // namespace
+
+bool ResamplePicture(Picture& picture, const SourceWindow& window, int32_t width, int32_t height) {
+    if (picture.IsEmpty() || width <= 0 || height <= 0) return false;
+    const double left = std::max(window.left, 0.0);
+    const double top = std::max(window.top, 0.0);
+    const double right = std::min(window.right, static_cast<double>(picture.Width()));
+    const double bottom = std::min(window.bottom, static_cast<double>(picture.Height()));
+    // Written so that NaN edges refuse too.
+    if (!(right > left && bottom > top)) return false;
+
+    RowSource source(picture);
+    const AxisTaps columns =
+        MakeTaps(left, right - left, width, static_cast<int32_t>(std::floor(left)),
+                 static_cast<int32_t>(std::ceil(right)));
+    const AxisTaps rows = MakeTaps(top, bottom - top, height, static_cast<int32_t>(std::floor(top)),
+                                   static_cast<int32_t>(std::ceil(bottom)));
+    // The filtered rows kept at once count against the pixel limit like a picture would.
+    const uint64_t keptBytes = uint64_t{rows.maxCount} * static_cast<uint64_t>(width) *
+                               static_cast<uint64_t>(source.Channels()) * sizeof(float);
+    if (keptBytes > kMaxPixelBytes) return false;
+
+    PictureShape shape;
+    shape.width = width;
+    shape.height = height;
+    shape.bitsPerPixel = source.Channels() == 4 ? 32 : 24;
+    Picture resampled;
+    if (!resampled.MakeUnfilled(shape)) return false;
+    FilteredRows filtered(source, columns, rows.maxCount);
+    FilterColumns(filtered, rows, resampled);
+    // The profile and camera information stay, as through a cut or stretch.
+    resampled.Metadata() = std::move(picture.Metadata());
+    picture = std::move(resampled);
+    return true;
+}
+
+}  // namespace pixmill

@@ -1,0 +1,136 @@
+// The page "Convert Multiple Pictures" (tab sheet tMore): the checked picture list with its
+// thumbnail and information loader (BatchPage.cpp), the conversion options, the batch run and
+// its results (BatchPageRun.cpp), and its controls at their design places (BatchPageLayout.cpp).
+// The window owns the progress bar and the options dialog; the page asks for them through its
+// signals.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "BatchRun.h"
+#include "InfoLoader.h"
+#include "PicFileMgr.h"
+#include "WorkerThread.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TImage;
+class TsuiEdit;
+class TsuiSpinEdit;
+
+class BatchPage : public QWidget {
+    Q_OBJECT
+public:
+    // The list's columns.
+    enum PicColumn { kColName, kColWidth, kColHeight, kColFileSize, kColResult, kColumnCount };
+
+    // Builds the controls; the page is empty and idle until CreateMembers.
+    explicit BatchPage(QWidget* pParent = nullptr);
+    ~BatchPage() override;
+
+    QPushButton* btnAddPic;
+    QPushButton* btnAddDir;
+    QPushButton* btnDel;
+    QTreeWidget* lvPic;
+    QPushButton* btnSelAll;
+    QPushButton* btnClear;
+    QGroupBox* grpPreview;
+    TImage* imgPreview;
+    QGroupBox* grpConvMore;
+    QLabel* Label1;
+    TsuiSpinEdit* edtWidth;
+    QLabel* Label2;
+    TsuiSpinEdit* edtHeight;
+    QLabel* Label3;
+    TsuiEdit* edtText;
+    QPushButton* btnMoreOption;
+    QPushButton* btnConvert;
+
+    // Lifecycle, run by the window. CreateMembers makes the catalogue (the first reference on
+    // the image library) and the two workers and fills the page from AppSettings, which must be
+    // loaded. StopForClose asks the loader and a batch run to stop before their next picture;
+    // true while a run still writes its pictures in progress: the page then emits
+    // stoppedForClose once they are written whole, and ends that run without its message.
+    // ReleaseMembers waits at most kFinalWait for each worker and frees the catalogue; false
+    // when a worker had to be left running.
+    void CreateMembers();
+    bool StopForClose();
+    bool ReleaseMembers();
+
+    // bSave false fills the options from AppSettings; true validates and stores them,
+    // reporting the first problem and returning false.
+    bool ExchangeMoreOptions(bool bSave);
+
+    // Handlers; the window's File menu shares the two add commands.
+    void btnAddPicClick();
+    void btnAddDirClick();
+    void btnDelClick();
+    void btnSelAllClick();
+    void btnClearClick();
+    void lvPicChange();
+    void lvPicDblClick();
+    void btnConvertClick();
+    void edtTextExit();
+    void tMoreResize();
+
+    // Appends rows for the records the list does not show yet, selects the first new one and
+    // restarts the information loader.
+    void RefreshPicList();
+    void AddPicListItem(PicFileInfo* pInfo);
+    // Rewrites the size cells of row nItem from its record.
+    void UpdatePicListItem(int nItem);
+    bool RemovePicture(PicFileInfo* pInfo);
+    // Draws the selected row's picture into imgPreview.
+    void ShowPreview();
+    void StartLoadThread();
+    void StartConvertThread();
+
+    std::unique_ptr<PicFileMgr> m_pPicMgr;
+    // The list's rows as the workers see them, in the list's order.
+    PicRowList m_rows;
+    // Converts one picture of a batch run to its planned output; tests may wrap the real one.
+    ConvertToOutputFn m_fnConvert = ConvertToOutput;
+    bool m_bUpdatePreview = true;
+    // From the start of a run until its message (the caption reads "&Stop").
+    bool m_bConverting = false;
+    std::unique_ptr<WorkerThread> m_hLoadThread;     // its stop request is m_bStopLoad's
+    std::unique_ptr<WorkerThread> m_hConvertThread;  // its stop request is m_bStopConvert's
+
+signals:
+    // "More Options ..." was pressed.
+    void optionsRequested();
+    // A row was double-clicked: its record is to be opened on the one-picture page.
+    void onePictureRequested(PicFileInfo* pInfo);
+    // A batch run started (position 0), moved on to a position of 0 to 100, or ended.
+    void batchStarted();
+    void batchProgress(int nPosition);
+    void batchEnded();
+    // The run that StopForClose found writing has written its last picture.
+    void stoppedForClose();
+
+private:
+    void BuildControls();
+    void ConnectControls();
+    // Runs fn later on the user-interface thread, and not at all once the page is gone; any
+    // thread may call it.
+    void PostToPage(std::function<void()> fn);
+
+    void lvPicItemChanged(QTreeWidgetItem* pItem, int nColumn);
+    void UpdateListButtons();
+    void AddDroppedPaths(const QStringList& paths);
+    void ApplyPicSizes(const PicRowPtr& row, const PicSizes& sizes);
+
+    void ClearResults();
+    void ShowResult(const PicRowPtr& row, const RowResult& result);
+    void BatchRunFinished(const BatchSummary& summary);
+    void EndBatchRun(const BatchSummary& summary);
+
+    // A run's worker has not yet reported its end: pictures may be in writing.
+    bool m_bRunWriting = false;
+    // The window is closing: a run ends without holding the bar or showing its message.
+    bool m_bClosing = false;
+};

@@ -1,0 +1,68 @@
+// The "Convert Multiple Pictures" page's controls at their design places, and the rule that
+// keeps them in place when the page is resized.
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "BatchPage.h"
+#include "ImageBox.h"
+#include "MainLayout.h"
+#include "NamedControls.h"
+
+void BatchPage::BuildControls() {
+    setObjectName("tMore");
+
+    btnAddPic = MakeButton(this, "btnAddPic", "&Add Pictures", QRect(20, 10, 100, 27));
+    btnAddDir = MakeButton(this, "btnAddDir", "Add &Directory", QRect(140, 11, 100, 27));
+    btnDel = MakeButton(this, "btnDel", "&Remove Selected", QRect(260, 11, 120, 27));
+
+    lvPic = Named(new QTreeWidget(this), "lvPic");
+    lvPic->setGeometry(20, 50, 709, 489);
+    lvPic->setColumnCount(kColumnCount);
+    lvPic->setHeaderLabels({"Picture File Name", "Width", "Height", "File Size", "Result"});
+    for (const auto& [nColumn, nWidth] : {std::pair{0, 300}, {1, 60}, {2, 60}, {3, 80}}) {
+        lvPic->setColumnWidth(nColumn, nWidth);
+    }
+    lvPic->setColumnWidth(kColResult, 180);
+    lvPic->setRootIsDecorated(false);
+    lvPic->setItemsExpandable(false);
+    lvPic->setUniformRowHeights(true);
+    lvPic->setAllColumnsShowFocus(true);
+    lvPic->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvPic->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvPic->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvPic->header()->setStretchLastSection(false);
+    lvPic->header()->setSectionsMovable(false);
+
+    btnSelAll = MakeButton(this, "btnSelAll", "&Select All", QRect(20, 554, 100, 27));
+    btnClear = MakeButton(this, "btnClear", "Clea&r Selections", QRect(140, 554, 100, 27));
+
+    grpPreview = MakeGroup(this, "grpPreview", " Picture Preview ", QRect(752, 50, 205, 160));
+    imgPreview = Named(new TImage(grpPreview), "imgPreview");
+    imgPreview->setGeometry(23, 25, 160, 120);
+    imgPreview->setStretch(true);
+
+    grpConvMore = MakeGroup(this, "grpConvMore", " Conversion Options ", QRect(752, 241, 205, 160));
+    Label1 = MakeLabel(grpConvMore, "Label1", "Width:", 15, 30);
+    edtWidth = MakeSpin(grpConvMore, "edtWidth", QRect(50, 27, 46, 19));
+    Label2 = MakeLabel(grpConvMore, "Label2", "Height:", 106, 29);
+    edtHeight = MakeSpin(grpConvMore, "edtHeight", QRect(145, 26, 46, 19));
+    Label3 = MakeLabel(grpConvMore, "Label3", "Append Text to New Picture Name:", 16, 61);
+    edtText = MakeEdit(grpConvMore, "edtText", QRect(22, 87, 156, 19));
+    btnMoreOption =
+        MakeButton(grpConvMore, "btnMoreOption", "More Options ...", QRect(44, 114, 120, 27));
+
+    btnConvert = MakeConvertButton(this, "btnConvert", "&Convert Now!", QRect(777, 510, 160, 27));
+}
+
+void BatchPage::tMoreResize() {
+    const MultiplePageLayout layout = LayMultiplePage(width(), height());
+    btnSelAll->move(btnSelAll->x(), layout.nSelAllTop);
+    btnClear->move(btnClear->x(), layout.nSelAllTop);
+    lvPic->resize(layout.nListWidth, layout.nListHeight);
+    grpConvMore->move(layout.nGroupLeft, grpConvMore->y());
+    grpPreview->move(layout.nGroupLeft, grpPreview->y());
+    btnConvert->move(layout.nConvertLeft, layout.nConvertTop);
+}

@@ -1,0 +1,122 @@
+// The batch run of the "Convert Multiple Pictures" page: its options, the "&Convert Now!" /
+// "&Stop" button, each row's result, the full bar's moment and the closing message; the window
+// shows the progress.
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "AppSettings.h"
+#include "BatchPage.h"
+#include "Dialogs.h"
+#include "Edit.h"
+#include "MoreOptions.h"
+#include "SpinEdit.h"
+
+namespace {
+
+constexpr char kConvertCaption[] = "&Convert Now!";
+constexpr char kStopCaption[] = "&Stop";
+constexpr char kNoPictureListed[] = "There is no picture file listed in the table.";
+constexpr char kNoPictureChecked[] =
+    "There is no picture selected to be converted. Please select at least one picture for the "
+    "conversion.";
+
+}  // namespace
+
+bool BatchPage::ExchangeMoreOptions(bool bSave) {
+    if (!bSave) {
+        edtWidth->setText(QString::number(AppSettings.Width));
+        edtHeight->setText(QString::number(AppSettings.Height));
+        edtText->setText(QString::fromUtf8(AppSettings.AppendText));
+        return true;
+    }
+    const char* pszProblem = StoreMoreOptions(edtWidth->text().toUtf8().constData(),
+                                              edtHeight->text().toUtf8().constData(),
+                                              edtText->text().toUtf8().constData());
+    if (!pszProblem) return true;
+    AppDialogs().Message(window(), pszProblem, "Error", MsgIcon::Error, MsgButtons::Ok);
+    return false;
+}
+
+void BatchPage::edtTextExit() {
+    StoreAppendText(edtText->text().toUtf8().constData());
+}
+
+void BatchPage::btnConvertClick() {
+    if (m_bConverting) {
+        m_hConvertThread->RequestStop();
+        return;
+    }
+    const char* pszProblem = lvPic->topLevelItemCount() == 0        ? kNoPictureListed
+                             : CountCheckedRows(m_rows.Rows()) == 0 ? kNoPictureChecked
+                                                                    : nullptr;
+    if (pszProblem) {
+        AppDialogs().Message(window(), pszProblem, "Error", MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
+    if (!ExchangeMoreOptions(true)) return;
+    StartConvertThread();
+}
+
+void BatchPage::StartConvertThread() {
+    // Set before the worker starts, so that a run ending at once is not overwritten.
+    btnConvert->setText(kStopCaption);
+    m_bConverting = true;
+    m_bRunWriting = true;
+    ClearResults();
+    emit batchStarted();
+    BatchRunReport report{
+        [this](int nPosition) { emit batchProgress(nPosition); },
+        [this](const PicRowPtr& row, const RowResult& result) { ShowResult(row, result); },
+        [this](const BatchSummary& summary) { BatchRunFinished(summary); }};
+    const bool bStarted =
+        m_hConvertThread->Restart(MakeBatchRunJob(m_rows.Rows(), std::move(report), m_fnConvert));
+    if (!bStarted) {  // no thread: nothing runs, so nothing may look as if it did
+        emit batchEnded();
+        btnConvert->setText(kConvertCaption);
+        m_bConverting = false;
+        m_bRunWriting = false;
+    }
+}
+
+void BatchPage::ClearResults() {
+    for (int n = 0; n < lvPic->topLevelItemCount(); ++n) {
+        QTreeWidgetItem* pItem = lvPic->topLevelItem(n);
+        pItem->setText(kColResult, QString());
+        pItem->setToolTip(kColResult, QString());
+    }
+}
+
+void BatchPage::ShowResult(const PicRowPtr& row, const RowResult& result) {
+    const int nItem = m_rows.IndexOf(row.get());
+    if (nItem < 0) return;  // removed during the run
+    QTreeWidgetItem* pItem = lvPic->topLevelItem(nItem);
+    const QString szText = QString::fromStdString(ResultText(result));
+    pItem->setText(kColResult, szText);
+    pItem->setToolTip(kColResult, szText);  // the column may be narrower than a reason
+}
+
+// The worker has written its last picture. The bar stays full for a moment, held here so that
+// the worker is free at once; a closing window is let go without it.
+void BatchPage::BatchRunFinished(const BatchSummary& summary) {
+    m_bRunWriting = false;
+    if (m_bClosing) {
+        EndBatchRun(summary);
+        emit stoppedForClose();
+        return;
+    }
+    QTimer::singleShot(kFullBarHold, Qt::PreciseTimer, this,
+                       [this, summary] { EndBatchRun(summary); });
+}
+
+void BatchPage::EndBatchRun(const BatchSummary& summary) {
+    emit batchEnded();
+    btnConvert->setText(kConvertCaption);
+    m_bConverting = false;
+    if (m_bClosing) return;  // nobody is left to read the message
+    const BatchMessage message = BatchClosingMessage(summary);
+    AppDialogs().Message(window(), QString::fromStdString(message.text),
+                         message.bWarning ? "Warning" : "Information",
+                         message.bWarning ? MsgIcon::Warning : MsgIcon::Information, MsgButtons::Ok,
+                         QString::fromStdString(message.details));
+}

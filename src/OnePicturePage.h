@@ -1,0 +1,104 @@
+// The page "Convert One Picture" (tab sheet tOne): the picture's name, the preview panel, the
+// region, the new size and name, and the conversion of the page's own record
+// (OnePicturePage.cpp); its controls at their design places (OnePicturePageLayout.cpp). The
+// window owns the options dialog and the page control; the page asks for the dialog through
+// optionsRequested.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "PanelGeometry.h"
+#include "PicFileMgr.h"
+#include "ShellOpener.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class PicPanel;
+class TsuiEdit;
+class TsuiRadioButton;
+class TsuiSpinEdit;
+
+class OnePicturePage : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the controls; the page has no record and no preview until CreateMembers.
+    explicit OnePicturePage(QWidget* pParent = nullptr);
+    ~OnePicturePage() override;
+
+    QLabel* Label4;
+    TsuiEdit* edtPicName;
+    QPushButton* btnBrowse;
+    QPushButton* btnRefresh;
+    QFrame* pPic;
+    QGroupBox* grpConvRgn;
+    TsuiRadioButton* rbtnFull;
+    TsuiRadioButton* rbtnPart;
+    QLabel* Label5;
+    TsuiSpinEdit* edtConvLeft;
+    QLabel* Label6;
+    TsuiSpinEdit* edtConvTop;
+    QLabel* Label7;
+    TsuiSpinEdit* edtConvWidth;
+    QLabel* Label8;
+    TsuiSpinEdit* edtConvHeight;
+    QGroupBox* grpConvOne;
+    QLabel* Label9;
+    TsuiSpinEdit* edtNewWidth2;
+    QLabel* Label10;
+    TsuiSpinEdit* edtNewHeight2;
+    QLabel* Label11;
+    TsuiEdit* edtNewPic;
+    QPushButton* btnMoreOption2;
+    QPushButton* btnConvert2;
+
+    // Lifecycle, run by the window. CreateMembers makes the page's record (every byte zero)
+    // and the preview panel in pPic (the second reference on the image library), and fills the
+    // page from AppSettings, which must be loaded. ReleaseMembers frees the record; the panel
+    // goes with its window.
+    void CreateMembers();
+    void ReleaseMembers();
+
+    // Opens a file the page names (the converted picture); OpenWithShell unless replaced.
+    void SetShellOpener(ShellOpener fnOpen) { m_fnOpen = std::move(fnOpen); }
+
+    // bSave false fills the page from pInfo (may be null) and AppSettings; true stores the
+    // region and new size into AppSettings and the new name into pInfo, reporting the first
+    // problem and returning false.
+    bool ExchangeOneOptions(PicFileInfo* pInfo, bool bSave);
+    // Sets the field's maximum, lowering its value to it first.
+    void SetSpinMax(TsuiSpinEdit* pEdit, int nMax);
+    // Copies *pInfo (may be null) into the page's own record, fills the page from it and shows
+    // it in the preview panel; the window then brings the page forward.
+    void LoadOnePic(PicFileInfo* pInfo);
+
+    void btnBrowseClick();
+    void btnRefreshClick();
+    void btnConvert2Click();
+    void rbtnFullClick();
+    void rbtnPartClick();
+    void edtConvLeftChange();
+    void pPicResize();
+    void tOneResize();
+
+    std::unique_ptr<PicFileInfo> m_pOnePic;
+    PicPanel* m_pPicPanel = nullptr;  // belongs to its window once that exists
+
+signals:
+    // "More Options ..." was pressed.
+    void optionsRequested();
+
+private:
+    void BuildControls();
+    void ConnectControls();
+    // Enables or disables the four region fields.
+    void EnableRegionFields(bool bEnabled);
+    // The region the four fields' values describe.
+    PanelRect RegionOfFields() const;
+    // Opens the file the last conversion wrote.
+    void OpenConvertedPicture();
+
+    ShellOpener m_fnOpen;
+};

@@ -1,0 +1,69 @@
+// The "Convert One Picture" page's controls at their design places, and the rule that keeps
+// them in place when the page is resized.
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "Edit.h"
+#include "MainLayout.h"
+#include "NamedControls.h"
+#include "OnePicturePage.h"
+#include "RadioButton.h"
+#include "SpinEdit.h"
+
+namespace {
+
+constexpr QColor kPicHostColour{192, 220, 192};
+
+}  // namespace
+
+void OnePicturePage::BuildControls() {
+    setObjectName("tOne");
+
+    Label4 = MakeLabel(this, "Label4", "Picture File:", 21, 19);
+    edtPicName = MakeEdit(this, "edtPicName", QRect(88, 17, 364, 19));
+    btnBrowse = MakeButton(this, "btnBrowse", "&Browse", QRect(466, 12, 80, 27));
+    btnRefresh = MakeButton(this, "btnRefresh", "&Refresh", QRect(557, 12, 80, 27));
+
+    pPic = Named(new QFrame(this), "pPic");
+    pPic->setGeometry(20, 50, 717, 503);
+    pPic->setFrameShape(QFrame::NoFrame);
+    pPic->setStyleSheet(QString("QFrame#pPic { background: %1; }").arg(kPicHostColour.name()));
+
+    grpConvRgn = MakeGroup(this, "grpConvRgn", " Conversion Region ", QRect(768, 50, 205, 146));
+    rbtnFull = Named(new TsuiRadioButton("Full Picture", grpConvRgn), "rbtnFull");
+    rbtnFull->setGeometry(16, 22, 170, 19);
+    rbtnFull->setChecked(true);
+    rbtnPart = Named(new TsuiRadioButton("Part of Picture", grpConvRgn), "rbtnPart");
+    rbtnPart->setGeometry(16, 46, 170, 19);
+    Label5 = MakeLabel(grpConvRgn, "Label5", "Left:", 16, 80);
+    edtConvLeft = MakeSpin(grpConvRgn, "edtConvLeft", QRect(58, 77, 46, 19));
+    Label6 = MakeLabel(grpConvRgn, "Label6", "Top:", 112, 80);
+    edtConvTop = MakeSpin(grpConvRgn, "edtConvTop", QRect(150, 77, 46, 19));
+    Label7 = MakeLabel(grpConvRgn, "Label7", "Width:", 16, 110);
+    edtConvWidth = MakeSpin(grpConvRgn, "edtConvWidth", QRect(58, 107, 46, 19), 300);
+    Label8 = MakeLabel(grpConvRgn, "Label8", "Height:", 112, 110);
+    edtConvHeight = MakeSpin(grpConvRgn, "edtConvHeight", QRect(150, 107, 46, 19), 200);
+    EnableRegionFields(false);
+
+    grpConvOne = MakeGroup(this, "grpConvOne", " Conversion Options ", QRect(768, 216, 205, 166));
+    Label9 = MakeLabel(grpConvOne, "Label9", "New Width:", 16, 30);
+    edtNewWidth2 = MakeSpin(grpConvOne, "edtNewWidth2", QRect(100, 27, 60, 19));
+    Label10 = MakeLabel(grpConvOne, "Label10", "New Height:", 16, 59);
+    edtNewHeight2 = MakeSpin(grpConvOne, "edtNewHeight2", QRect(100, 56, 60, 19));
+    Label11 = MakeLabel(grpConvOne, "Label11", "New Name:", 16, 88);
+    edtNewPic = MakeEdit(grpConvOne, "edtNewPic", QRect(16, 105, 172, 19));
+    btnMoreOption2 =
+        MakeButton(grpConvOne, "btnMoreOption2", "More Options ...", QRect(44, 131, 120, 27));
+
+    btnConvert2 = MakeConvertButton(this, "btnConvert2", "Convert Now!", QRect(769, 525, 160, 27));
+}
+
+void OnePicturePage::tOneResize() {
+    const OnePageLayout layout = LayOnePage(width(), height());
+    pPic->resize(layout.nPicWidth, layout.nPicHeight);
+    grpConvRgn->move(layout.nGroupLeft, grpConvRgn->y());
+    grpConvOne->move(layout.nGroupLeft, grpConvOne->y());
+    btnConvert2->move(layout.nConvertLeft, layout.nConvertTop);
+}

@@ -1,0 +1,33 @@
+// Controls made at their design places and named after their components, as the window and its
+// pages lay them out.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+class TsuiEdit;
+class TsuiSpinEdit;
+
+// Gives the object its component's name, so that tests and style sheets find it.
+template <typename T>
+T* Named(T* pObject, const char* pszName) {
+    pObject->setObjectName(pszName);
+    return pObject;
+}
+
+QPushButton* MakeButton(QWidget* pParent, const char* pszName, const QString& szCaption,
+                        const QRect& geometry, bool bBold = false);
+// The bold blue caption of the two conversion buttons.
+QPushButton* MakeConvertButton(QWidget* pParent, const char* pszName, const QString& szCaption,
+                               const QRect& geometry);
+// A label sized to its caption, its top-left corner at (x, y).
+QLabel* MakeLabel(QWidget* pParent, const char* pszName, const QString& szCaption, int x, int y);
+TsuiSpinEdit* MakeSpin(QWidget* pParent, const char* pszName, const QRect& geometry,
+                       int nValue = 0);
+TsuiEdit* MakeEdit(QWidget* pParent, const char* pszName, const QRect& geometry);
+QGroupBox* MakeGroup(QWidget* pParent, const char* pszName, const QString& szCaption,
+                     const QRect& geometry);

@@ -1,0 +1,158 @@
+// What a batch run on the "Convert Multiple Pictures" page tells the user (each row's result and
+// the closing message), and closing the window while a run writes its pictures.
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <filesystem>
+
+#include "AppSettings.h"
+#include "BatchPage.h"
+#include "BatchPageFixture.h"
+
+namespace {
+
+// Runs fn when the watched widget is hidden.
+class HideWatch : public QObject {
+public:
+    HideWatch(QWidget* pWidget, std::function<void()> fn) : m_fn(std::move(fn)) {
+        pWidget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::Hide) m_fn();
+        return false;
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+
+class BatchRunPageTest : public BatchPageTest {
+protected:
+    QString Result(int nRow) { return Cell(nRow, BatchPage::kColResult); }
+    QStringList Results() {
+        QStringList results;
+        for (int nRow = 0; nRow < Rows(); ++nRow) results << Result(nRow);
+        return results;
+    }
+    void SetOutputFolder(const std::string& folder) {
+        auto lock = LockAppSettings();
+        std::snprintf(AppSettings.OutputPath, sizeof AppSettings.OutputPath, "%s", folder.c_str());
+    }
+};
+
+TEST_F(BatchRunPageTest, EachRowShowsItsResultAndTheMessageSaysWhatFailed) {
+    const std::string a = Picture("a.jpg");
+    const std::string aPng = Picture("a.png");
+    const std::string gone = Picture("gone.jpg");
+    const std::string bad = m_folder / "bad.jpg";
+    WriteText(bad, std::string(500, 'x'));
+    AddPictures({a, aPng, gone, bad});
+    ASSERT_TRUE(LoaderDone());
+    std::filesystem::remove(gone);
+    SetOptions("32", "24", "_s");
+    HeldConversion held(3);
+    m_pMain->tMore->m_fnConvert = held.Fn();
+    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
+
+    // Each row's result shows as its picture ends, before the run does.
+    ASSERT_TRUE(WaitUntil([&] { return held.bHolding && !Result(1).isEmpty(); }, 20000));
+    EXPECT_EQ(Results(), QStringList({"Converted", "Converted as a_s-2.jpg", "", ""}));
+    held.release.set_value();
+    ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }));
+    EXPECT_EQ(Results(),
+              QStringList({"Converted", "Converted as a_s-2.jpg", "Failed: the file is missing",
+                           "Failed: not a picture this program reads, or damaged"}));
+    EXPECT_EQ(PictureSize(m_folder / "a_s.jpg"), std::pair(32, 24));
+    EXPECT_EQ(PictureSize(m_folder / "a_s-2.jpg"), std::pair(32, 24));
+
+    ExpectLastMessage("2 pictures converted successfully.\n2 pictures could not be converted.",
+                      MsgIcon::Warning);
+    EXPECT_EQ(Messages().back().szDetails.toStdString(),
+              "Not converted:\n" + gone + ": the file is missing\n" + bad +
+                  ": not a picture this program reads, or damaged\n\n"
+                  "Written under another name:\n" +
+                  aPng + ": " + (m_folder / "a_s-2.jpg"));
+
+    // The next run starts with an empty column; a row it leaves out keeps none.
+    SetChecked(1, false);
+    HeldConversion heldAgain(1);
+    m_pMain->tMore->m_fnConvert = heldAgain.Fn();
+    m_dialogs.ClearRequests();
+    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
+    EXPECT_EQ(Results(), QStringList({"", "", "", ""}));
+    heldAgain.release.set_value();
+    ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }));
+    EXPECT_EQ(Result(0), "Converted");  // its own earlier output is replaced under its name
+    EXPECT_EQ(Result(1), "");
+    EXPECT_EQ(Messages().back().szText,
+              "1 picture converted successfully.\n2 pictures could not be converted.");
+}
+
+TEST_F(BatchRunPageTest, AllConvertedGivesThePlainMessage) {
+    AddPictures({Picture("a.jpg"), Picture("b.jpg")});
+    SetOptions("32", "24", "_s");
+    RunBatch();
+    ExpectLastMessage("2 pictures converted successfully.", MsgIcon::Information);
+    EXPECT_EQ(Messages().back().szDetails, "");
+    EXPECT_EQ(Results(), QStringList({"Converted", "Converted"}));
+}
+
+// Closing while a run writes large pictures: the run stops after the picture in progress, and
+// the window closes only once that picture is written whole, with no temporary file left.
+class CloseDuringRunTest : public BatchRunPageTest {
+protected:
+    // Starts a run of three large pictures and closes the window once the first one's
+    // conversion begins; with bHeldBeforeSave that picture is held back before its save for
+    // longer than the final wait for a worker, else the close comes as its save begins.
+    void CloseDuringRun(bool bHeldBeforeSave) {
+        TempFolder out;
+        AddPictures({Picture("0.jpg"), Picture("1.jpg"), Picture("2.jpg")});
+        ASSERT_TRUE(LoaderDone());
+        SetOptions("4000", "3000", "_big");
+        SetOutputFolder(out.Path());
+        HeldConversion held(1);
+        if (!bHeldBeforeSave) held.release.set_value();
+        m_pMain->tMore->m_fnConvert = held.Fn();
+        bool bWrittenAtHide = false;
+        std::vector<std::string> namesAtHide;
+        HideWatch watch(m_pMain.get(), [&] {
+            bWrittenAtHide = held.bHeldWritten;
+            namesAtHide = FolderNames(out.Path());
+        });
+        QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return held.bHolding.load(); }, 20000));
+
+        m_pMain->close();
+        if (bHeldBeforeSave) {
+            EXPECT_TRUE(m_pMain->isVisible());
+            EXPECT_EQ(m_pMain->suiStatusBar1->currentMessage(),
+                      "Stopping after the current picture...");
+            EXPECT_FALSE(m_pMain->pbConvert->isVisible());
+            QTest::qWait(static_cast<int>(kFinalWait.count()) + 300);
+            EXPECT_TRUE(m_pMain->isVisible());
+            held.release.set_value();
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !m_pMain->isVisible(); }));
+        EXPECT_TRUE(bWrittenAtHide);
+        EXPECT_EQ(namesAtHide, std::vector<std::string>({"0_big.jpg"}));
+        EXPECT_EQ(PictureSize(out / "0_big.jpg"), std::pair(4000, 3000));
+        EXPECT_EQ(held.nCalls, 1);
+        EXPECT_EQ(Results(), QStringList({"Converted", "Stopped", "Stopped"}));
+        EXPECT_TRUE(Messages().empty());  // nobody is left to read one
+
+        m_pMain.reset();
+        EXPECT_FALSE(g_bWorkerLeftRunning);
+        EXPECT_EQ(FolderNames(out.Path()), std::vector<std::string>({"0_big.jpg"}));
+    }
+};
+
+TEST_F(CloseDuringRunTest, WhileThePictureIsHeldBackBeforeItsSave) {
+    CloseDuringRun(true);
+}
+
+TEST_F(CloseDuringRunTest, AsItsSaveBegins) {
+    CloseDuringRun(false);
+}
+
+}  // namespace

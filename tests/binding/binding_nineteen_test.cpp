@@ -1,0 +1,51 @@
+// Runs beside a libpixmill.so built from the real code with only the nineteen exports, as
+// libraries from before smooth resizing were.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Convert.h"
+#include "ImageLibRef.h"
+#include "TestFiles.h"
+
+namespace {
+
+// Conversions asked to resize smoothly still convert, by the nearest-neighbour path: they write
+// the very bytes a conversion without the setting writes.
+TEST(BindingWithNineteenExports, SmoothConversionsTakeTheNearestNeighbourPath) {
+    const ImageLibRef library;
+    ASSERT_TRUE(library.IsBound());
+    EXPECT_FALSE(ImageLibraryCanResample());
+    EXPECT_EQ(0, NbImg_ImageObjectLoadForSize(nullptr, "x.jpg", 1, 1, nullptr, nullptr));
+
+    const TempFolder folder;
+    const std::string source = folder / "photo.jpg";
+    ASSERT_TRUE(MakePictureOf(source, 300, 200, [](int32_t x, int32_t y) {
+        return Colour{(x * 7 + y) % 256, (x * y) % 256, (y * 5) % 256};
+    }));
+    PicFileInfo info{};
+    std::strncpy(info.szFileName, source.c_str(), sizeof info.szFileName - 1);
+    info.nWidth = 300;
+    info.nHeight = 200;
+    ConvertSettings s{};
+    s.Width = s.OneNewWidth = 64;
+    s.Height = s.OneNewHeight = 48;
+    std::strcpy(s.AppendText, "_small");
+    s.Quality = 80;
+    s.OneSelLeft = 20;
+    s.OneSelTop = 10;
+    s.OneSelWidth = s.OneSelHeight = 100;
+    for (const bool bOnePic : {false, true}) {
+        SCOPED_TRACE(bOnePic ? "one picture" : "batch");
+        s.Smooth = false;
+        ASSERT_TRUE(ConvertPicture(&info, bOnePic, s));
+        const std::string nearest = ReadText(folder / "photo_small.jpg");
+        s.Smooth = true;
+        ASSERT_TRUE(ConvertPicture(&info, bOnePic, s));
+        EXPECT_EQ(PictureSize(folder / "photo_small.jpg"), std::make_pair(64, 48));
+        EXPECT_EQ(ReadText(folder / "photo_small.jpg"), nearest);
+    }
+}
+
+}  // namespace

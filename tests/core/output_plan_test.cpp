@@ -1,0 +1,216 @@
+// The batch run's output names: clashes numbered in list order, listed pictures never written
+// over, whatever spelling or link leads to them.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "OutputPlan.h"
+#include "TestFiles.h"
+
+namespace {
+
+// Paths in a case are relative to the test's folder; "" as an expected output means that no
+// name could be made.
+struct PlanCase {
+    const char* pszCase;
+    std::vector<PlanRow> rows;  // every source is created as a file unless its name has "gone"
+    const char* pszOutputPath;  // relative; null for beside the source
+    const char* pszAppend;
+    std::vector<std::string> expected;  // one per row
+    std::vector<bool> renamed;
+    std::function<void(const TempFolder&)> prepare = nullptr;
+};
+
+ConvertSettings Settings(const TempFolder& folder, const PlanCase& c) {
+    ConvertSettings s{};
+    std::snprintf(s.AppendText, sizeof s.AppendText, "%s", c.pszAppend);
+    if (c.pszOutputPath)
+        std::snprintf(s.OutputPath, sizeof s.OutputPath, "%s", (folder / c.pszOutputPath).c_str());
+    return s;
+}
+
+std::vector<PlanRow> InFolder(const TempFolder& folder, const std::vector<PlanRow>& rows) {
+    std::vector<PlanRow> placed;
+    for (const PlanRow& row : rows) placed.push_back({folder / row.source, row.bChecked});
+    return placed;
+}
+
+void MakeFolders(const TempFolder& folder, const std::vector<const char*>& names) {
+    for (const char* pszName : names) mkdir((folder / pszName).c_str(), 0755);
+}
+
+const PlanCase kCases[] = {
+    {"three types of one stem",
+     {{"a.png", true}, {"a.jpg", true}, {"a.bmp", true}},
+     nullptr,
+     "_small",
+     {"a_small.jpg", "a_small-2.jpg", "a_small-3.jpg"},
+     {false, true, true}},
+    {"one name in two folders, one output folder",
+     {{"d1/IMG_0001.jpg", true}, {"d2/IMG_0001.jpg", true}},
+     "out",
+     "_small",
+     {"out/IMG_0001_small.jpg", "out/IMG_0001_small-2.jpg"},
+     {false, true},
+     [](const TempFolder& f) {
+         MakeFolders(f, {"d1", "d2", "out"});
+     }},
+    {"a listed older output is not written over",
+     {{"b.jpg", true}, {"b_small.jpg", true}},
+     nullptr,
+     "_small",
+     {"b_small-2.jpg", "b_small_small.jpg"},
+     {true, false}},
+    {"an unchecked listed picture is not written over either",
+     {{"b.jpg", true}, {"b_small.jpg", false}},
+     nullptr,
+     "_small",
+     {"b_small-2.jpg", "b_small_small.jpg"},
+     {true, false}},
+    {"unchecked rows are named after all checked ones",
+     {{"a.png", false}, {"a.jpg", true}},
+     nullptr,
+     "_small",
+     {"a_small-2.jpg", "a_small.jpg"},
+     {true, false}},
+    {"an existing file that is not listed is replaced",
+     {{"c.jpg", true}},
+     nullptr,
+     "_small",
+     {"c_small.jpg"},
+     {false},
+     [](const TempFolder& f) { WriteText(f / "c_small.jpg", "an earlier run's output"); }},
+    {"an empty append text never names the source",
+     {{"x.jpg", true}},
+     nullptr,
+     "",
+     {"x-2.jpg"},
+     {true}},
+    {"the source folder written with a dot", {{"x.jpg", true}}, ".", "", {"./x-2.jpg"}, {true}},
+    {"the source folder reached through ..",
+     {{"x.jpg", true}},
+     "sub/..",
+     "",
+     {"sub/../x-2.jpg"},
+     {true},
+     [](const TempFolder& f) { MakeFolders(f, {"sub"}); }},
+    {"the source folder reached through a symbolic link",
+     {{"x.jpg", true}},
+     "link",
+     "",
+     {"link/x-2.jpg"},
+     {true},
+     [](const TempFolder& f) { symlink(f.Path().c_str(), (f / "link").c_str()); }},
+    {"an output name that links to a listed picture",
+     {{"p.jpg", true}, {"q.jpg", false}},
+     "out",
+     "_small",
+     {"out/p_small-2.jpg", "out/q_small.jpg"},
+     {true, false},
+     [](const TempFolder& f) {
+         MakeFolders(f, {"out"});
+         symlink((f / "q.jpg").c_str(), (f / "out/p_small.jpg").c_str());
+     }},
+    {"a hard link to a listed picture",
+     {{"p.jpg", true}, {"q.jpg", false}},
+     "out",
+     "_small",
+     {"out/p_small-2.jpg", "out/q_small.jpg"},
+     {true, false},
+     [](const TempFolder& f) {
+         MakeFolders(f, {"out"});
+         link((f / "q.jpg").c_str(), (f / "out/p_small.jpg").c_str());
+     }},
+    {"a folder in the way",
+     {{"f.jpg", true}},
+     nullptr,
+     "_small",
+     {"f_small-2.jpg"},
+     {true},
+     [](const TempFolder& f) { MakeFolders(f, {"f_small.jpg"}); }},
+    {"a missing listed picture still takes its name",
+     {{"gone.jpg", true}, {"gone_small.jpg", true}},
+     nullptr,
+     "_small",
+     {"gone_small-2.jpg", "gone_small_small.jpg"},
+     {true, false}},
+    {"a missing output folder",
+     {{"m.jpg", true}, {"m.png", true}},
+     "none",
+     "_small",
+     {"none/m_small.jpg", "none/m_small-2.jpg"},
+     {false, true}},
+    {"an append text with a separator makes no name",
+     {{"s.jpg", true}},
+     nullptr,
+     "/x",
+     {""},
+     {false}},
+};
+
+void PrintTo(const PlanCase& c, std::ostream* out) {
+    *out << c.pszCase;
+}
+
+class OutputPlanTest : public testing::TestWithParam<PlanCase> {};
+
+TEST_P(OutputPlanTest, SettlesEveryNameInListOrder) {
+    const PlanCase& c = GetParam();
+    TempFolder folder;
+    MakeFolders(folder, {"d1", "d2"});
+    for (const PlanRow& row : c.rows) {
+        if (row.source.find("gone") == std::string::npos) WriteText(folder / row.source, "p");
+    }
+    if (c.prepare) c.prepare(folder);
+    const ConvertSettings settings = Settings(folder, c);
+    const OutputPlan plan(InFolder(folder, c.rows), settings);
+    ASSERT_EQ(c.rows.size(), plan.Count());
+    for (size_t n = 0; n < c.rows.size(); ++n) {
+        const std::string expected = c.expected[n].empty() ? "" : folder / c.expected[n];
+        EXPECT_EQ(expected, plan.At(n).output) << "row " << n;
+        EXPECT_EQ(c.renamed[n], plan.At(n).bRenamed) << "row " << n;
+        EXPECT_EQ(expected.empty(), plan.At(n).failure != ConvertFailure::None) << "row " << n;
+    }
+
+    // The same list planned again, after its outputs were written, gets the same names.
+    for (size_t n = 0; n < c.rows.size(); ++n) {
+        if (!plan.At(n).output.empty()) WriteText(plan.At(n).output, "output");
+    }
+    const OutputPlan again(InFolder(folder, c.rows), settings);
+    for (size_t n = 0; n < c.rows.size(); ++n)
+        EXPECT_EQ(plan.At(n).output, again.At(n).output) << "again, row " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutputPlanTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<PlanCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.pszCase; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
+
+TEST(OutputPlanLengthTest, NamesAtTheLimitAreMadeAndLongerOnesRefused) {
+    TempFolder folder;
+    const std::string prefix = folder.Path() + "/";
+    // A stem that makes "<folder>/<stem>_s.jpg" exactly 255 bytes.
+    const size_t nStem = 255 - prefix.size() - std::string("_s.jpg").size();
+    const std::string exact = prefix + std::string(nStem, 'e') + ".png";
+    const std::string over = prefix + std::string(nStem + 1, 'o') + ".png";
+    // Fits alone, but its numbered name ("-2") does not.
+    const std::string clash = prefix + std::string(nStem, 'e') + ".bmp";
+    ConvertSettings settings{};
+    std::snprintf(settings.AppendText, sizeof settings.AppendText, "_s");
+    const OutputPlan plan({{exact, true}, {over, true}, {clash, true}}, settings);
+    EXPECT_EQ(255u, plan.At(0).output.size());
+    EXPECT_EQ(ConvertFailure::None, plan.At(0).failure);
+    EXPECT_EQ(ConvertFailure::NameTooLong, plan.At(1).failure);
+    EXPECT_EQ("", plan.At(1).output);
+    EXPECT_EQ(ConvertFailure::NameTooLong, plan.At(2).failure);
+}
+
+}  // namespace
