@@ -25,6 +25,7 @@ const char kDefaultFile[] =
     "OneSelHeight=200\n"
     "OneNewWidth=640\n"
     "OneNewHeight=480\n"
+    "OneKeepRatio=0\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -60,6 +61,7 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndASaveWritesEveryKeyInOrder) {
     EXPECT_EQ(s.OneSelHeight, 200);
     EXPECT_EQ(s.OneNewWidth, 640);
     EXPECT_EQ(s.OneNewHeight, 480);
+    EXPECT_FALSE(s.OneKeepRatio);
     EXPECT_EQ(s.RecentCount, 0);
     EXPECT_STREQ(s.RecentFiles[0], "");
     EXPECT_EQ(SaveText(), kDefaultFile);
@@ -93,6 +95,17 @@ TEST_P(OneFullPicTest, AnyNonZeroValueIsTrueAndIsWrittenAsOne) {
     EXPECT_EQ(AppSettings.OneFullPic, c.bLoaded);
     EXPECT_NE(SaveText().find(std::string("\nOneFullPic=") + c.pszWritten + "\n"),
               std::string::npos);
+}
+
+TEST_F(SettingsTest, KeepProportionsIsReadAsAFlagAndWrittenAsOneOrZero) {
+    for (const FullPicCase& c : {FullPicCase{"1", true, "1"}, FullPicCase{"3", true, "1"},
+                                 FullPicCase{"0", false, "0"}, FullPicCase{"no", false, "0"}}) {
+        LoadText(("[Options]\nOneKeepRatio=" + std::string(c.pszValue) + "\n").c_str());
+        EXPECT_EQ(AppSettings.OneKeepRatio, c.bLoaded) << c.pszValue;
+        EXPECT_NE(SaveText().find(std::string("\nOneKeepRatio=") + c.pszWritten + "\n"),
+                  std::string::npos)
+            << c.pszValue;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, OneFullPicTest,
@@ -191,6 +204,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "OneSelHeight=200\n"
               "OneNewWidth=640\n"
               "OneNewHeight=480\n"
+              "OneKeepRatio=0\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"
