@@ -26,7 +26,7 @@ using Kind = DialogRequest::Kind;
 
 const QString kFilter =
     "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
-    "*.tiff)|*.bmp;*.png;*.gif;*.tiff";
+    "*.tif, *.tiff, *.tga)|*.bmp;*.png;*.gif;*.tif;*.tiff;*.tga|All files (*)|*";
 
 class OnePicPageTest : public WindowTest {
 protected:
