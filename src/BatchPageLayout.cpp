@@ -7,9 +7,12 @@
 #include <QTreeWidget>
 
 #include "BatchPage.h"
+#include "Edit.h"
 #include "ImageBox.h"
 #include "MainLayout.h"
 #include "NamedControls.h"
+#include "ResizeWatch.h"
+#include "SpinEdit.h"
 
 void BatchPage::BuildControls() {
     setObjectName("tMore");
@@ -34,6 +37,9 @@ void BatchPage::BuildControls() {
     lvPic->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvPic->header()->setStretchLastSection(false);
     lvPic->header()->setSectionsMovable(false);
+    // The name column takes what the list has beyond the number columns.
+    OnResize(lvPic->viewport(),
+             [this] { lvPic->setColumnWidth(0, NameColumnWidth(lvPic->viewport()->width())); });
 
     btnSelAll = MakeButton(this, "btnSelAll", "&Select All", QRect(20, 554, 100, 27));
     btnClear = MakeButton(this, "btnClear", "Clea&r Selections", QRect(140, 554, 100, 27));
@@ -52,6 +58,9 @@ void BatchPage::BuildControls() {
     edtText = MakeEdit(grpConvMore, "edtText", QRect(22, 87, 156, 19));
     btnMoreOption =
         MakeButton(grpConvMore, "btnMoreOption", "More Options ...", QRect(44, 114, 120, 27));
+    KeepLabelBeforeField(Label1, edtWidth);
+    KeepLabelBeforeField(Label2, edtHeight);
+    WrapLabelAbove(Label3, edtText);
 
     btnConvert = MakeConvertButton(this, "btnConvert", "&Convert Now!", QRect(777, 510, 160, 27));
 }

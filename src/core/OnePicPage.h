@@ -1,6 +1,6 @@
 // The one-picture page's rules that need no display: the proposed new name, the region
-// rectangle, reading a field's leading number, the order of the checks before a conversion and
-// when a conversion would overwrite its own source.
+// rectangle, reading a field's leading number, kept proportions, the order of the checks before
+// a conversion and when a conversion would overwrite its own source.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,11 @@ PanelRect RegionRect(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeigh
 // The number at the start of a field's text, after blanks and an optional sign; 0 when there is
 // none. Values beyond 32 bits are held at the nearest limit.
 int32_t LeadingNumber(const std::string& szText);
+
+// The side of the new size that keeps the proportions nFrom : nTo with the other side nSide:
+// nSide * nTo / nFrom to the nearest whole pixel, at least 1; 0 (no proposal) when a number is
+// below 1.
+int32_t ProportionalSide(int32_t nSide, int32_t nFrom, int32_t nTo);
 
 // The first problem of the new size and name, in the order they are checked.
 enum class OneOptionsProblem { None, NewWidth, NewHeight, NewName };
