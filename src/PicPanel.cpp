@@ -217,7 +217,8 @@ void PicPanel::UpdateScrollBars() {
     if (m_pPicInfo == nullptr || m_hWnd == nullptr) return;
     const PanelZoom before = m_zoom;
     if (m_bFit) m_zoom = FittedZoom();
-    const QSize client = ClientSize();
+    // At Fit the picture fits the window's whole area, where no bars are left.
+    const QSize client = m_bFit ? m_hWnd->size() : ClientSize();
     // The ranges follow the picture's zoomed size.
     const auto zoomed = [this](int32_t n) {
         return static_cast<int32_t>(std::min<int64_t>(ZoomToView(n, m_zoom), INT32_MAX));

@@ -89,7 +89,9 @@ PanelZoom FitZoom(int32_t nViewWidth, int32_t nViewHeight, int32_t nPicWidth, in
 int64_t ScrollKeepingPoint(int64_t nScroll, int32_t nAt, const PanelZoom& from,
                            const PanelZoom& to) {
     const int64_t p = ZoomToPicture(nScroll + nAt, from);
-    return ZoomToView(p, to) - nAt;
+    // The last view pixel that shows p: below 1 : 1 a picture pixel may have no view pixel of
+    // its own, and the one that holds it is the one before the next pixel's first.
+    return ZoomToView(p + 1, to) - 1 - nAt;
 }
 
 int64_t ScrollToShow(int64_t nScroll, int32_t nViewLength, int64_t nStart, int64_t nEnd) {

@@ -36,7 +36,8 @@ PanelZoom ZoomStep(const PanelZoom& zoom, bool bIn);
 PanelZoom FitZoom(int32_t nViewWidth, int32_t nViewHeight, int32_t nPicWidth, int32_t nPicHeight);
 
 // The scroll offset (view pixels) after a zoom change that keeps the picture pixel under view
-// position nAt (pixels from the view's start) under it, before the offset is limited to its range.
+// position nAt (pixels from the view's start) under it (below 1 : 1, in the view pixel that
+// holds it), before the offset is limited to its range.
 int64_t ScrollKeepingPoint(int64_t nScroll, int32_t nAt, const PanelZoom& from,
                            const PanelZoom& to);
 
