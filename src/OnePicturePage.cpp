@@ -333,20 +333,19 @@ void OnePicturePage::chkKeepRatioClick() {
 }
 
 void OnePicturePage::edtNewWidth2Change() {
-    if (m_bFollowing || !chkKeepRatio->isChecked()) return;
-    const int32_t nHeight = ProportionalNewSide(LeadingNumberOf(edtNewWidth2), true);
-    if (nHeight <= 0) return;
-    m_bFollowing = true;
-    edtNewHeight2->setText(QString::number(nHeight));
-    m_bFollowing = false;
+    FollowSide(edtNewWidth2, edtNewHeight2, true);
 }
 
 void OnePicturePage::edtNewHeight2Change() {
+    FollowSide(edtNewHeight2, edtNewWidth2, false);
+}
+
+void OnePicturePage::FollowSide(TsuiSpinEdit* pChanged, TsuiSpinEdit* pOther, bool bFromWidth) {
     if (m_bFollowing || !chkKeepRatio->isChecked()) return;
-    const int32_t nWidth = ProportionalNewSide(LeadingNumberOf(edtNewHeight2), false);
-    if (nWidth <= 0) return;
+    const int32_t nSide = ProportionalNewSide(LeadingNumberOf(pChanged), bFromWidth);
+    if (nSide <= 0) return;
     m_bFollowing = true;
-    edtNewWidth2->setText(QString::number(nWidth));
+    pOther->setText(QString::number(nSide));
     m_bFollowing = false;
 }
 

@@ -119,6 +119,8 @@ private:
     void ShowLoadedPicture();
     // With proportions kept, the new height follows the new width.
     void FollowProportions();
+    // With proportions kept, pOther becomes the side that matches pChanged's value.
+    void FollowSide(TsuiSpinEdit* pChanged, TsuiSpinEdit* pOther, bool bFromWidth);
     // The other side of the new size for nSide (the width when bFromWidth), at the region's
     // proportions (the picture's for "Full Picture"); 0 when there are none.
     int32_t ProportionalNewSide(int32_t nSide, bool bFromWidth) const;
