@@ -95,7 +95,7 @@ Dialogs& AppDialogs() {
 QStringList OpenPictureFiles(QWidget* pOwner) {
     static const QString kPictureFilter =
         "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
-        "*.tiff)|*.bmp;*.png;*.gif;*.tiff";
+        "*.tif, *.tiff, *.tga)|*.bmp;*.png;*.gif;*.tif;*.tiff;*.tga|All files (*)|*";
     return AppDialogs().OpenFiles(pOwner, kPictureFilter, true);
 }
 
