@@ -1,5 +1,6 @@
 #include "OnePicPage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <limits>
