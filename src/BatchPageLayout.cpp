@@ -7,9 +7,12 @@
 #include <QTreeWidget>
 
 #include "BatchPage.h"
+#include "Edit.h"
 #include "ImageBox.h"
 #include "MainLayout.h"
 #include "NamedControls.h"
+#include "ResizeWatch.h"
+#include "SpinEdit.h"
 
 void BatchPage::BuildControls() {
     setObjectName("tMore");
@@ -25,7 +28,7 @@ void BatchPage::BuildControls() {
     for (const auto& [nColumn, nWidth] : {std::pair{0, 300}, {1, 60}, {2, 60}, {3, 80}}) {
         lvPic->setColumnWidth(nColumn, nWidth);
     }
-    lvPic->setColumnWidth(kColResult, 180);
+    lvPic->setColumnWidth(kColResult, kResultColumnWidth);
     lvPic->setRootIsDecorated(false);
     lvPic->setItemsExpandable(false);
     lvPic->setUniformRowHeights(true);
@@ -35,6 +38,9 @@ void BatchPage::BuildControls() {
     lvPic->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvPic->header()->setStretchLastSection(false);
     lvPic->header()->setSectionsMovable(false);
+    // The name column takes what the list has beyond the other columns.
+    OnResize(lvPic->viewport(),
+             [this] { lvPic->setColumnWidth(0, NameColumnWidth(lvPic->viewport()->width())); });
 
     btnSelAll = MakeButton(this, "btnSelAll", "&Select All", QRect(20, 554, 100, 27));
     btnClear = MakeButton(this, "btnClear", "Clea&r Selections", QRect(140, 554, 100, 27));
@@ -53,6 +59,9 @@ void BatchPage::BuildControls() {
     edtText = MakeEdit(grpConvMore, "edtText", QRect(22, 87, 156, 19));
     btnMoreOption =
         MakeButton(grpConvMore, "btnMoreOption", "More Options ...", QRect(44, 114, 120, 27));
+    KeepLabelBeforeField(Label1, edtWidth);
+    KeepLabelBeforeField(Label2, edtHeight);
+    WrapLabelAbove(Label3, edtText);
 
     btnConvert = MakeConvertButton(this, "btnConvert", "&Convert Now!", QRect(777, 510, 160, 27));
 }

@@ -3,8 +3,13 @@
 // record.
 #include "OnePicturePage.h"
 
+#include <QCheckBox>
 #include <QFrame>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <cstdio>
 #include <filesystem>
@@ -71,8 +76,39 @@ void OnePicturePage::ConnectControls() {
         connect(pRegion, &TsuiSpinEdit::changed, this, [this] { edtConvLeftChange(); });
     }
     connect(btnMoreOption2, &QPushButton::clicked, this, &OnePicturePage::optionsRequested);
+    connect(chkKeepRatio, &QCheckBox::clicked, this, [this] { chkKeepRatioClick(); });
+    connect(edtNewWidth2, &TsuiSpinEdit::changed, this, [this] { edtNewWidth2Change(); });
+    connect(edtNewHeight2, &TsuiSpinEdit::changed, this, [this] { edtNewHeight2Change(); });
+    ConnectZoom();
     OnResize(this, [this] { tOneResize(); });
     OnResize(pPic, [this] { pPicResize(); });
+}
+
+void OnePicturePage::ConnectZoom() {
+    const auto panel = [this](auto fnAct) {
+        return [this, fnAct] {
+            if (m_pPicPanel != nullptr) fnAct(m_pPicPanel);
+        };
+    };
+    const auto zoomIn = panel([](PicPanel* p) { p->ZoomByStep(true); });
+    const auto zoomOut = panel([](PicPanel* p) { p->ZoomByStep(false); });
+    connect(btnZoomFit, &QPushButton::clicked, this, panel([](PicPanel* p) { p->ZoomFit(); }));
+    connect(btnZoom100, &QPushButton::clicked, this, panel([](PicPanel* p) {
+                const QSize size = p->GetHwnd()->size();
+                p->ZoomAbout(kZoomOne, size.width() / 2, size.height() / 2);
+            }));
+    connect(btnZoomIn, &QPushButton::clicked, this, zoomIn);
+    connect(btnZoomOut, &QPushButton::clicked, this, zoomOut);
+    // Ctrl++ also as Ctrl+=, where "+" needs Shift.
+    const QKeySequence inKeys[] = {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)};
+    for (const QKeySequence& keys : inKeys) {
+        auto* pShortcut = new QShortcut(keys, this);
+        pShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(pShortcut, &QShortcut::activated, this, zoomIn);
+    }
+    auto* pOut = new QShortcut(QKeySequence::ZoomOut, this);
+    pOut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(pOut, &QShortcut::activated, this, zoomOut);
 }
 
 void OnePicturePage::CreateMembers() {
@@ -80,6 +116,12 @@ void OnePicturePage::CreateMembers() {
     m_pPicPanel = new PicPanel;
     const PanelRect rcHost{0, 0, pPic->width(), pPic->height()};
     m_pPicPanel->Create(pPic, &rcHost);
+    m_pPicPanel->SetSelectionListener([this](const PanelRect& rc) { PanelSelectionChange(rc); });
+    m_pPicPanel->SetZoomListener([this] { PanelZoomChange(); });
+    {
+        const QSignalBlocker blocker(chkKeepRatio);
+        chkKeepRatio->setChecked(AppSettings.OneKeepRatio);
+    }
     ExchangeOneOptions(nullptr, false);
 }
 
@@ -152,7 +194,15 @@ void OnePicturePage::SetSpinMax(TsuiSpinEdit* pEdit, int nMax) {
 void OnePicturePage::LoadOnePic(PicFileInfo* pInfo) {
     if (pInfo != nullptr) *m_pOnePic = *pInfo;
     ExchangeOneOptions(pInfo != nullptr ? m_pOnePic.get() : nullptr, false);
-    if (pInfo != nullptr && m_pPicPanel != nullptr) m_pPicPanel->LoadPicture(m_pOnePic.get());
+    if (pInfo != nullptr) ShowLoadedPicture();
+}
+
+void OnePicturePage::ShowLoadedPicture() {
+    if (m_pPicPanel != nullptr) {
+        m_pPicPanel->LoadPicture(m_pOnePic.get());
+        m_pPicPanel->ZoomFit();
+    }
+    FollowProportions();
 }
 
 void OnePicturePage::btnBrowseClick() {
@@ -178,10 +228,8 @@ void OnePicturePage::btnRefreshClick() {
     // A file that is no readable picture leaves the panel and the fields as they were.
     if (!ReadPicFileInfo(m_pOnePic.get())) return;
     const PanelRect rc = RegionOfFields();
-    if (m_pPicPanel != nullptr) {
-        m_pPicPanel->LoadPicture(m_pOnePic.get());
-        m_pPicPanel->SetSelection(&rc, true);
-    }
+    ShowLoadedPicture();
+    if (m_pPicPanel != nullptr) m_pPicPanel->SetSelection(&rc, true);
     ExchangeOneOptions(m_pOnePic.get(), false);
 }
 
@@ -236,6 +284,7 @@ void OnePicturePage::rbtnFullClick() {
     if (m_pPicPanel == nullptr) return;
     m_pPicPanel->ShowSelection(false);
     m_pPicPanel->Redraw();
+    FollowProportions();
 }
 
 void OnePicturePage::rbtnPartClick() {
@@ -244,9 +293,12 @@ void OnePicturePage::rbtnPartClick() {
     const PanelRect rc = RegionOfFields();
     m_pPicPanel->ShowSelection(true);
     m_pPicPanel->SetSelection(&rc, true);
+    m_pPicPanel->ShowRect(m_pPicPanel->GetSelection());
+    FollowProportions();
 }
 
 void OnePicturePage::edtConvLeftChange() {
+    if (m_bWritingRegion) return;  // the fields follow the frame; the frame is already there
     if (m_pPicPanel == nullptr || !m_pPicPanel->IsSelectionShown()) return;
     const int32_t nWidth = LeadingNumberOf(edtConvWidth);
     const int32_t nHeight = LeadingNumberOf(edtConvHeight);
@@ -254,6 +306,60 @@ void OnePicturePage::edtConvLeftChange() {
     const PanelRect rc =
         RegionRect(LeadingNumberOf(edtConvLeft), LeadingNumberOf(edtConvTop), nWidth, nHeight);
     m_pPicPanel->SetSelection(&rc, true);
+    m_pPicPanel->ShowRect(m_pPicPanel->GetSelection());
+    FollowProportions();
+}
+
+void OnePicturePage::PanelSelectionChange(const PanelRect& rc) {
+    if (!rbtnPart->isChecked()) return;  // a hidden frame is no region
+    m_bWritingRegion = true;
+    edtConvLeft->setText(QString::number(rc.left));
+    edtConvTop->setText(QString::number(rc.top));
+    edtConvWidth->setText(QString::number(rc.right - rc.left));
+    edtConvHeight->setText(QString::number(rc.bottom - rc.top));
+    m_bWritingRegion = false;
+    FollowProportions();
+}
+
+void OnePicturePage::PanelZoomChange() {
+    const int32_t nPercent = ZoomPercent(m_pPicPanel->GetZoom());
+    const QString szPercent = QString("%1 %").arg(nPercent);
+    lblZoom->setText(m_pPicPanel->IsFit() ? "Fit: " + szPercent : szPercent);
+}
+
+void OnePicturePage::chkKeepRatioClick() {
+    AppSettings.OneKeepRatio = chkKeepRatio->isChecked();
+    FollowProportions();
+}
+
+void OnePicturePage::edtNewWidth2Change() {
+    FollowSide(edtNewWidth2, edtNewHeight2, true);
+}
+
+void OnePicturePage::edtNewHeight2Change() {
+    FollowSide(edtNewHeight2, edtNewWidth2, false);
+}
+
+void OnePicturePage::FollowSide(TsuiSpinEdit* pChanged, TsuiSpinEdit* pOther, bool bFromWidth) {
+    if (m_bFollowing || !chkKeepRatio->isChecked()) return;
+    const int32_t nSide = ProportionalNewSide(LeadingNumberOf(pChanged), bFromWidth);
+    if (nSide <= 0) return;
+    m_bFollowing = true;
+    pOther->setText(QString::number(nSide));
+    m_bFollowing = false;
+}
+
+void OnePicturePage::FollowProportions() {
+    edtNewWidth2Change();
+}
+
+int32_t OnePicturePage::ProportionalNewSide(int32_t nSide, bool bFromWidth) const {
+    const bool bPart = rbtnPart->isChecked();
+    if (!bPart && m_pOnePic == nullptr) return 0;
+    const int32_t nWidth = bPart ? LeadingNumberOf(edtConvWidth) : m_pOnePic->nWidth;
+    const int32_t nHeight = bPart ? LeadingNumberOf(edtConvHeight) : m_pOnePic->nHeight;
+    return bFromWidth ? ProportionalSide(nSide, nWidth, nHeight)
+                      : ProportionalSide(nSide, nHeight, nWidth);
 }
 
 void OnePicturePage::pPicResize() {

@@ -12,6 +12,7 @@
 #include "PicFileMgr.h"
 #include "ShellOpener.h"
 
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -49,10 +50,17 @@ public:
     TsuiSpinEdit* edtNewWidth2;
     QLabel* Label10;
     TsuiSpinEdit* edtNewHeight2;
+    QCheckBox* chkKeepRatio;  // "Keep proportions"
     QLabel* Label11;
     TsuiEdit* edtNewPic;
     QPushButton* btnMoreOption2;
     QPushButton* btnConvert2;
+    // The zoom row below the preview.
+    QPushButton* btnZoomFit;
+    QPushButton* btnZoom100;
+    QPushButton* btnZoomOut;
+    QPushButton* btnZoomIn;
+    QLabel* lblZoom;
 
     // Lifecycle, run by the window. CreateMembers makes the page's record (every byte zero)
     // and the preview panel in pPic (the second reference on the image library), and fills the
@@ -82,6 +90,13 @@ public:
     void edtConvLeftChange();
     void pPicResize();
     void tOneResize();
+    // The user changed the frame on the preview: the region fields take it.
+    void PanelSelectionChange(const PanelRect& rc);
+    void PanelZoomChange();
+    void chkKeepRatioClick();
+    // A new size field changed: with proportions kept, the other one follows.
+    void edtNewWidth2Change();
+    void edtNewHeight2Change();
 
     std::unique_ptr<PicFileInfo> m_pOnePic;
     PicPanel* m_pPicPanel = nullptr;  // belongs to its window once that exists
@@ -99,6 +114,18 @@ private:
     PanelRect RegionOfFields() const;
     // Opens the file the last conversion wrote.
     void OpenConvertedPicture();
+    void ConnectZoom();
+    // Shows the page's record in the preview, fitted.
+    void ShowLoadedPicture();
+    // With proportions kept, the new height follows the new width.
+    void FollowProportions();
+    // With proportions kept, pOther becomes the side that matches pChanged's value.
+    void FollowSide(TsuiSpinEdit* pChanged, TsuiSpinEdit* pOther, bool bFromWidth);
+    // The other side of the new size for nSide (the width when bFromWidth), at the region's
+    // proportions (the picture's for "Full Picture"); 0 when there are none.
+    int32_t ProportionalNewSide(int32_t nSide, bool bFromWidth) const;
 
     ShellOpener m_fnOpen;
+    bool m_bWritingRegion = false;  // the region fields are being set from the preview
+    bool m_bFollowing = false;      // a new size field is being set to keep proportions
 };

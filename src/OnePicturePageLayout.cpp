@@ -1,9 +1,11 @@
 // The "Convert One Picture" page's controls at their design places, and the rule that keeps
 // them in place when the page is resized.
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "Edit.h"
 #include "MainLayout.h"
@@ -46,18 +48,40 @@ void OnePicturePage::BuildControls() {
     Label8 = MakeLabel(grpConvRgn, "Label8", "Height:", 112, 110);
     edtConvHeight = MakeSpin(grpConvRgn, "edtConvHeight", QRect(150, 107, 46, 19), 200);
     EnableRegionFields(false);
+    KeepLabelBeforeField(Label4, edtPicName);
+    for (auto [pLabel, pField] : {std::pair{Label5, edtConvLeft},
+                                  {Label6, edtConvTop},
+                                  {Label7, edtConvWidth},
+                                  {Label8, edtConvHeight}}) {
+        KeepLabelBeforeField(pLabel, pField);
+    }
 
     grpConvOne = MakeGroup(this, "grpConvOne", " Conversion Options ", QRect(768, 216, 205, 166));
     Label9 = MakeLabel(grpConvOne, "Label9", "New Width:", 16, 30);
     edtNewWidth2 = MakeSpin(grpConvOne, "edtNewWidth2", QRect(100, 27, 60, 19));
     Label10 = MakeLabel(grpConvOne, "Label10", "New Height:", 16, 59);
     edtNewHeight2 = MakeSpin(grpConvOne, "edtNewHeight2", QRect(100, 56, 60, 19));
-    Label11 = MakeLabel(grpConvOne, "Label11", "New Name:", 16, 88);
-    edtNewPic = MakeEdit(grpConvOne, "edtNewPic", QRect(16, 105, 172, 19));
+    chkKeepRatio = Named(new QCheckBox("Keep proportions", grpConvOne), "chkKeepRatio");
+    chkKeepRatio->setGeometry(16, 82, 170, 19);
+    // The name and "More Options ..." sit one row lower than at design, under the check.
+    Label11 = MakeLabel(grpConvOne, "Label11", "New Name:", 16, 110);
+    edtNewPic = MakeEdit(grpConvOne, "edtNewPic", QRect(16, 127, 172, 19));
     btnMoreOption2 =
-        MakeButton(grpConvOne, "btnMoreOption2", "More Options ...", QRect(44, 131, 120, 27));
+        MakeButton(grpConvOne, "btnMoreOption2", "More Options ...", QRect(44, 153, 120, 27));
+    grpConvOne->resize(205, kOneOptionsBottom - 216);
 
     btnConvert2 = MakeConvertButton(this, "btnConvert2", "Convert Now!", QRect(769, 525, 160, 27));
+
+    btnZoomFit = MakeButton(this, "btnZoomFit", "Fit", QRect(20, 0, 44, 23));
+    btnZoomFit->setToolTip("Whole picture in the view");
+    btnZoom100 = MakeButton(this, "btnZoom100", "100 %", QRect(68, 0, 52, 23));
+    btnZoom100->setToolTip("One picture pixel on one screen pixel");
+    btnZoomOut = MakeButton(this, "btnZoomOut", "-", QRect(124, 0, 27, 23));
+    btnZoomOut->setToolTip("Zoom out (Ctrl+-, Ctrl+wheel)");
+    btnZoomIn = MakeButton(this, "btnZoomIn", "+", QRect(155, 0, 27, 23));
+    btnZoomIn->setToolTip("Zoom in (Ctrl++, Ctrl+wheel)");
+    lblZoom = MakeLabel(this, "lblZoom", "100 %", 190, 5);
+    lblZoom->setFixedWidth(80);
 }
 
 void OnePicturePage::tOneResize() {
@@ -66,4 +90,9 @@ void OnePicturePage::tOneResize() {
     grpConvRgn->move(layout.nGroupLeft, grpConvRgn->y());
     grpConvOne->move(layout.nGroupLeft, grpConvOne->y());
     btnConvert2->move(layout.nConvertLeft, layout.nConvertTop);
+    for (QWidget* pZoom : {static_cast<QWidget*>(btnZoomFit), static_cast<QWidget*>(btnZoom100),
+                           static_cast<QWidget*>(btnZoomOut), static_cast<QWidget*>(btnZoomIn)}) {
+        pZoom->move(pZoom->x(), layout.nZoomRowTop);
+    }
+    lblZoom->move(lblZoom->x(), layout.nZoomRowTop + 5);
 }

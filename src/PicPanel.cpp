@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
+#include <climits>
 
 #include "ImageLib.h"
 #include "ImageSurface.h"
@@ -77,10 +79,17 @@ int32_t PicPanel::OnVScroll(WParam wParam, LParam) {
 int32_t PicPanel::OnLButtonDown(WParam, LParam lParam) {
     const int32_t x = PointX(lParam), y = PointY(lParam);
     m_bMouseDown = true;
+    if (m_hWnd != nullptr) m_hWnd->setFocus(Qt::MouseFocusReason);
     m_nHandle = HandleUnder(x, y);
-    if (m_nHandle == PanelHandle::None) return 0;
-    m_ptLast = {x, y};
-    SetHandleCursor(m_nHandle);
+    m_nGesture = GestureUnder(x, y, m_nHandle);
+    if (m_nGesture == PanelGesture::None) return 0;
+    m_ptLast = m_ptPress = {x, y};
+    m_ptPressPicture = ClientToPicture(x, y);
+    m_rcPressSelection = m_rcSelection;
+    m_bFrameDrawn = false;
+    m_bSelectionChanged = false;
+    m_nRestX = m_nRestY = 0;
+    ShowCursor(GestureCursor(m_nGesture, m_nHandle));
     // Moves and the release reach the panel also outside its window while the drag lasts.
     if (m_hWnd != nullptr) m_hWnd->viewport()->grabMouse();
     return 0;
@@ -88,7 +97,16 @@ int32_t PicPanel::OnLButtonDown(WParam, LParam lParam) {
 
 int32_t PicPanel::OnLButtonUp(WParam, LParam) {
     m_bMouseDown = false;
-    if (m_nHandle != PanelHandle::None && m_hWnd != nullptr) m_hWnd->viewport()->releaseMouse();
+    const PanelGesture gesture = m_nGesture;
+    m_nGesture = PanelGesture::None;
+    if (gesture == PanelGesture::None) return 0;
+    if (m_hWnd != nullptr) m_hWnd->viewport()->releaseMouse();
+    // A drag may leave the frame past the picture's end or smaller than a frame may be; a
+    // shown frame is the region, which lies inside the picture.
+    if (m_bSelectionChanged && m_bShowSelection) {
+        SetSelection(&m_rcSelection, true);
+        ReportSelection();
+    }
     return 0;
 }
 
@@ -101,18 +119,59 @@ int32_t PicPanel::OnMouseMove(WParam, LParam lParam) {
     const int32_t x = PointX(lParam), y = PointY(lParam);
     if (!m_bMouseDown) {
         const PanelHandle handle = HandleUnder(x, y);
-        if (handle != m_nHandle) {
-            m_nHandle = handle;
-            SetHandleCursor(handle);
-        }
-    } else if (m_nHandle != PanelHandle::None) {
+        const PanelCursor cursor = GestureCursor(GestureUnder(x, y, handle), handle);
+        m_nHandle = handle;
+        if (cursor != m_nCursor) ShowCursor(cursor);
+    } else if (m_nGesture == PanelGesture::Handle) {
         DragHandle(x, y);
+    } else if (m_nGesture != PanelGesture::None) {
+        DragFrame(x, y);
     }
     return 0;
 }
 
 int32_t PicPanel::OnDestroy(WParam, LParam) {
     return 0;
+}
+
+int32_t PicPanel::OnMouseWheel(WParam wParam, LParam lParam) {
+    const int32_t nDelta = WheelDelta(wParam);
+    if (!(wParam & MK_CONTROL) || nDelta == 0) return 0;
+    ZoomAbout(::ZoomStep(m_zoom, nDelta > 0), PointX(lParam), PointY(lParam));
+    return 0;
+}
+
+int32_t PicPanel::OnKeyDown(WParam wParam, LParam lParam) {
+    PanelKey key;
+    switch (wParam) {
+        case VK_LEFT:
+            key = PanelKey::Left;
+            break;
+        case VK_RIGHT:
+            key = PanelKey::Right;
+            break;
+        case VK_UP:
+            key = PanelKey::Up;
+            break;
+        case VK_DOWN:
+            key = PanelKey::Down;
+            break;
+        default:
+            return 0;
+    }
+    const int32_t W = m_rcPicture.right, H = m_rcPicture.bottom;
+    if (!m_bShowSelection || m_bMouseDown || W < kMinSelectionSize || H < kMinSelectionSize) {
+        return 0;
+    }
+    PanelRect rc;
+    if (!ClampSelection(m_rcSelection, W, H, &rc)) return 0;
+    const WParam nKeys = static_cast<WParam>(lParam);
+    rc = KeyedSelection(rc, key, (nKeys & MK_SHIFT) != 0, (nKeys & MK_CONTROL) != 0, W, H);
+    SetSelection(&rc, false);
+    ShowRect(m_rcSelection);
+    Redraw();
+    ReportSelection();
+    return 1;
 }
 
 bool PicPanel::Create(QWidget* hParent, const PanelRect* prc) {
@@ -156,9 +215,16 @@ void PicPanel::Redraw() {
 
 void PicPanel::UpdateScrollBars() {
     if (m_pPicInfo == nullptr || m_hWnd == nullptr) return;
-    const QSize client = ClientSize();
-    const ScrollFit fitX = FitScrollBar(client.width(), m_pPicInfo->nWidth, m_nScrollX);
-    const ScrollFit fitY = FitScrollBar(client.height(), m_pPicInfo->nHeight, m_nScrollY);
+    const PanelZoom before = m_zoom;
+    if (m_bFit) m_zoom = FittedZoom();
+    // At Fit the picture fits the window's whole area, where no bars are left.
+    const QSize client = m_bFit ? m_hWnd->size() : ClientSize();
+    // The ranges follow the picture's zoomed size.
+    const auto zoomed = [this](int32_t n) {
+        return static_cast<int32_t>(std::min<int64_t>(ZoomToView(n, m_zoom), INT32_MAX));
+    };
+    const ScrollFit fitX = FitScrollBar(client.width(), zoomed(m_pPicInfo->nWidth), m_nScrollX);
+    const ScrollFit fitY = FitScrollBar(client.height(), zoomed(m_pPicInfo->nHeight), m_nScrollY);
     m_nScrollX = fitX.nOffset;
     m_nScrollY = fitY.nOffset;
     // A range of 0 to 0 hides the bar.
@@ -166,7 +232,62 @@ void PicPanel::UpdateScrollBars() {
     Bar(Qt::Horizontal)->setValue(m_nScrollX);
     Bar(Qt::Vertical)->setRange(0, fitY.nMax);
     Bar(Qt::Vertical)->setValue(m_nScrollY);
-    if (fitX.bChanged || fitY.bChanged) Redraw();
+    if (fitX.bChanged || fitY.bChanged || !(m_zoom == before)) Redraw();
+    if (!(m_zoom == before) && m_fnZoomChanged) m_fnZoomChanged();
+}
+
+void PicPanel::ZoomFit() {
+    m_bFit = true;
+    m_nScrollX = m_nScrollY = 0;
+    UpdateScrollBars();
+    Redraw();
+    if (m_fnZoomChanged) m_fnZoomChanged();
+}
+
+void PicPanel::ZoomAbout(const PanelZoom& zoom, int32_t x, int32_t y) {
+    if (zoom == m_zoom && !m_bFit) return;
+    const QSize client = ClientSize();
+    const int32_t atX = std::clamp(x - RULER_SIZE, 0, std::max(client.width() - RULER_SIZE, 0));
+    const int32_t atY = std::clamp(y - RULER_SIZE, 0, std::max(client.height() - RULER_SIZE, 0));
+    const auto keep = [&](int32_t nScroll, int32_t nAt) {
+        const int64_t n = ScrollKeepingPoint(nScroll, nAt, m_zoom, zoom);
+        return static_cast<int32_t>(std::clamp<int64_t>(n, 0, INT32_MAX));
+    };
+    m_nScrollX = keep(m_nScrollX, atX);
+    m_nScrollY = keep(m_nScrollY, atY);
+    m_bFit = false;
+    m_zoom = zoom;
+    UpdateScrollBars();
+    Redraw();
+    if (m_fnZoomChanged) m_fnZoomChanged();
+}
+
+void PicPanel::ZoomByStep(bool bIn) {
+    const QSize client = ClientSize();
+    ZoomAbout(::ZoomStep(m_zoom, bIn), RULER_SIZE + (client.width() - RULER_SIZE) / 2,
+              RULER_SIZE + (client.height() - RULER_SIZE) / 2);
+}
+
+void PicPanel::ShowRect(const PanelRect& rc) {
+    const QSize client = ClientSize();
+    const PanelRect v = PictureToView(rc, m_zoom);
+    const auto show = [](int32_t nScroll, int32_t nLength, int32_t lo, int32_t hi) {
+        const int64_t n = ScrollToShow(nScroll, std::max(nLength, 0), lo, hi);
+        return static_cast<int32_t>(std::clamp<int64_t>(n, 0, INT32_MAX));
+    };
+    const int32_t sx = show(m_nScrollX, client.width() - RULER_SIZE, v.left, v.right);
+    const int32_t sy = show(m_nScrollY, client.height() - RULER_SIZE, v.top, v.bottom);
+    if (sx == m_nScrollX && sy == m_nScrollY) return;
+    m_nScrollX = sx;
+    m_nScrollY = sy;
+    UpdateScrollBars();
+    Redraw();
+}
+
+PanelZoom PicPanel::FittedZoom() const {
+    if (m_pPicInfo == nullptr || m_hWnd == nullptr) return kZoomOne;
+    return FitZoom(m_hWnd->width() - RULER_SIZE, m_hWnd->height() - RULER_SIZE, m_pPicInfo->nWidth,
+                   m_pPicInfo->nHeight);
 }
 
 QSize PicPanel::ClientSize() const {
@@ -196,18 +317,25 @@ void PicPanel::DrawPicture(QImage& surface) {
     const int32_t cr = surface.width(), cb = surface.height();
     if (m_pImgObject == nullptr || cr <= RULER_SIZE || cb <= RULER_SIZE) return;
     NbDC dc = SurfaceOf(surface);
-    const int32_t sx = m_nScrollX, sy = m_nScrollY;
-    NbImg_DrawImageObjectRectOnDCRect(m_pImgObject, &dc, sx, sy, cr + sx - RULER_SIZE,
-                                      cb + sy - RULER_SIZE, RULER_SIZE, RULER_SIZE, cr, cb);
+    const PanelDrawRects r = VisibleDrawRects(cr, cb, m_nScrollX, m_nScrollY, m_zoom);
+    NbImg_DrawImageObjectRectOnDCRect(m_pImgObject, &dc, r.rcSource.left, r.rcSource.top,
+                                      r.rcSource.right, r.rcSource.bottom, r.rcTarget.left,
+                                      r.rcTarget.top, r.rcTarget.right, r.rcTarget.bottom);
 }
 
 void PicPanel::DrawSelection(QImage& surface) {
     NbDC dc = SurfaceOf(surface);
-    const PanelRect c = PictureToClient(m_rcSelection, m_nScrollX, m_nScrollY);
+    const PanelRect c = PictureToClient(m_rcSelection, m_nScrollX, m_nScrollY, m_zoom);
     DrawPanelLine(&dc, c.left, c.top, c.left, c.bottom, PanelPen::Dot);
     DrawPanelLine(&dc, c.left, c.top, c.right, c.top, PanelPen::Dot);
     DrawPanelLine(&dc, c.right, c.bottom, c.right, c.top, PanelPen::Dot);
     DrawPanelLine(&dc, c.right, c.bottom, c.left, c.bottom, PanelPen::Dot);
+    // Black squares in a white ring: seen on dark and light pictures alike.
+    for (const PanelRect& square : HandleSquares(c)) {
+        FillPanelRect(&dc, {square.left - 1, square.top - 1, square.right + 1, square.bottom + 1},
+                      kPanelWhite);
+        FillPanelRect(&dc, square, kPanelBlack);
+    }
 }
 
 void PicPanel::DrawRulers(QImage& surface) {
@@ -220,20 +348,24 @@ void PicPanel::DrawRulers(QImage& surface) {
     QPainter painter(&surface);
     painter.setFont(m_hFont);
     painter.setPen(Qt::black);
-    DrawMarks(&dc, painter, HorizontalRulerMarks(m_nScrollX, cr));
-    DrawMarks(&dc, painter, VerticalRulerMarks(m_nScrollY, cb));
+    DrawMarks(&dc, painter, HorizontalRulerMarks(m_nScrollX, cr, m_zoom));
+    DrawMarks(&dc, painter, VerticalRulerMarks(m_nScrollY, cb, m_zoom));
 }
 
 PanelPoint PicPanel::ClientToPicture(int32_t x, int32_t y) const {
-    return ::ClientToPicture(x, y, m_nScrollX, m_nScrollY);
+    return ::ClientToPicture(x, y, m_nScrollX, m_nScrollY, m_zoom);
+}
+
+PanelPoint PicPanel::ClientToView(int32_t x, int32_t y) const {
+    return {x + m_nScrollX - RULER_SIZE, y + m_nScrollY - RULER_SIZE};
 }
 
 bool PicPanel::PtNearSelection(int32_t x, int32_t y) const {
-    return ::PtNearSelection(m_rcSelection, ClientToPicture(x, y));
+    return ::PtNearSelection(PictureToView(m_rcSelection, m_zoom), ClientToView(x, y));
 }
 
 PanelHandle PicPanel::HitTest(int32_t x, int32_t y) const {
-    return HitTestZones(m_rcSelection, ClientToPicture(x, y));
+    return HitTestZones(PictureToView(m_rcSelection, m_zoom), ClientToView(x, y));
 }
 
 PanelHandle PicPanel::HandleUnder(int32_t x, int32_t y) const {
@@ -241,8 +373,13 @@ PanelHandle PicPanel::HandleUnder(int32_t x, int32_t y) const {
     return HitTest(x, y);
 }
 
-const QCursor& PicPanel::CursorOf(PanelHandle handle) const {
-    switch (HandleCursor(handle)) {
+PanelGesture PicPanel::GestureUnder(int32_t x, int32_t y, PanelHandle handle) const {
+    return GestureAt(handle, m_bShowSelection, m_rcSelection, ClientToPicture(x, y),
+                     m_rcPicture.right, m_rcPicture.bottom);
+}
+
+const QCursor& PicPanel::CursorOf(PanelCursor cursor) const {
+    switch (cursor) {
         case PanelCursor::SizeNS:
             return m_hCurSizeNS;
         case PanelCursor::SizeWE:
@@ -251,6 +388,10 @@ const QCursor& PicPanel::CursorOf(PanelHandle handle) const {
             return m_hCurSizeNESW;
         case PanelCursor::SizeNWSE:
             return m_hCurSizeNWSE;
+        case PanelCursor::Move:
+            return m_hCurMove;
+        case PanelCursor::Cross:
+            return m_hCurCross;
         case PanelCursor::Arrow:
             break;
     }
@@ -258,20 +399,56 @@ const QCursor& PicPanel::CursorOf(PanelHandle handle) const {
 }
 
 void PicPanel::SetHandleCursor(PanelHandle handle) {
-    if (m_hWnd != nullptr) m_hWnd->viewport()->setCursor(CursorOf(handle));
+    ShowCursor(HandleCursor(handle));
+}
+
+void PicPanel::ShowCursor(PanelCursor cursor) {
+    m_nCursor = cursor;
+    if (m_hWnd != nullptr) m_hWnd->viewport()->setCursor(CursorOf(cursor));
 }
 
 void PicPanel::DragHandle(int32_t x, int32_t y) {
     const int32_t dx = x - m_ptLast.x, dy = y - m_ptLast.y;
     m_ptLast = {x, y};
-    DragState state{m_rcSelection, m_nScrollX, m_nScrollY};
+    DragState state{m_rcSelection, m_nScrollX, m_nScrollY, m_zoom, m_nRestX, m_nRestY};
     const QSize client = ClientSize();
     const DragOutcome outcome =
         DragHandleStep(m_nHandle, dx, dy, client.width(), client.height(), &state);
     m_nScrollX = state.nScrollX;
     m_nScrollY = state.nScrollY;
+    m_nRestX = state.nRestX;
+    m_nRestY = state.nRestY;
     if (!outcome.bMoved) return;
-    m_rcSelection = state.rcSelection;
     if (outcome.bScrolled) UpdateScrollBars();
+    TakeSelection(state.rcSelection);
+}
+
+// Moving the frame whole, or drawing a new one, follows the picture point under the pointer.
+void PicPanel::DragFrame(int32_t x, int32_t y) {
+    const PanelPoint pt = ClientToPicture(x, y);
+    const int32_t W = m_rcPicture.right, H = m_rcPicture.bottom;
+    if (m_nGesture == PanelGesture::Move) {
+        TakeSelection(MovedSelection(m_rcPressSelection, pt.x - m_ptPressPicture.x,
+                                     pt.y - m_ptPressPicture.y, W, H));
+        return;
+    }
+    if (!m_bFrameDrawn && !LeavesClick(m_ptPress, {x, y})) return;
+    m_bFrameDrawn = true;
+    TakeSelection(SpannedSelection(m_ptPressPicture, pt, W, H));
+}
+
+void PicPanel::TakeSelection(const PanelRect& rc) {
+    if (rc == m_rcSelection) return;
+    m_rcSelection = rc;
+    m_bSelectionChanged = true;
     Redraw();
+    ReportSelection();
+}
+
+void PicPanel::ReportSelection() {
+    PanelRect rc;
+    if (!m_fnSelectionChanged) return;
+    if (!ClampSelection(m_rcSelection, m_rcPicture.right, m_rcPicture.bottom, &rc)) return;
+    if (rc.right == 0 && rc.bottom == 0) return;  // the empty selection
+    m_fnSelectionChanged(rc);
 }

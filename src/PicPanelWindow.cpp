@@ -1,11 +1,13 @@
 #include "PicPanelWindow.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleHints>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "PicPanel.h"
@@ -34,8 +36,30 @@ int32_t RequestOf(int nAction) {
     }
 }
 
+WParam ModifierState(Qt::KeyboardModifiers modifiers) {
+    return ((modifiers & Qt::ShiftModifier) ? MK_SHIFT : 0) |
+           ((modifiers & Qt::ControlModifier) ? MK_CONTROL : 0);
+}
+
 WParam KeyState(const QMouseEvent* pEvent) {
-    return (pEvent->buttons() & Qt::LeftButton) ? MK_LBUTTON : 0;
+    return ((pEvent->buttons() & Qt::LeftButton) ? MK_LBUTTON : 0) |
+           ModifierState(pEvent->modifiers());
+}
+
+// The key code of an arrow key, or 0.
+WParam ArrowKey(int nKey) {
+    switch (nKey) {
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        default:
+            return 0;
+    }
 }
 
 }  // namespace
@@ -43,7 +67,8 @@ WParam KeyState(const QMouseEvent* pEvent) {
 PicPanelWindow::PicPanelWindow(PicPanel* pPanel, QWidget* pParent)
     : QAbstractScrollArea(pParent), m_pPanel(pPanel) {
     setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::NoFocus);
+    // A click gives the panel the focus, for the arrow keys.
+    setFocusPolicy(Qt::ClickFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Each repaint covers the whole client area: no erasing, no flicker.
@@ -84,6 +109,9 @@ bool PicPanelWindow::viewportEvent(QEvent* pEvent) {
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             return ForwardMouse(pEvent);
+        case QEvent::Wheel:
+            return ForwardWheel(static_cast<QWheelEvent*>(pEvent)) ||
+                   QAbstractScrollArea::viewportEvent(pEvent);
         default:
             return QAbstractScrollArea::viewportEvent(pEvent);
     }
@@ -113,6 +141,27 @@ bool PicPanelWindow::ForwardMouse(QEvent* pEvent) {
     }
     pEvent->accept();
     return true;
+}
+
+// Ctrl with the wheel goes to the panel; the plain wheel scrolls as the bars do.
+bool PicPanelWindow::ForwardWheel(QWheelEvent* pEvent) {
+    if (!(pEvent->modifiers() & Qt::ControlModifier)) return false;
+    const QPoint pt = pEvent->position().toPoint();
+    m_pPanel->OnMouseWheel(
+        MakeWheelWParam(ModifierState(pEvent->modifiers()), pEvent->angleDelta().y()),
+        MakePointLParam(pt.x(), pt.y()));
+    pEvent->accept();
+    return true;
+}
+
+void PicPanelWindow::keyPressEvent(QKeyEvent* pEvent) {
+    const WParam nKey = ArrowKey(pEvent->key());
+    if (m_pPanel != nullptr && nKey != 0 &&
+        m_pPanel->OnKeyDown(nKey, static_cast<LParam>(ModifierState(pEvent->modifiers())))) {
+        pEvent->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(pEvent);
 }
 
 // Qt reports the second click of a double click as a press followed by a double click; the

@@ -6,7 +6,9 @@
 #include <QAbstractScrollArea>
 #include <QPointF>
 
+class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 
 class PicPanel;
 
@@ -19,11 +21,13 @@ public:
 
 protected:
     bool viewportEvent(QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
     // The panel repaints itself from its offsets; nothing is moved here.
     void scrollContentsBy(int, int) override {}
 
 private:
     bool ForwardMouse(QEvent* pEvent);
+    bool ForwardWheel(QWheelEvent* pEvent);
     bool IsSecondPressOfDoubleClick(const QMouseEvent* pEvent);
     void ForwardBarAction(Qt::Orientation orientation, int nAction);
 

@@ -51,6 +51,7 @@ void ReadRecord(const IniFile& ini, AppSettingsRecord& r) {
     ini.GetString(kOptions, "AppendText", "_small", r.AppendText, sizeof r.AppendText);
     r.OneFullPic = ini.GetInt(kOptions, "OneFullPic", 1) != 0;
     for (const IntKey& k : kOnePicKeys) r.*k.pField = ini.GetInt(kOptions, k.pszKey, k.nDefault);
+    r.OneKeepRatio = ini.GetInt(kOptions, "OneKeepRatio", 0) != 0;
     r.Smooth = ini.GetInt(kOptions, "Smooth", 0) != 0;
     r.KeepExif = ini.GetInt(kOptions, "KeepExif", 1) != 0;
     // The record has room for kMaxRecentFiles entries; a larger count reads that many.
@@ -70,6 +71,7 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     for (const IntKey& k : kOnePicKeys) {
         ini.SetString(kOptions, k.pszKey, std::to_string(r.*k.pField));
     }
+    ini.SetString(kOptions, "OneKeepRatio", r.OneKeepRatio ? "1" : "0");
     ini.SetString(kOptions, "Smooth", r.Smooth ? "1" : "0");
     ini.SetString(kOptions, "KeepExif", r.KeepExif ? "1" : "0");
     const int nCount = r.RecentCount < 0 ? 0 : std::min<int>(r.RecentCount, kMaxRecentFiles);

@@ -40,6 +40,7 @@ struct ConvertSettings {
 };
 
 struct AppSettingsRecord : ConvertSettings {
+    bool OneKeepRatio;    // the one-picture page's new height follows its new width
     int32_t RecentCount;  // entries of RecentFiles in use, 0 to 10
     char RecentFiles[kMaxRecentFiles][kRecentFileSize];
 };

@@ -1,9 +1,14 @@
 #include "MainLayout.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kTopButtonWidth = 80;
 constexpr int kMaxTopGap = 80;
 constexpr int kTopButtonsRoom = 320;  // two buttons and the room around them
+constexpr int kOtherColumnsWidth = 60 + 60 + 80 + kResultColumnWidth;
+constexpr int kMinNameColumnWidth = 100;
+constexpr int kZoomRowBelowPreview = 6;
 }  // namespace
 
 bool CanResizeWindow(int nWidth, int nHeight) {
@@ -27,7 +32,7 @@ MultiplePageLayout LayMultiplePage(int nWidth, int nHeight) {
     layout.nListHeight = nHeight - 105;
     layout.nGroupLeft = nWidth - 250;
     layout.nConvertLeft = nWidth - 230;
-    layout.nConvertTop = nHeight - 80;
+    layout.nConvertTop = std::max(nHeight - 80, kMoreOptionsBottom + kBelowGroupGap);
     return layout;
 }
 
@@ -37,6 +42,11 @@ OnePageLayout LayOnePage(int nWidth, int nHeight) {
     layout.nPicHeight = nHeight - 90;
     layout.nGroupLeft = nWidth - 250;
     layout.nConvertLeft = nWidth - 230;
-    layout.nConvertTop = nHeight - 65;
+    layout.nConvertTop = std::max(nHeight - 65, kOneOptionsBottom + kBelowGroupGap);
+    layout.nZoomRowTop = 50 + layout.nPicHeight + kZoomRowBelowPreview;
     return layout;
+}
+
+int NameColumnWidth(int nListClientWidth) {
+    return std::max(nListClientWidth - kOtherColumnsWidth, kMinNameColumnWidth);
 }

@@ -18,7 +18,8 @@ struct TopButtons {
 };
 TopButtons PlaceTopButtons(int nPanelWidth, int nLogoWidth);
 
-// The page "Convert Multiple Pictures", W x H.
+// The page "Convert Multiple Pictures", W x H. Its "Convert Now!" follows the page's bottom,
+// but never rises onto the group box above it (it would on the smallest pages).
 struct MultiplePageLayout {
     int nSelAllTop;  // also btnClear's top
     int nListWidth;
@@ -29,12 +30,24 @@ struct MultiplePageLayout {
 };
 MultiplePageLayout LayMultiplePage(int nWidth, int nHeight);
 
-// The page "Convert One Picture", W x H.
+// The picture list's result column, and its name column: the width the list has beyond its three
+// number columns and the result column, so that every row's result shows without scrolling.
+inline constexpr int kResultColumnWidth = 180;
+int NameColumnWidth(int nListClientWidth);
+
+// Bottoms of the group boxes that do not move vertically, and the gap kept below them.
+inline constexpr int kMoreOptionsBottom = 241 + 160;  // grpConvMore
+inline constexpr int kOneOptionsBottom = 216 + 188;   // grpConvOne
+inline constexpr int kBelowGroupGap = 6;
+
+// The page "Convert One Picture", W x H: "Convert Now!" as on the other page; the zoom buttons
+// in the row below the preview.
 struct OnePageLayout {
     int nPicWidth;
     int nPicHeight;
     int nGroupLeft;  // grpConvRgn and grpConvOne
     int nConvertLeft;
     int nConvertTop;
+    int nZoomRowTop;
 };
 OnePageLayout LayOnePage(int nWidth, int nHeight);

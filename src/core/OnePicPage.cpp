@@ -1,5 +1,6 @@
 #include "OnePicPage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -28,6 +29,12 @@ int32_t SaturatedSum(int32_t a, int32_t b) {
 
 PanelRect RegionRect(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight) {
     return {nLeft, nTop, SaturatedSum(nLeft, nWidth), SaturatedSum(nTop, nHeight)};
+}
+
+int32_t ProportionalSide(int32_t nSide, int32_t nFrom, int32_t nTo) {
+    if (nSide < 1 || nFrom < 1 || nTo < 1) return 0;
+    const int64_t n = (int64_t{nSide} * nTo * 2 + nFrom) / (int64_t{nFrom} * 2);
+    return static_cast<int32_t>(std::clamp<int64_t>(n, 1, std::numeric_limits<int32_t>::max()));
 }
 
 OneOptionsProblem CheckOneOptions(int32_t nNewWidth, int32_t nNewHeight, bool bNewNameEmpty) {

@@ -1,22 +1,75 @@
 #include "PanelGeometry.h"
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+// A 64-bit coordinate held within 32 bits.
+int32_t Narrow(int64_t n) {
+    return static_cast<int32_t>(std::clamp<int64_t>(n, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+int32_t ToView(int64_t p, const PanelZoom& zoom) {
+    return Narrow(ZoomToView(p, zoom));
+}
+
+int32_t ToPicture(int64_t v, const PanelZoom& zoom) {
+    return Narrow(ZoomToPicture(v, zoom));
+}
+
+}  // namespace
 
 bool PtInPanelRect(const PanelRect& rc, int32_t x, int32_t y) {
     return rc.left <= x && x < rc.right && rc.top <= y && y < rc.bottom;
 }
 
-PanelPoint ClientToPicture(int32_t x, int32_t y, int32_t sx, int32_t sy) {
-    return {x + sx - RULER_SIZE, y + sy - RULER_SIZE};
+PanelPoint ClientToPicture(int32_t x, int32_t y, int32_t sx, int32_t sy, const PanelZoom& zoom) {
+    return {ToPicture(int64_t{x} + sx - RULER_SIZE, zoom),
+            ToPicture(int64_t{y} + sy - RULER_SIZE, zoom)};
 }
 
-PanelRect PictureToClient(const PanelRect& rc, int32_t sx, int32_t sy) {
-    return {rc.left - sx + RULER_SIZE, rc.top - sy + RULER_SIZE, rc.right - sx + RULER_SIZE,
-            rc.bottom - sy + RULER_SIZE};
+PanelRect PictureToView(const PanelRect& rc, const PanelZoom& zoom) {
+    return {ToView(rc.left, zoom), ToView(rc.top, zoom), ToView(rc.right, zoom),
+            ToView(rc.bottom, zoom)};
 }
 
-PanelRect VisiblePicture(int32_t cw, int32_t ch, int32_t sx, int32_t sy) {
-    return {sx, sy, sx + cw - RULER_SIZE, sy + ch - RULER_SIZE};
+PanelRect PictureToClient(const PanelRect& rc, int32_t sx, int32_t sy, const PanelZoom& zoom) {
+    const PanelRect v = PictureToView(rc, zoom);
+    return {Narrow(int64_t{v.left} - sx + RULER_SIZE), Narrow(int64_t{v.top} - sy + RULER_SIZE),
+            Narrow(int64_t{v.right} - sx + RULER_SIZE),
+            Narrow(int64_t{v.bottom} - sy + RULER_SIZE)};
+}
+
+PanelRect VisiblePicture(int32_t cw, int32_t ch, int32_t sx, int32_t sy, const PanelZoom& zoom) {
+    return {ToPicture(sx, zoom), ToPicture(sy, zoom),
+            ToPicture(int64_t{sx} + cw - RULER_SIZE, zoom),
+            ToPicture(int64_t{sy} + ch - RULER_SIZE, zoom)};
+}
+
+namespace {
+
+// [lo, hi) of view pixels from nScroll, as picture pixels widened to multiples of nDen.
+void SourceSpan(int32_t nScroll, int32_t nLength, const PanelZoom& zoom, int32_t* pLo,
+                int32_t* pHi) {
+    const int64_t d = zoom.nDen;
+    const int64_t lo = ZoomToPicture(nScroll, zoom);
+    const int64_t hi = ZoomToPicture(int64_t{nScroll} + nLength - 1, zoom) + 1;
+    *pLo = Narrow((lo >= 0 ? lo / d : (lo - d + 1) / d) * d);
+    *pHi = Narrow((hi >= 0 ? (hi + d - 1) / d : hi / d) * d);
+}
+
+}  // namespace
+
+PanelDrawRects VisibleDrawRects(int32_t cr, int32_t cb, int32_t sx, int32_t sy,
+                                const PanelZoom& zoom) {
+    PanelDrawRects rects;
+    PanelRect& src = rects.rcSource;
+    SourceSpan(sx, cr - RULER_SIZE, zoom, &src.left, &src.right);
+    SourceSpan(sy, cb - RULER_SIZE, zoom, &src.top, &src.bottom);
+    rects.rcTarget = PictureToClient(src, sx, sy, zoom);
+    return rects;
 }
 
 ScrollFit FitScrollBar(int32_t nClientEnd, int32_t nPictureSize, int32_t nOffset) {
@@ -65,46 +118,56 @@ int32_t ScrollRequestPosition(int32_t nRequest, int32_t nPos, int32_t nMax, int3
 
 namespace {
 
-// Offsets into the view, from scroll offset nScroll, at which ticks fall: every tenth picture
-// pixel, while the offset is below nClientEnd.
-std::vector<int32_t> TickOffsets(int32_t nScroll, int32_t nClientEnd) {
-    std::vector<int32_t> offsets;
-    const int32_t r = nScroll % kTickSpacing;
-    for (int32_t d = r > 0 ? kTickSpacing - r : 0; d < nClientEnd; d += kTickSpacing) {
-        offsets.push_back(d);
+// Picture coordinates with a tick, from the first one at or after the view's start while its
+// offset into the view is below nClientEnd, with where each falls (offset into the view).
+struct Tick {
+    int64_t nValue;
+    int32_t nOffset;
+};
+
+std::vector<Tick> Ticks(int32_t nScroll, int32_t nClientEnd, const PanelZoom& zoom,
+                        int64_t nSpacing) {
+    std::vector<Tick> ticks;
+    const int64_t p = ZoomToPicture(nScroll, zoom);
+    int64_t v = (p >= 0 ? (p + nSpacing - 1) / nSpacing : p / nSpacing) * nSpacing;
+    for (; ZoomToView(v, zoom) - nScroll < nClientEnd; v += nSpacing) {
+        const int64_t nOffset = ZoomToView(v, zoom) - nScroll;
+        if (nOffset >= 0) ticks.push_back({v, Narrow(nOffset)});
     }
-    return offsets;
+    return ticks;
 }
 
 }  // namespace
 
-std::vector<RulerMark> HorizontalRulerMarks(int32_t sx, int32_t cr) {
+std::vector<RulerMark> HorizontalRulerMarks(int32_t sx, int32_t cr, const PanelZoom& zoom) {
+    const RulerSpacing spacing = RulerSpacingFor(zoom);
     std::vector<RulerMark> marks;
-    for (int32_t x : TickOffsets(sx, cr)) {
+    for (const Tick& t : Ticks(sx, cr, zoom, spacing.nTick)) {
         RulerMark m;
-        m.nValue = sx + x;
-        m.bLabelled = m.nValue % kLabelSpacing == 0;
-        m.x0 = m.x1 = x + RULER_SIZE;
+        m.nValue = Narrow(t.nValue);
+        m.bLabelled = t.nValue % spacing.nLabel == 0;
+        m.x0 = m.x1 = t.nOffset + RULER_SIZE;
         m.y0 = RULER_SIZE;
         m.y1 = m.bLabelled ? RULER_SIZE - 4 : RULER_SIZE - 2;
-        m.nLabelX = x + RULER_SIZE - 4;
+        m.nLabelX = t.nOffset + RULER_SIZE - 4;
         m.nLabelY = 17;
         marks.push_back(m);
     }
     return marks;
 }
 
-std::vector<RulerMark> VerticalRulerMarks(int32_t sy, int32_t cb) {
+std::vector<RulerMark> VerticalRulerMarks(int32_t sy, int32_t cb, const PanelZoom& zoom) {
+    const RulerSpacing spacing = RulerSpacingFor(zoom);
     std::vector<RulerMark> marks;
-    for (int32_t y : TickOffsets(sy, cb)) {
+    for (const Tick& t : Ticks(sy, cb, zoom, spacing.nTick)) {
         RulerMark m;
-        m.nValue = sy + y;
-        m.bLabelled = m.nValue % kLabelSpacing == 0;
-        m.y0 = m.y1 = y + RULER_SIZE;
+        m.nValue = Narrow(t.nValue);
+        m.bLabelled = t.nValue % spacing.nLabel == 0;
+        m.y0 = m.y1 = t.nOffset + RULER_SIZE;
         m.x0 = RULER_SIZE;
         m.x1 = m.bLabelled ? RULER_SIZE - 4 : RULER_SIZE - 2;
         m.nLabelX = 8;
-        m.nLabelY = y + RULER_SIZE - 4;
+        m.nLabelY = t.nOffset + RULER_SIZE - 4;
         marks.push_back(m);
     }
     return marks;
@@ -152,6 +215,19 @@ PanelRect Grown(const PanelRect& rc, int32_t n) {
 }
 
 }  // namespace
+
+std::vector<PanelRect> HandleSquares(const PanelRect& rcClient) {
+    const int32_t L = rcClient.left, T = rcClient.top, R = rcClient.right, B = rcClient.bottom;
+    const int32_t cx = L + (R - L) / 2, cy = T + (B - T) / 2;
+    const PanelPoint centres[] = {{L, T},  {R, T},  {L, B},  {R, B},
+                                  {cx, T}, {cx, B}, {L, cy}, {R, cy}};
+    std::vector<PanelRect> squares;
+    for (const PanelPoint& c : centres) {
+        squares.push_back({c.x - kHandleSquareHalf, c.y - kHandleSquareHalf,
+                           c.x + kHandleSquareHalf + 1, c.y + kHandleSquareHalf + 1});
+    }
+    return squares;
+}
 
 bool PtNearSelection(const PanelRect& rcSel, PanelPoint pt) {
     return PtInPanelRect(Grown(rcSel, 1), pt.x, pt.y);
@@ -216,32 +292,54 @@ HandleEdges EdgesOf(PanelHandle handle) {
     return {};
 }
 
-// The left (top) edge lo moved by *pd: not below 0, not closer than the minimum to the
-// opposite edge hi; past the view's near side the view follows it.
-void DragNearEdge(int32_t lo, int32_t hi, int32_t nViewLo, int32_t* pd, int32_t* pScroll,
-                  bool* pScrolled) {
-    const int32_t n = lo + *pd;
+// The pointer's movement d (view pixels) as whole picture pixels, the rest carried in *pRest.
+int32_t PictureDelta(int32_t d, const PanelZoom& zoom, int64_t* pRest) {
+    const int64_t nTotal = int64_t{d} * zoom.nDen + *pRest;
+    const int64_t q = nTotal / zoom.nNum;
+    *pRest = nTotal - q * zoom.nNum;
+    return Narrow(q);
+}
+
+// One axis of a drag step: the near (left, top) and far (right, bottom) edge, the view's
+// extent, and where the view must scroll to follow the edge.
+struct DragAxis {
+    int32_t lo, hi;            // the selection's edges, picture pixels
+    int32_t nViewLo, nViewHi;  // the visible picture, picture pixels
+    int32_t nViewLength;       // the view's length, view pixels
+    int32_t* pScroll;
+    int64_t* pRest;
+    bool* pScrolled;
+};
+
+// The near edge moved by *pd: not below 0, not closer than the minimum to the far edge; past
+// the view's near side the view follows it.
+void DragNearEdge(const DragAxis& a, const PanelZoom& zoom, int32_t* pd) {
+    const int32_t n = a.lo + *pd;
     if (n < 0) {
-        *pd = -lo;
-    } else if (n > hi - kMinDragSize) {
-        *pd = hi - kMinDragSize - lo;
-    } else if (n < nViewLo) {
-        *pScroll = n;
-        *pScrolled = true;
+        *pd = -a.lo;
+        *a.pRest = 0;
+    } else if (n > a.hi - kMinDragSize) {
+        *pd = a.hi - kMinDragSize - a.lo;
+        *a.pRest = 0;
+    } else if (n < a.nViewLo) {
+        *a.pScroll = ToView(n, zoom);
+        *a.pScrolled = true;
     }
 }
 
-// The right (bottom) edge hi moved by *pd: not closer than the minimum to the opposite edge lo;
-// past the view's far side the view scrolls by how far it lies beyond, or by the pointer's own
-// movement when bByPointer.
-void DragFarEdge(int32_t lo, int32_t hi, int32_t nViewHi, bool bByPointer, int32_t* pd,
-                 int32_t* pScroll, bool* pScrolled) {
-    const int32_t n = hi + *pd;
-    if (n < lo + kMinDragSize) {
-        *pd = lo + kMinDragSize - hi;
-    } else if (n > nViewHi) {
-        *pScroll += bByPointer ? *pd : n - nViewHi;
-        *pScrolled = true;
+// The far edge moved by *pd: not closer than the minimum to the near edge; past the view's far
+// side the view scrolls so that the edge lies at that side, or by the pointer's own movement
+// nPointer (view pixels) when bByPointer.
+void DragFarEdge(const DragAxis& a, const PanelZoom& zoom, bool bByPointer, int32_t nPointer,
+                 int32_t* pd) {
+    const int32_t n = a.hi + *pd;
+    if (n < a.lo + kMinDragSize) {
+        *pd = a.lo + kMinDragSize - a.hi;
+        *a.pRest = 0;
+    } else if (n > a.nViewHi) {
+        *a.pScroll = bByPointer ? Narrow(int64_t{*a.pScroll} + nPointer)
+                                : Narrow(int64_t{ToView(n, zoom)} - a.nViewLength);
+        *a.pScrolled = true;
     }
 }
 
@@ -251,28 +349,26 @@ DragOutcome DragHandleStep(PanelHandle handle, int32_t dx, int32_t dy, int32_t c
                            DragState* pState) {
     DragOutcome out;
     const HandleEdges edges = EdgesOf(handle);
+    const PanelZoom& zoom = pState->zoom;
     if (!edges.bLeft && !edges.bRight) dx = 0;
     if (!edges.bTop && !edges.bBottom) dy = 0;
+    int32_t pdx = PictureDelta(dx, zoom, &pState->nRestX);
+    int32_t pdy = PictureDelta(dy, zoom, &pState->nRestY);
     PanelRect rc = pState->rcSelection;
-    const PanelRect view = VisiblePicture(cw, ch, pState->nScrollX, pState->nScrollY);
-    if (edges.bLeft) {
-        DragNearEdge(rc.left, rc.right, view.left, &dx, &pState->nScrollX, &out.bScrolled);
-    }
-    if (edges.bRight) {
-        DragFarEdge(rc.left, rc.right, view.right, false, &dx, &pState->nScrollX, &out.bScrolled);
-    }
-    if (edges.bTop) {
-        DragNearEdge(rc.top, rc.bottom, view.top, &dy, &pState->nScrollY, &out.bScrolled);
-    }
-    if (edges.bBottom) {
-        DragFarEdge(rc.top, rc.bottom, view.bottom, handle == PanelHandle::Bottom, &dy,
-                    &pState->nScrollY, &out.bScrolled);
-    }
-    if (dx == 0 && dy == 0) return out;
-    if (edges.bLeft) rc.left += dx;
-    if (edges.bRight) rc.right += dx;
-    if (edges.bTop) rc.top += dy;
-    if (edges.bBottom) rc.bottom += dy;
+    const PanelRect view = VisiblePicture(cw, ch, pState->nScrollX, pState->nScrollY, zoom);
+    const DragAxis x{rc.left,         rc.right,          view.left,       view.right,
+                     cw - RULER_SIZE, &pState->nScrollX, &pState->nRestX, &out.bScrolled};
+    const DragAxis y{rc.top,          rc.bottom,         view.top,        view.bottom,
+                     ch - RULER_SIZE, &pState->nScrollY, &pState->nRestY, &out.bScrolled};
+    if (edges.bLeft) DragNearEdge(x, zoom, &pdx);
+    if (edges.bRight) DragFarEdge(x, zoom, false, dx, &pdx);
+    if (edges.bTop) DragNearEdge(y, zoom, &pdy);
+    if (edges.bBottom) DragFarEdge(y, zoom, handle == PanelHandle::Bottom, dy, &pdy);
+    if (pdx == 0 && pdy == 0) return out;
+    if (edges.bLeft) rc.left += pdx;
+    if (edges.bRight) rc.right += pdx;
+    if (edges.bTop) rc.top += pdy;
+    if (edges.bBottom) rc.bottom += pdy;
     pState->rcSelection = rc;
     out.bMoved = true;
     return out;

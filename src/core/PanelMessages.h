@@ -9,8 +9,25 @@
 using WParam = uint64_t;
 using LParam = int64_t;
 
-// The left button is down (the key state of a mouse event's word parameter).
+// The key state of a mouse event's word parameter: the left button, Shift and Ctrl are down.
 inline constexpr WParam MK_LBUTTON = 0x0001;
+inline constexpr WParam MK_SHIFT = 0x0004;
+inline constexpr WParam MK_CONTROL = 0x0008;
+
+// Keys a key press carries in its word parameter; its long parameter holds the key state
+// (MK_SHIFT, MK_CONTROL).
+inline constexpr WParam VK_LEFT = 0x25;
+inline constexpr WParam VK_UP = 0x26;
+inline constexpr WParam VK_RIGHT = 0x27;
+inline constexpr WParam VK_DOWN = 0x28;
+
+// A wheel turn: the key state in the low word, the signed distance (120 a notch) above it.
+inline constexpr WParam MakeWheelWParam(WParam nKeys, int32_t nDelta) {
+    return (static_cast<WParam>(static_cast<uint16_t>(nDelta)) << 16) | (nKeys & 0xFFFFu);
+}
+inline constexpr int32_t WheelDelta(WParam wParam) {
+    return static_cast<int16_t>((wParam >> 16) & 0xFFFF);
+}
 
 inline constexpr LParam MakePointLParam(int32_t x, int32_t y) {
     return static_cast<LParam>((static_cast<uint32_t>(x) & 0xFFFFu) |

@@ -5,5 +5,5 @@
 
 inline constexpr char kPictureFilter[] =
     "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
-    "*.tiff, *.heic, *.heif, *.avif, *.webp)|*.bmp;*.png;*.gif;*.tiff;*.heic;*.heif;*.avif;"
-    "*.webp";
+    "*.tif, *.tiff, *.tga, *.heic, *.heif, *.avif, *.webp)|*.bmp;*.png;*.gif;*.tif;*.tiff;*.tga;"
+    "*.heic;*.heif;*.avif;*.webp|All files (*)|*";

@@ -1,5 +1,7 @@
 #include "NamedControls.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +30,27 @@ QLabel* MakeLabel(QWidget* pParent, const char* pszName, const QString& szCaptio
     pLabel->move(x, y);
     pLabel->adjustSize();
     return pLabel;
+}
+
+namespace {
+constexpr int kLabelGap = 2;
+}  // namespace
+
+void KeepLabelBeforeField(QLabel* pLabel, const QWidget* pField) {
+    const int nRight = pField->x() - kLabelGap;
+    if (pLabel->x() + pLabel->width() <= nRight) return;
+    pLabel->move(std::max(nRight - pLabel->width(), 0), pLabel->y());
+}
+
+void WrapLabelAbove(QLabel* pLabel, const QWidget* pBelow) {
+    const int nWidth = pLabel->parentWidget()->width() - pLabel->x() - kLabelGap;
+    if (pLabel->width() <= nWidth) return;
+    pLabel->setWordWrap(true);
+    pLabel->resize(nWidth, pLabel->heightForWidth(nWidth));
+    const int nBottom = pBelow->y() - kLabelGap;
+    if (pLabel->y() + pLabel->height() > nBottom) {
+        pLabel->move(pLabel->x(), std::max(nBottom - pLabel->height(), 0));
+    }
 }
 
 TsuiSpinEdit* MakeSpin(QWidget* pParent, const char* pszName, const QRect& geometry, int nValue) {

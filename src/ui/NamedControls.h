@@ -26,6 +26,12 @@ QPushButton* MakeConvertButton(QWidget* pParent, const char* pszName, const QStr
                                const QRect& geometry);
 // A label sized to its caption, its top-left corner at (x, y).
 QLabel* MakeLabel(QWidget* pParent, const char* pszName, const QString& szCaption, int x, int y);
+// Moves a label left, as far as it takes, to end before the field on its right: the program's
+// font is wider than the one the design places were drawn for.
+void KeepLabelBeforeField(QLabel* pLabel, const QWidget* pField);
+// Wraps a label to the width left in its parent and lifts it, as far as it takes, to end above
+// the control below it.
+void WrapLabelAbove(QLabel* pLabel, const QWidget* pBelow);
 TsuiSpinEdit* MakeSpin(QWidget* pParent, const char* pszName, const QRect& geometry,
                        int nValue = 0);
 TsuiEdit* MakeEdit(QWidget* pParent, const char* pszName, const QRect& geometry);

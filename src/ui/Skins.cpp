@@ -68,6 +68,16 @@ QRadioButton::indicator:checked {
                                 stop:0.45 #1f56b4, stop:0.55 #ffffff, stop:1 #d6e4f5);
 }
 QRadioButton::indicator:disabled { border-color: rgb(170, 178, 190); }
+QCheckBox::indicator {
+    width: 11px;
+    height: 11px;
+    border: 1px solid rgb(58, 96, 156);
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d6e4f5);
+}
+QCheckBox::indicator:checked {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6fa2ee, stop:1 #1f56b4);
+    border: 1px solid rgb(20, 50, 110);
+}
 QTreeView { background: white; border: 2px solid rgb(127, 157, 185);
             selection-background-color: rgb(49, 106, 197); selection-color: white; }
 QHeaderView::section {

@@ -25,6 +25,7 @@ const char kDefaultFile[] =
     "OneSelHeight=200\n"
     "OneNewWidth=640\n"
     "OneNewHeight=480\n"
+    "OneKeepRatio=0\n"
     "Smooth=0\n"
     "KeepExif=1\n"
     "[Recent]\n"
@@ -62,6 +63,7 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndASaveWritesEveryKeyInOrder) {
     EXPECT_EQ(s.OneSelHeight, 200);
     EXPECT_EQ(s.OneNewWidth, 640);
     EXPECT_EQ(s.OneNewHeight, 480);
+    EXPECT_FALSE(s.OneKeepRatio);
     EXPECT_FALSE(s.Smooth);
     EXPECT_TRUE(s.KeepExif);
     EXPECT_EQ(s.RecentCount, 0);
@@ -98,9 +100,10 @@ TEST_P(BoolKeyTest, AnyNonZeroValueIsTrueAndIsWrittenAsOne) {
     const std::string line = c.pszValue ? std::string(c.pszKey) + "=" + c.pszValue + "\n" : "";
     LoadText(("[Options]\n" + line).c_str());
     const std::string key = c.pszKey;
-    const bool bLoaded = key == "Smooth"     ? AppSettings.Smooth
-                         : key == "KeepExif" ? AppSettings.KeepExif
-                                             : AppSettings.OneFullPic;
+    const bool bLoaded = key == "Smooth"         ? AppSettings.Smooth
+                         : key == "KeepExif"     ? AppSettings.KeepExif
+                         : key == "OneKeepRatio" ? AppSettings.OneKeepRatio
+                                                 : AppSettings.OneFullPic;
     EXPECT_EQ(bLoaded, c.bLoaded);
     EXPECT_NE(SaveText().find("\n" + std::string(c.pszKey) + "=" + c.pszWritten + "\n"),
               std::string::npos);
@@ -117,6 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BoolKeyCase{"Smooth1", "Smooth", "1", true, "1"},
                     BoolKeyCase{"Smooth7", "Smooth", "7", true, "1"},
                     BoolKeyCase{"SmoothMissing", "Smooth", nullptr, false, "0"},
+                    BoolKeyCase{"KeepRatio0", "OneKeepRatio", "0", false, "0"},
+                    BoolKeyCase{"KeepRatio1", "OneKeepRatio", "1", true, "1"},
+                    BoolKeyCase{"KeepRatio3", "OneKeepRatio", "3", true, "1"},
+                    BoolKeyCase{"KeepRatioNo", "OneKeepRatio", "no", false, "0"},
+                    BoolKeyCase{"KeepRatioMissing", "OneKeepRatio", nullptr, false, "0"},
                     BoolKeyCase{"KeepExif0", "KeepExif", "0", false, "0"},
                     BoolKeyCase{"KeepExif1", "KeepExif", "1", true, "1"},
                     BoolKeyCase{"KeepExif3", "KeepExif", "3", true, "1"},
@@ -216,6 +224,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "OneSelHeight=200\n"
               "OneNewWidth=640\n"
               "OneNewHeight=480\n"
+              "OneKeepRatio=0\n"
               "Smooth=0\n"
               "KeepExif=1\n"
               "\n"

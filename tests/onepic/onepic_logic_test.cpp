@@ -82,4 +82,26 @@ TEST(OnePicChecks, OverwriteOfTheSource) {
     std::filesystem::remove_all(dir);
 }
 
+struct ProportionCase {
+    const char* pszCase;
+    int32_t nSide, nFrom, nTo, nExpected;
+};
+
+TEST(OnePicLogic, ProportionalSideKeepsTheRatioToTheNearestPixel) {
+    const ProportionCase cases[] = {
+        {"4:3 width 640 gives height 480", 640, 4000, 3000, 480},
+        {"and back", 480, 3000, 4000, 640},
+        {"rounds to nearest (200 * 2 / 3 = 133.3)", 200, 3, 2, 133},
+        {"rounds half up (1 * 3 / 2 = 1.5)", 1, 2, 3, 2},
+        {"never below 1", 1, 6000, 10, 1},
+        {"large values in 64 bits", 60000, 3, 60000, 1200000000},
+        {"no ratio without a region", 640, 0, 480, 0},
+        {"no proposal for a width of 0", 0, 4, 3, 0},
+        {"nor a negative one", -5, 4, 3, 0},
+    };
+    for (const ProportionCase& c : cases) {
+        EXPECT_EQ(ProportionalSide(c.nSide, c.nFrom, c.nTo), c.nExpected) << c.pszCase;
+    }
+}
+
 }  // namespace

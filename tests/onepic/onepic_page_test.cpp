@@ -2,8 +2,11 @@
 // dialogs answered by script.
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,7 @@
 #include "AppSettings.h"
 #include "Edit.h"
 #include "ImageLib.h"
+#include "OnePicPage.h"
 #include "OnePicTestSupport.h"
 #include "OnePicturePage.h"
 #include "PageControl.h"
@@ -363,6 +367,108 @@ TEST_F(OnePicPageTest, PanelFillsItsHost) {
     m_pWindow->resize(m_pWindow->width() + 120, m_pWindow->height() + 60);
     QApplication::processEvents();
     EXPECT_EQ(pPanelWindow->geometry(), QRect(QPoint(0, 0), W().tOne->pPic->size()));
+}
+
+TEST_F(OnePicPageTest, TheRegionFieldsFollowTheFrameAndTheConversionCutsIt) {
+    const std::string path = Path("gradient.bmp");
+    ASSERT_TRUE(WriteGradientBmp(path, 400, 300));
+    Refresh(path);
+    W().tOne->rbtnPart->click();
+    auto* pWindow = static_cast<QAbstractScrollArea*>(W().tOne->m_pPicPanel->GetHwnd());
+    QWidget* pClient = pWindow->viewport();
+    // The right edge of (0, 0, 300, 200) at client x 332, dragged 40 to the right: the
+    // fields follow while the button is still down.
+    QTest::mouseMove(pClient, QPoint(331, 100));
+    QTest::mousePress(pClient, Qt::LeftButton, {}, QPoint(331, 100));
+    QTest::mouseMove(pClient, QPoint(371, 100));
+    EXPECT_EQ(W().tOne->edtConvWidth->text(), "340");
+    // Past the picture's end the fields stop at it, and so does the frame on release.
+    QTest::mouseMove(pClient, QPoint(500, 100));
+    EXPECT_EQ(W().tOne->edtConvWidth->text(), "400");
+    QTest::mouseRelease(pClient, Qt::LeftButton, {}, QPoint(500, 100));
+    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{0, 0, 400, 200}));
+    // Moved whole, then a key: the fields hold what the screen shows.
+    QTest::mousePress(pClient, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(pClient, QPoint(100, 150));
+    QTest::mouseRelease(pClient, Qt::LeftButton, {}, QPoint(100, 150));
+    QTest::keyClick(pWindow, Qt::Key_Up, Qt::ShiftModifier);
+    const PanelRect shown = W().tOne->m_pPicPanel->GetSelection();
+    EXPECT_EQ(shown, (PanelRect{0, 40, 400, 240}));
+    EXPECT_EQ(RegionRect(W().tOne->edtConvLeft->value(), W().tOne->edtConvTop->value(),
+                         W().tOne->edtConvWidth->value(), W().tOne->edtConvHeight->value()),
+              shown);
+
+    W().tOne->edtNewWidth2->setText("40");
+    W().tOne->edtNewHeight2->setText("20");
+    W().tOne->btnConvert2->click();
+    EXPECT_EQ(AppSettings.OneSelTop, 40);
+    EXPECT_EQ(AppSettings.OneSelHeight, 200);
+    EXPECT_EQ(PictureSize(Path("gradient_small.jpg")), std::make_pair(40, 20));
+
+    // A drawn frame on "Full Picture" is no region: the disabled fields keep their values.
+    W().tOne->rbtnFull->click();
+    QTest::mousePress(pClient, Qt::LeftButton, {}, QPoint(340, 200));
+    QTest::mouseMove(pClient, QPoint(360, 230));
+    QTest::mouseRelease(pClient, Qt::LeftButton, {}, QPoint(360, 230));
+    EXPECT_EQ(W().tOne->edtConvTop->text(), "40");
+}
+
+TEST_F(OnePicPageTest, FitOnALargePictureAndOneToOneOnASmallOne) {
+    Refresh(Picture("large.png", 1600, 1200));
+    PicPanel* pPanel = W().tOne->m_pPicPanel;
+    auto* pWindow = static_cast<QAbstractScrollArea*>(pPanel->GetHwnd());
+    EXPECT_TRUE(pPanel->IsFit());
+    EXPECT_TRUE(ZoomBelow(pPanel->GetZoom(), kZoomOne));
+    EXPECT_LE(ZoomToView(1600, pPanel->GetZoom()), pWindow->viewport()->width() - 32);
+    EXPECT_LE(ZoomToView(1200, pPanel->GetZoom()), pWindow->viewport()->height() - 32);
+    EXPECT_FALSE(pWindow->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(W().tOne->lblZoom->text(), QString("Fit: %1 %").arg(ZoomPercent(pPanel->GetZoom())));
+
+    // "100 %", "+" and "-": steps from there; a region typed far away scrolls into view.
+    W().tOne->btnZoom100->click();
+    EXPECT_EQ(pPanel->GetZoom(), kZoomOne);
+    EXPECT_EQ(W().tOne->lblZoom->text(), "100 %");
+    W().tOne->btnZoomIn->click();
+    EXPECT_EQ(pPanel->GetZoom(), (PanelZoom{3, 2}));
+    W().tOne->btnZoomOut->click();
+    W().tOne->btnZoomOut->click();
+    EXPECT_EQ(pPanel->GetZoom(), (PanelZoom{2, 3}));
+    W().tOne->btnZoom100->click();
+    W().tOne->rbtnPart->click();
+    W().tOne->edtConvLeft->setText("1200");
+    W().tOne->edtConvTop->setText("900");
+    const QSize client = pWindow->viewport()->size();
+    EXPECT_EQ(pPanel->GetScrollX(), 1200 + 300 - (client.width() - 32));
+    EXPECT_EQ(pPanel->GetScrollY(), 900 + 200 - (client.height() - 32));
+    W().tOne->edtConvLeft->setText("10");
+    EXPECT_EQ(pPanel->GetScrollX(), 10);
+
+    // A small picture: 1 : 1 (Fit never enlarges), and Fit again after any zoom.
+    W().tOne->btnZoomIn->click();
+    Refresh(Picture("small.png", 200, 100));
+    EXPECT_TRUE(pPanel->IsFit());
+    EXPECT_EQ(pPanel->GetZoom(), kZoomOne);
+    EXPECT_EQ(W().tOne->lblZoom->text(), "Fit: 100 %");
+}
+
+TEST_F(OnePicPageTest, KeepProportionsFollowsTheRegionOrThePictureAndIsRemembered) {
+    EXPECT_FALSE(W().tOne->chkKeepRatio->isChecked());
+    Refresh(Picture("photo.png", 400, 300));
+    W().tOne->edtNewWidth2->setText("800");
+    EXPECT_EQ(W().tOne->edtNewHeight2->text(), "480");  // off: nothing follows
+    W().tOne->chkKeepRatio->click();
+    EXPECT_EQ(W().tOne->edtNewHeight2->text(), "600");  // the picture's 4 : 3
+    W().tOne->edtNewHeight2->setText("150");
+    EXPECT_EQ(W().tOne->edtNewWidth2->text(), "200");
+    // "Part of Picture": the region's 300 x 200.
+    W().tOne->rbtnPart->click();
+    EXPECT_EQ(W().tOne->edtNewHeight2->text(), "133");
+    W().tOne->edtNewWidth2->setText("600");
+    EXPECT_EQ(W().tOne->edtNewHeight2->text(), "400");
+    W().tOne->edtConvHeight->setText("100");
+    EXPECT_EQ(W().tOne->edtNewHeight2->text(), "200");
+    CloseAndDestroy();
+    EXPECT_EQ(ReadSettings()["Options/OneKeepRatio"], "1");
 }
 
 }  // namespace

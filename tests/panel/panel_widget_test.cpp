@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cstdio>
 #include <cstdlib>
@@ -313,6 +314,126 @@ TEST_F(PanelTest, LoadingKeepsFittingOffsetsAndClampsTheSelection) {
     m_pPanel->SetSelection(&other, false);
     EXPECT_EQ(m_pPanel->GetSelection(), (PanelRect{0, 0, 900, 700}));  // unchanged
     EXPECT_EQ(m_pPanel->GetScrollX(), 0);
+}
+
+TEST_F(PanelTest, ZoomDrawsAndMeasuresInPicturePixels) {
+    MakePanel(500, 400);
+    Load("big.bmp", 1000, 800);
+    // Fit: the whole picture, no bars.
+    m_pPanel->ZoomFit();
+    QApplication::processEvents();
+    const PanelZoom fit = m_pPanel->GetZoom();
+    EXPECT_EQ(fit, FitZoom(468, 368, 1000, 800));
+    EXPECT_FALSE(Window()->horizontalScrollBar()->isVisible());
+    QImage image = Render();
+    for (const auto& [p, q] : {std::pair{0, 0}, {137, 90}, {500, 400}, {990, 780}}) {
+        const int x = RULER_SIZE + int(ZoomToView(p, fit));
+        const int y = RULER_SIZE + int(ZoomToView(q, fit));
+        const PanelPoint shown = ClientToPicture(x, y, 0, 0, fit);
+        EXPECT_EQ(image.pixel(x, y), GradientPixel(shown.x, shown.y)) << p;
+        EXPECT_LE(std::abs(shown.x - p) + std::abs(shown.y - q), 4) << p;  // 2 at most each way
+    }
+    EXPECT_EQ(image.pixel(RULER_SIZE + 461, 100), kWhite);  // beyond the fitted picture
+
+    // 400 % about client (232, 132): the picture point under the pointer stays under it, and
+    // each picture pixel is a block of 4 x 4.
+    const PanelPoint before = ClientToPicture(232, 132, 0, 0, fit);
+    m_pPanel->ZoomAbout({4, 1}, 232, 132);
+    QApplication::processEvents();
+    const PanelPoint after =
+        ClientToPicture(232, 132, m_pPanel->GetScrollX(), m_pPanel->GetScrollY(), {4, 1});
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Window()->horizontalScrollBar()->maximum(), 4000 - Client()->width() + 32);
+    image = Render();
+    const int x0 = RULER_SIZE + 4 * before.x - m_pPanel->GetScrollX();
+    const int y0 = RULER_SIZE + 4 * before.y - m_pPanel->GetScrollY();
+    for (int d = 0; d < 4; ++d) {
+        EXPECT_EQ(image.pixel(x0 + d, y0 + 3 - d), GradientPixel(before.x, before.y));
+    }
+    EXPECT_EQ(image.pixel(x0 + 4, y0), GradientPixel(before.x + 1, before.y));
+
+    // Ctrl with the wheel steps the zoom about the pointer: 400 % down to 300 %.
+    QWheelEvent wheel(QPointF(300, 200), Client()->mapToGlobal(QPointF(300, 200)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    const PanelPoint underWheel =
+        ClientToPicture(300, 200, m_pPanel->GetScrollX(), m_pPanel->GetScrollY(), {4, 1});
+    QApplication::sendEvent(Client(), &wheel);
+    EXPECT_EQ(m_pPanel->GetZoom(), (PanelZoom{3, 1}));
+    EXPECT_EQ(ClientToPicture(300, 200, m_pPanel->GetScrollX(), m_pPanel->GetScrollY(), {3, 1}),
+              underWheel);
+}
+
+TEST_F(PanelTest, AtFiftyPercentADragMovesTheFrameTwiceAsFar) {
+    MakePanel(500, 400);
+    Load("pic.bmp", 640, 480);
+    m_pPanel->ZoomAbout({1, 2}, 32, 32);
+    m_pPanel->ShowSelection(true);
+    const PanelRect sel{100, 100, 200, 150};
+    m_pPanel->SetSelection(&sel, true);
+    std::vector<PanelRect> reported;
+    m_pPanel->SetSelectionListener([&](const PanelRect& rc) { reported.push_back(rc); });
+    QWidget* pClient = Client();
+    // The right edge at picture 200 is at client 32 + 100.
+    QTest::mouseMove(pClient, QPoint(131, 90));
+    EXPECT_EQ(pClient->cursor().shape(), Qt::SizeHorCursor);
+    QTest::mousePress(pClient, Qt::LeftButton, {}, QPoint(131, 90));
+    QTest::mouseMove(pClient, QPoint(141, 90));
+    EXPECT_EQ(m_pPanel->GetSelection(), (PanelRect{100, 100, 220, 150}));
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.back(), (PanelRect{100, 100, 220, 150}));
+    QTest::mouseRelease(pClient, Qt::LeftButton, {}, QPoint(141, 90));
+
+    // Inside the frame: moved whole, by twice the pointer's movement.
+    QTest::mouseMove(pClient, QPoint(100, 90));
+    EXPECT_EQ(pClient->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mousePress(pClient, Qt::LeftButton, {}, QPoint(100, 90));
+    QTest::mouseMove(pClient, QPoint(90, 95));
+    QTest::mouseRelease(pClient, Qt::LeftButton, {}, QPoint(90, 95));
+    EXPECT_EQ(m_pPanel->GetSelection(), (PanelRect{80, 110, 200, 160}));
+    EXPECT_EQ(reported.back(), m_pPanel->GetSelection());
+
+    // Outside it on the picture: a click keeps the frame, a drag draws a new one.
+    QTest::mouseMove(pClient, QPoint(200, 200));
+    EXPECT_EQ(pClient->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseClick(pClient, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(m_pPanel->GetSelection(), (PanelRect{80, 110, 200, 160}));
+    EXPECT_TRUE(Window()->hasFocus());  // the click gave the panel the focus
+    QTest::mousePress(pClient, Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mouseMove(pClient, QPoint(240, 230));
+    QTest::mouseRelease(pClient, Qt::LeftButton, {}, QPoint(240, 230));
+    EXPECT_EQ(m_pPanel->GetSelection(), (PanelRect{336, 336, 417, 397}));
+
+    // Keys: one pixel, ten with Shift, Ctrl resizes from the bottom-right corner.
+    QTest::keyClick(Window(), Qt::Key_Left);
+    EXPECT_EQ(m_pPanel->GetSelection(), (PanelRect{335, 336, 416, 397}));
+    QTest::keyClick(Window(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(m_pPanel->GetSelection(), (PanelRect{335, 346, 416, 407}));
+    QTest::keyClick(Window(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(m_pPanel->GetSelection(), (PanelRect{335, 346, 417, 407}));
+    EXPECT_EQ(reported.back(), m_pPanel->GetSelection());
+
+    // Hidden, the frame takes no keys and no new frame.
+    m_pPanel->ShowSelection(false);
+    QTest::keyClick(Window(), Qt::Key_Left);
+    QTest::mousePress(pClient, Qt::LeftButton, {}, QPoint(60, 60));
+    QTest::mouseMove(pClient, QPoint(90, 90));
+    QTest::mouseRelease(pClient, Qt::LeftButton, {}, QPoint(90, 90));
+    EXPECT_EQ(m_pPanel->GetSelection(), (PanelRect{335, 346, 417, 407}));
+}
+
+TEST_F(PanelTest, TheFrameHasSquareHandles) {
+    MakePanel(400, 300);
+    Load("small.bmp", 200, 100);
+    m_pPanel->ShowSelection(true);
+    const PanelRect sel{10, 10, 60, 40};  // client (42, 42) to (92, 72)
+    m_pPanel->SetSelection(&sel, true);
+    const QImage image = Render();
+    // A black 5 x 5 square in a white ring on each corner and in the middle of each side.
+    for (const QPoint c : {QPoint(42, 42), QPoint(92, 72), QPoint(67, 42), QPoint(42, 57)}) {
+        EXPECT_EQ(DarkPixelsIn(image, QRect(c.x() - 2, c.y() - 2, 5, 5)), 25) << c.x();
+        EXPECT_EQ(image.pixel(c.x() - 3, c.y() + 1), kWhite) << c.x();
+        EXPECT_EQ(image.pixel(c.x() + 1, c.y() + 3), kWhite) << c.x();
+    }
 }
 
 // Whether libpixmill.so beside the test is loaded in the process, without loading it.

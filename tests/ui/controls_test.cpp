@@ -190,10 +190,12 @@ TEST(DialogsTest, FiltersBecomeQtNameFilters) {
 // The one picture filter offers the phones' formats among the other images, in both cases.
 TEST(DialogsTest, ThePictureFilterOffersPhonesFormats) {
     const QString filters = QtNameFilters(kPictureFilter);
-    for (const char* pszPattern : {"*.heic *.HEIC", "*.heif *.HEIF", "*.avif *.AVIF",
-                                   "*.webp *.WEBP", "*.jpg *.JPG", "*.tiff *.TIFF"}) {
+    for (const char* pszPattern :
+         {"*.heic *.HEIC", "*.heif *.HEIF", "*.avif *.AVIF", "*.webp *.WEBP", "*.jpg *.JPG",
+          "*.tif *.TIF", "*.tiff *.TIFF", "*.tga *.TGA"}) {
         EXPECT_TRUE(filters.contains(pszPattern)) << pszPattern;
     }
+    EXPECT_TRUE(filters.endsWith(";;All files (*) (*)")) << filters.toStdString();
 }
 
 TEST(DialogsTest, ScriptedAnswersAreUsedInOrderAndRequestsRecorded) {

@@ -1,6 +1,8 @@
 // The resize rules of the main window as plain arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MainLayout.h"
 
 namespace {
@@ -60,8 +62,42 @@ TEST(PageLayoutTest, MultiplePageKeepsItsMargins) {
         EXPECT_EQ(nHeight - (50 + layout.nListHeight), 55);  // list starts at 50
         EXPECT_EQ(nWidth - layout.nGroupLeft, 250);
         EXPECT_EQ(layout.nConvertLeft, nWidth - 230);
-        EXPECT_EQ(layout.nConvertTop, nHeight - 80);
+        // Never onto the options group (bottom 401) on low pages.
+        EXPECT_EQ(layout.nConvertTop, std::max(nHeight - 80, 407));
     }
+}
+
+struct ConvertTopCase {
+    const char* pszCase;
+    int nHeight;
+    int nMoreTop;  // "Convert Multiple Pictures"
+    int nOneTop;   // "Convert One Picture"
+};
+
+TEST(PageLayoutTest, ConvertButtonsStayBelowTheirGroupsOnLowPages) {
+    const ConvertTopCase cases[] = {
+        {"design", 574, 494, 509},
+        {"window 800 x 600", 440, 407, 410},
+        {"window 801 x 601", 441, 407, 410},
+        {"where the multiple page's rule takes over", 487, 407, 422},
+        {"where the one page's rule takes over", 475, 407, 410},
+        {"tall", 900, 820, 835},
+    };
+    for (const ConvertTopCase& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        EXPECT_EQ(LayMultiplePage(794, c.nHeight).nConvertTop, c.nMoreTop);
+        const OnePageLayout one = LayOnePage(794, c.nHeight);
+        EXPECT_EQ(one.nConvertTop, c.nOneTop);
+        EXPECT_GE(one.nConvertTop, 216 + 188);                // below "Conversion Options"
+        EXPECT_LE(one.nConvertTop + 27, c.nHeight);           // and still on the page
+        EXPECT_EQ(one.nZoomRowTop, 50 + one.nPicHeight + 6);  // the zoom row under the preview
+    }
+}
+
+TEST(PageLayoutTest, NameColumnTakesTheRestOfTheList) {
+    EXPECT_EQ(NameColumnWidth(709), 329);
+    EXPECT_EQ(NameColumnWidth(492), 112);
+    EXPECT_EQ(NameColumnWidth(250), 100);  // never narrower than 100
 }
 
 TEST(PageLayoutTest, DesignSizeGivesTheDesignPlaces) {
@@ -85,7 +121,7 @@ TEST(PageLayoutTest, OnePageFollowsItsSize) {
     EXPECT_EQ(one.nPicHeight, 350);
     EXPECT_EQ(one.nGroupLeft, 544);
     EXPECT_EQ(one.nConvertLeft, 564);
-    EXPECT_EQ(one.nConvertTop, 375);
+    EXPECT_EQ(one.nConvertTop, 410);  // H - 65 would be 375, on "More Options ..."
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
+#include <algorithm>
+#include <vector>
 
 #include "BatchPage.h"
 #include "Edit.h"
@@ -80,13 +82,18 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
     EXPECT_EQ(w.pbConvert->maximum(), 100);
     EXPECT_TRUE(w.pbConvert->isTextVisible());
 
+    // The name column takes the list's width beyond the three number columns and the results.
+    w.mnuViewMultiple->trigger();
+    QApplication::processEvents();
+    const int nNameWidth = w.tMore->lvPic->viewport()->width() - 380;
+    ASSERT_GT(nNameWidth, 300);
     QStringList columns;
     for (int i = 0; i < w.tMore->lvPic->columnCount(); ++i) {
         columns << w.tMore->lvPic->headerItem()->text(i) + ":" +
                        QString::number(w.tMore->lvPic->header()->sectionSize(i));
     }
-    EXPECT_EQ(columns, QStringList({"Picture File Name:300", "Width:60", "Height:60",
-                                    "File Size:80", "Result:180"}));
+    EXPECT_EQ(columns, QStringList({"Picture File Name:" + QString::number(nNameWidth), "Width:60",
+                                    "Height:60", "File Size:80", "Result:180"}));
 }
 
 TEST_F(WindowTest, MenuEntriesHaveTheirCaptionsInOrder) {
@@ -131,7 +138,7 @@ void ExpectPagesFollowTheRules(TfmMain& w) {
     EXPECT_EQ(H - w.tMore->lvPic->geometry().bottom() - 1, 55);
     EXPECT_EQ(W - w.tMore->grpPreview->x(), 250);
     EXPECT_EQ(W - w.tMore->grpConvMore->x(), 250);
-    EXPECT_EQ(w.tMore->btnConvert->pos(), QPoint(W - 230, H - 80));
+    EXPECT_EQ(w.tMore->btnConvert->pos(), QPoint(W - 230, std::max(H - 80, 407)));
     EXPECT_EQ(w.tMore->btnAddPic->pos(), QPoint(20, 10));  // the top row stays
 
     w.ConvertOnePicture1->trigger();
@@ -141,7 +148,7 @@ void ExpectPagesFollowTheRules(TfmMain& w) {
     EXPECT_EQ(w.tOne->pPic->geometry(), QRect(20, 50, W1 - 300, H1 - 90));
     EXPECT_EQ(w.tOne->grpConvRgn->pos(), QPoint(W1 - 250, 50));
     EXPECT_EQ(w.tOne->grpConvOne->pos(), QPoint(W1 - 250, 216));
-    EXPECT_EQ(w.tOne->btnConvert2->pos(), QPoint(W1 - 230, H1 - 65));
+    EXPECT_EQ(w.tOne->btnConvert2->pos(), QPoint(W1 - 230, std::max(H1 - 65, 410)));
     EXPECT_EQ(w.tOne->edtPicName->pos(), QPoint(88, 17));
 
     EXPECT_EQ(w.pbConvert->geometry(), w.suiStatusBar1->rect());
@@ -183,6 +190,66 @@ TEST_F(WindowTest, WindowStopsAtEightHundredBySixHundred) {
         QApplication::processEvents();
         EXPECT_EQ(m_pWindow->size(), QSize(1000, 700));
     }
+}
+
+// Visible controls that carry a component's name (Qt's own parts are named "qt_..." or not at
+// all), directly under pParent. The page control's pane lies under its pages by design.
+std::vector<QWidget*> NamedControlsIn(QWidget* pParent) {
+    std::vector<QWidget*> controls;
+    for (QWidget* pChild : pParent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString szName = pChild->objectName();
+        if (pChild->isVisible() && !szName.isEmpty() && !szName.startsWith("qt_") &&
+            szName != "pane") {
+            controls.push_back(pChild);
+        }
+    }
+    return controls;
+}
+
+QString Text(const QRect& rc) {
+    return QString("(%1, %2, %3 x %4)").arg(rc.x()).arg(rc.y()).arg(rc.width()).arg(rc.height());
+}
+
+// Every pair of visible named controls with one parent that overlap, and every one that reaches
+// out of its parent, anywhere under pParent.
+void CollectCollisions(QWidget* pParent, QStringList* pFound) {
+    const std::vector<QWidget*> controls = NamedControlsIn(pParent);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (!pParent->rect().contains(controls[i]->geometry())) {
+            *pFound << controls[i]->objectName() + " " + Text(controls[i]->geometry()) +
+                           " outside " + pParent->objectName() + " " + Text(pParent->rect());
+        }
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            if (controls[i]->geometry().intersects(controls[j]->geometry())) {
+                *pFound << QString("%1 %2 / %3 %4")
+                               .arg(controls[i]->objectName(), Text(controls[i]->geometry()),
+                                    controls[j]->objectName(), Text(controls[j]->geometry()));
+            }
+        }
+    }
+    for (QWidget* pChild : pParent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (pChild->isVisible()) CollectCollisions(pChild, pFound);
+    }
+}
+
+TEST_F(WindowTest, NoControlsOverlapAtTheSmallestSizesAndTheDesignSize) {
+    OpenWindow();
+    TfmMain& w = *m_pWindow;
+    for (const QSize size : {QSize(800, 600), QSize(801, 601), kDesignClient}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        ResizeAndSettle(w, size);
+        for (QAction* pView : {w.mnuViewMultiple, w.ConvertOnePicture1}) {
+            pView->trigger();
+            QApplication::processEvents();
+            QStringList found;
+            CollectCollisions(w.centralWidget(), &found);
+            EXPECT_TRUE(found.isEmpty())
+                << pView->text().toStdString() << ": " << found.join(", ").toStdString();
+        }
+    }
+    // The rules that made "Convert Now!" cover "More Options ..." are what this guards.
+    ResizeAndSettle(w, QSize(800, 600));
+    EXPECT_GE(w.tOne->btnConvert2->y(), w.tOne->grpConvOne->geometry().bottom() + 1);
 }
 
 TEST_F(WindowTest, ProgressBarCoversTheStatusBarWhenShown) {
