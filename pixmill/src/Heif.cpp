@@ -14,6 +14,17 @@
 namespace pixmill {
 namespace {
 
+// libheif is in use for the library's whole life: its decoders' process-wide tables (libde265's)
+// are set up with the library and freed when it is unloaded, so that a program which unloads and
+// loads it again leaks nothing.
+struct HeifLifetime {
+    HeifLifetime() { heif_init(nullptr); }
+    ~HeifLifetime() { heif_deinit(); }
+    HeifLifetime(const HeifLifetime&) = delete;
+    HeifLifetime& operator=(const HeifLifetime&) = delete;
+};
+const HeifLifetime g_heifLifetime;
+
 // The longest side libheif may make; with 4 bytes a pixel a square of it fills the pixel limit.
 constexpr int kMaxSide = 16384;
 
