@@ -26,8 +26,9 @@ bool StartsWithExifHeader(ByteSpan exif) {
 bool AssignExif(std::vector<uint8_t>& block, ByteSpan exif) noexcept {
     if (StartsWithExifHeader(exif)) return AssignBytes(block, exif.data, exif.size);
     try {
-        block.assign(kExifHeader, kExifHeader + sizeof kExifHeader);
-        block.insert(block.end(), exif.data, exif.data + exif.size);
+        block.resize(sizeof kExifHeader + exif.size);
+        std::memcpy(block.data(), kExifHeader, sizeof kExifHeader);
+        if (exif.size > 0) std::memcpy(block.data() + sizeof kExifHeader, exif.data, exif.size);
     } catch (const std::bad_alloc&) {
         block.clear();
         return Failed(NB_ERROR_TOO_LARGE);
