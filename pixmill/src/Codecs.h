@@ -1,4 +1,4 @@
-// The readers and writers of the six picture file formats.
+// The readers and writers of the picture file formats.
 //
 // A reader decodes a whole file held in memory into a fresh picture; it returns false for
 // anything it cannot decode completely and safely (the picture is then thrown away). It never
@@ -67,11 +67,13 @@ bool WriteBmp(const Picture& picture, std::FILE* stream, int32_t nFlag);
 bool ReadTga(ByteSpan file, Picture& out);
 bool WriteTga(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
-// HEIF (HEIC, AVIF) and WebP are read only.
+// HEIF (HEIC, AVIF) is read only.
 bool LooksLikeHeif(ByteSpan file);
 bool ReadHeif(ByteSpan file, Picture& out);
 bool LooksLikeWebp(ByteSpan file);
 bool ReadWebp(ByteSpan file, Picture& out);
+// 0 to 99: lossy at that quality; 100: lossless; any other value: lossy at libwebp's default.
+bool WriteWebp(const Picture& picture, std::FILE* stream, int32_t nQuality);
 
 // The codec formats recognise a file by its content, whichever of their extensions it has:
 // this picks JPEG, PNG, GIF, TIFF, HEIF or WebP by the file's signature.

@@ -6,15 +6,14 @@ namespace pixmill {
 
 namespace {
 
-// HEIF (heic, heif, avif) and WebP have no writer: saving to them fails as any unknown format
-// does.
+// HEIF (heic, heif, avif) has no writer: saving to it fails as any unknown format does.
 constexpr FileFormat kFormats[] = {
     {"jpg", ReadByContent, WriteJpeg}, {"jpeg", ReadByContent, WriteJpeg},
     {"png", ReadByContent, WritePng},  {"gif", ReadByContent, WriteGif},
     {"tif", ReadByContent, WriteTiff}, {"tiff", ReadByContent, WriteTiff},
     {"bmp", ReadBmp, WriteBmp},        {"tga", ReadTga, WriteTga},
     {"heic", ReadByContent, nullptr},  {"heif", ReadByContent, nullptr},
-    {"avif", ReadByContent, nullptr},  {"webp", ReadByContent, nullptr},
+    {"avif", ReadByContent, nullptr},  {"webp", ReadByContent, WriteWebp},
 };
 
 char AsciiLower(char c) {

@@ -325,23 +325,6 @@ void WriteMetadata(jpeg_compress_struct& cinfo, const PictureMetadata& metadata)
     }
 }
 
-// What of the picture's metadata goes into its JPEG: a profile that fits the colours written,
-// and the EXIF block made for this copy when it fits one segment.
-bool ChooseMetadata(const Picture& picture, PictureMetadata& chosen) {
-    const PictureMetadata& metadata = picture.Metadata();
-    if (ProfileFits(metadata.icc, HasGreyRamp(picture)) &&
-        !AssignBytes(chosen.icc, metadata.icc.data(), metadata.icc.size())) {
-        return false;
-    }
-    // A block that cannot be rewritten is left out.
-    if (!metadata.exif.empty() &&
-        ExifForCopy(metadata.exif, picture.Width(), picture.Height(), chosen.exif) &&
-        chosen.exif.size() > kMaxMarkerBytes) {
-        chosen.exif.clear();
-    }
-    return true;
-}
-
 bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Picture& picture,
                    std::FILE* stream, int32_t nQuality, HuffmanTables tables,
                    const PictureMetadata& metadata) {
@@ -400,7 +383,7 @@ bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,
                    HuffmanTables tables) {
     if (picture.IsEmpty() || !stream) return false;
     PictureMetadata metadata;
-    if (!ChooseMetadata(picture, metadata)) return false;
+    if (!MetadataForCopy(picture, HasGreyRamp(picture), kMaxMarkerBytes, metadata)) return false;
     JpegErrorManager err;
     InstallErrorManager(err);
     jpeg_compress_struct cinfo{};

@@ -71,4 +71,19 @@ bool ProfileFits(const std::vector<uint8_t>& icc, bool bGrey) {
     return std::memcmp(icc.data() + 16, bGrey ? "GRAY" : "RGB ", 4) == 0;
 }
 
+bool MetadataForCopy(const Picture& picture, bool bGrey, size_t nMaxExifBytes,
+                     PictureMetadata& chosen) {
+    const PictureMetadata& metadata = picture.Metadata();
+    if (ProfileFits(metadata.icc, bGrey) &&
+        !AssignBytes(chosen.icc, metadata.icc.data(), metadata.icc.size())) {
+        return false;
+    }
+    if (!metadata.exif.empty() &&
+        ExifForCopy(metadata.exif, picture.Width(), picture.Height(), chosen.exif) &&
+        chosen.exif.size() > nMaxExifBytes) {
+        chosen.exif.clear();
+    }
+    return true;
+}
+
 }  // namespace pixmill

@@ -21,6 +21,13 @@ bool KeepPhotoMetadata(Picture& picture, const PictureMetadata& found, bool bApp
 // RGB colour. A CMYK profile does not fit the colours a CMYK file was turned into, for example.
 bool ProfileFits(const std::vector<uint8_t>& icc, bool bGrey);
 
+// What of the picture's metadata goes into a copy whose colours are grey (bGrey) or RGB: a
+// profile that fits them, and the EXIF block made for a copy of the picture's size (with its
+// "Exif\0\0" start) when it is at most nMaxExifBytes; a block that cannot be rewritten is left
+// out. False only when memory is short.
+bool MetadataForCopy(const Picture& picture, bool bGrey, size_t nMaxExifBytes,
+                     PictureMetadata& chosen);
+
 // Holds a picture's EXIF block aside while it lives: a save in between writes none.
 class ExifSetAside {
 public:

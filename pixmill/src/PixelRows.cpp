@@ -18,6 +18,22 @@ void ReadRow(const Reader& reader, const Picture& picture, int32_t y, uint8_t* r
 
 }  // namespace
 
+bool CarriesAlpha(const Picture& picture) {
+    if (picture.IsEmpty() || picture.BitsPerPixel() != 32) return false;
+    bool bTranslucent = false;
+    bool bAllZero = true;
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        const uint8_t* row = picture.RowFromTop(y);
+        for (int32_t x = 0; x < picture.Width(); ++x) {
+            const uint8_t alpha = row[4 * static_cast<size_t>(x) + 3];
+            bTranslucent = bTranslucent || alpha != 255;
+            bAllZero = bAllZero && alpha == 0;
+        }
+        if (bTranslucent && !bAllZero) return true;
+    }
+    return false;
+}
+
 void ReadRgbRow(const Picture& picture, int32_t y, uint8_t* rgb) {
     switch (picture.BitsPerPixel()) {
         case 1:

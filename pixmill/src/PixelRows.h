@@ -13,4 +13,9 @@ namespace pixmill {
 // and the fourth byte of a 32-bit pixel is ignored.
 void ReadRgbRow(const Picture& picture, int32_t y, uint8_t* rgb);
 
+// Whether the fourth bytes of a 32-bit picture are an alpha channel worth writing: some pixel is
+// not opaque (255), and not every pixel is 0, which is what formats that leave the byte unused
+// (32-bit BMP files, a new picture) hold. False for other depths.
+bool CarriesAlpha(const Picture& picture);
+
 }  // namespace pixmill

@@ -174,14 +174,15 @@ bool DecodeGuarded(png_structp png, png_infop info, SpanReader& reader, Picture&
     return CopyMetadata(png, info, metadata);
 }
 
-int ColourTypeFor(const Picture& picture) {
-    return picture.BitsPerPixel() <= 8 ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB;
+int ColourTypeFor(const Picture& picture, bool bAlpha) {
+    if (picture.BitsPerPixel() <= 8) return PNG_COLOR_TYPE_PALETTE;
+    return bAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
 }
 
-void WriteHeader(png_structp png, png_infop info, const Picture& picture) {
+void WriteHeader(png_structp png, png_infop info, const Picture& picture, bool bAlpha) {
     const int depth = picture.BitsPerPixel() <= 8 ? picture.BitsPerPixel() : 8;
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width()),
-                 static_cast<png_uint_32>(picture.Height()), depth, ColourTypeFor(picture),
+                 static_cast<png_uint_32>(picture.Height()), depth, ColourTypeFor(picture, bAlpha),
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (picture.PaletteSize() > 0) {
         png_color colours[256];
@@ -208,15 +209,15 @@ void WriteHeader(png_structp png, png_infop info, const Picture& picture) {
 }
 
 // `rgbRow` holds one row of red, green, blue bytes for 16-bit pictures, else it is null.
+// bAlpha: the fourth byte of 32-bit pixels is written as alpha; otherwise libpng drops it.
 bool EncodeGuarded(png_structp png, png_infop info, const Picture& picture, std::FILE* stream,
-                   uint8_t* rgbRow) {
+                   uint8_t* rgbRow, bool bAlpha) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, stream);
     png_set_compression_level(png, kCompressionLevel);
-    WriteHeader(png, info, picture);
+    WriteHeader(png, info, picture, bAlpha);
     if (picture.BitsPerPixel() == 24 || picture.BitsPerPixel() == 32) png_set_bgr(png);
-    // The fourth byte of a 32-bit pixel has no meaning to writers: libpng drops it.
-    if (picture.BitsPerPixel() == 32) png_set_filler(png, 0, PNG_FILLER_AFTER);
+    if (picture.BitsPerPixel() == 32 && !bAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
     for (int32_t y = 0; y < picture.Height(); ++y) {
         if (rgbRow) {
             ReadRgbRow(picture, y, rgbRow);
@@ -259,7 +260,8 @@ bool WritePng(const Picture& picture, std::FILE* stream, int32_t) {
         png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnoreWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
-    const bool ok = info && EncodeGuarded(png, info, picture, stream, rgbRow.get());
+    const bool bAlpha = CarriesAlpha(picture);
+    const bool ok = info && EncodeGuarded(png, info, picture, stream, rgbRow.get(), bAlpha);
     png_destroy_write_struct(&png, &info);
     // libpng does not check its final flush; the file's commit does.
     return ok;

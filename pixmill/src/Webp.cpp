@@ -1,16 +1,23 @@
-// WebP pictures through libwebp, read only: lossy, lossless, with or without alpha; of an
-// animation, the first frame. Alpha gives 32-bit pictures. The EXIF orientation is applied as
-// for JPEG files.
+// WebP pictures through libwebp. Read: lossy, lossless, with or without alpha; of an animation,
+// the first frame. Alpha gives 32-bit pictures. The EXIF orientation is applied as for JPEG
+// files. Written: lossy at the flag's quality, lossless at 100, with alpha when a 32-bit picture
+// carries one, and the colour profile and camera information the picture keeps.
 #include <webp/decode.h>
 #include <webp/demux.h>
+#include <webp/encode.h>
+#include <webp/mux.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "Codecs.h"
+#include "Exif.h"
 #include "Guarded.h"
+#include "LastError.h"
 #include "PhotoMetadata.h"
+#include "PixelRows.h"
 
 namespace pixmill {
 namespace {
@@ -109,7 +116,133 @@ bool DecodeWebp(ByteSpan file, Picture& out) {
     return true;
 }
 
+// ---- writing ----
+
+// The flag that asks for lossless coding; 0 to 99 are lossy qualities.
+constexpr int32_t kLosslessQuality = 100;
+
+// 0 to 99: lossy at that quality; 100: lossless, every pixel kept (also the colours under fully
+// transparent pixels); anything else: lossy at the encoder's default quality, as the JPEG writer
+// keeps its default.
+bool Configure(int32_t nQuality, WebPConfig& config) {
+    if (!WebPConfigInit(&config)) return false;
+    if (nQuality == kLosslessQuality) {
+        config.lossless = 1;
+        config.exact = 1;
+    } else if (nQuality >= 0 && nQuality < kLosslessQuality) {
+        config.quality = static_cast<float>(nQuality);
+    }
+    return WebPValidateConfig(&config) != 0;
+}
+
+struct EncoderInput {
+    WebPPicture picture;
+    EncoderInput() { WebPPictureInit(&picture); }
+    ~EncoderInput() { WebPPictureFree(&picture); }
+    EncoderInput(const EncoderInput&) = delete;
+    EncoderInput& operator=(const EncoderInput&) = delete;
+};
+
+struct EncodedBytes {
+    WebPMemoryWriter writer;
+    EncodedBytes() { WebPMemoryWriterInit(&writer); }
+    ~EncodedBytes() { WebPMemoryWriterClear(&writer); }
+    EncodedBytes(const EncodedBytes&) = delete;
+    EncodedBytes& operator=(const EncodedBytes&) = delete;
+};
+
+struct MuxDelete {
+    void operator()(WebPMux* mux) const { WebPMuxDelete(mux); }
+};
+
+uint32_t Argb(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
+    return uint32_t{alpha} << 24 | uint32_t{red} << 16 | uint32_t{green} << 8 | blue;
+}
+
+// The encoder's rows, top first, as opaque ARGB words unless bAlpha.
+void FillArgb(const Picture& picture, bool bAlpha, WebPPicture& out) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(picture.Width()) * 3);
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        uint32_t* argb = out.argb + static_cast<size_t>(out.argb_stride) * static_cast<size_t>(y);
+        if (picture.BitsPerPixel() == 32) {
+            const uint8_t* p = picture.RowFromTop(y);
+            for (int32_t x = 0; x < picture.Width(); ++x, p += 4)
+                argb[x] = Argb(bAlpha ? p[3] : 255, p[2], p[1], p[0]);
+            continue;
+        }
+        ReadRgbRow(picture, y, rgb.data());
+        for (int32_t x = 0; x < picture.Width(); ++x)
+            argb[x] = Argb(255, rgb[3 * x], rgb[3 * x + 1], rgb[3 * x + 2]);
+    }
+}
+
+// libwebp's memory writer fails only when memory is short.
+bool EncodeFailed(const WebPPicture& picture) {
+    const bool bMemory = picture.error_code == VP8_ENC_ERROR_OUT_OF_MEMORY ||
+                         picture.error_code == VP8_ENC_ERROR_BITSTREAM_OUT_OF_MEMORY ||
+                         picture.error_code == VP8_ENC_ERROR_BAD_WRITE;
+    return Failed(bMemory ? NB_ERROR_TOO_LARGE : NB_ERROR_OTHER);
+}
+
+// The picture as a WebP bitstream in `encoded`.
+bool Encode(const Picture& picture, int32_t nQuality, EncodedBytes& encoded) {
+    // Sides beyond the format's limit are refused before anything is allocated.
+    if (picture.Width() > WEBP_MAX_DIMENSION || picture.Height() > WEBP_MAX_DIMENSION)
+        return Failed(NB_ERROR_TOO_LARGE);
+    WebPConfig config;
+    if (!Configure(nQuality, config)) return false;
+    EncoderInput input;
+    input.picture.use_argb = 1;
+    input.picture.width = picture.Width();
+    input.picture.height = picture.Height();
+    input.picture.writer = WebPMemoryWrite;
+    input.picture.custom_ptr = &encoded.writer;
+    if (!WebPPictureAlloc(&input.picture)) return EncodeFailed(input.picture);
+    FillArgb(picture, CarriesAlpha(picture), input.picture);
+    return WebPEncode(&config, &input.picture) || EncodeFailed(input.picture);
+}
+
+// The bitstream with the profile and the camera information in their chunks. WebP's EXIF chunk
+// holds the TIFF-structured data alone.
+bool AddMetadata(const WebPData& image, const PictureMetadata& chosen, WebPData& out) {
+    std::unique_ptr<WebPMux, MuxDelete> mux(WebPMuxNew());
+    if (!mux || WebPMuxSetImage(mux.get(), &image, 0) != WEBP_MUX_OK) return false;
+    if (!chosen.icc.empty()) {
+        const WebPData icc{chosen.icc.data(), chosen.icc.size()};
+        if (WebPMuxSetChunk(mux.get(), "ICCP", &icc, 0) != WEBP_MUX_OK) return false;
+    }
+    if (chosen.exif.size() > sizeof kExifHeader) {
+        const WebPData exif{chosen.exif.data() + sizeof kExifHeader,
+                            chosen.exif.size() - sizeof kExifHeader};
+        if (WebPMuxSetChunk(mux.get(), "EXIF", &exif, 0) != WEBP_MUX_OK) return false;
+    }
+    return WebPMuxAssemble(mux.get(), &out) == WEBP_MUX_OK;
+}
+
+bool WriteAll(const uint8_t* data, size_t size, std::FILE* stream) {
+    return std::fwrite(data, 1, size, stream) == size;
+}
+
+bool EncodeWebp(const Picture& picture, std::FILE* stream, int32_t nQuality) {
+    PictureMetadata chosen;
+    if (!MetadataForCopy(picture, false, SIZE_MAX, chosen)) return false;
+    EncodedBytes encoded;
+    if (!Encode(picture, nQuality, encoded)) return false;
+    const WebPData image{encoded.writer.mem, encoded.writer.size};
+    if (chosen.icc.empty() && chosen.exif.empty()) return WriteAll(image.bytes, image.size, stream);
+    WebPData assembled{};
+    const bool ok =
+        AddMetadata(image, chosen, assembled) && WriteAll(assembled.bytes, assembled.size, stream);
+    WebPDataClear(&assembled);
+    return ok;
+}
+
 }  // namespace
+
+bool WriteWebp(const Picture& picture, std::FILE* stream, int32_t nQuality) {
+    if (picture.IsEmpty() || !stream) return false;
+    return Guarded<bool>([&] { return EncodeWebp(picture, stream, nQuality); });
+}
 
 bool LooksLikeWebp(ByteSpan file) {
     return file.data && file.size >= 12 && std::memcmp(file.data, "RIFF", 4) == 0 &&

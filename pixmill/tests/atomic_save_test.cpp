@@ -104,9 +104,9 @@ TEST(AtomicSave, WritesTheFileSystemRefusesLeaveTheOldFile) {
         const char* name;
         int32_t width, height, flag;
     } cases[] = {
-        {"small.bmp", 60, 50, 0},   {"small.png", 60, 50, 0},  {"small.gif", 60, 50, 0},
-        {"small.tif", 60, 50, 0},   {"small.tga", 60, 50, -1}, {"small.jpg", 60, 50, 75},
-        {"large.bmp", 300, 200, 0},
+        {"small.bmp", 60, 50, 0},   {"small.png", 60, 50, 0},       {"small.gif", 60, 50, 0},
+        {"small.tif", 60, 50, 0},   {"small.tga", 60, 50, -1},      {"small.jpg", 60, 50, 75},
+        {"small.webp", 60, 50, 75}, {"lossless.webp", 60, 50, 100}, {"large.bmp", 300, 200, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

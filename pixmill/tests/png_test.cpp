@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include "CodecTestSupport.h"
+#include "TestPictures.h"
 
 using codec_test::Bytes;
 using codec_test::Decode;
@@ -241,13 +242,44 @@ TEST(Png, RoundTripKeepsEveryPixel) {
 
         Picture loaded;
         ASSERT_TRUE(Decode(ReadPng, Encode(WritePng, source, 0), loaded));
-        EXPECT_EQ(bits <= 8 ? bits : 24, loaded.BitsPerPixel());
+        // The random fourth bytes of the 32-bit picture are an alpha channel.
+        EXPECT_EQ(bits <= 8 || bits == 32 ? bits : 24, loaded.BitsPerPixel());
         EXPECT_EQ(2835, loaded.Shape().xPelsPerMeter);
         EXPECT_EQ(5000, loaded.Shape().yPelsPerMeter);
         ASSERT_EQ(source.PaletteSize(), loaded.PaletteSize());
         for (uint32_t i = 0; i < source.PaletteSize(); ++i)
             ASSERT_EQ(0, std::memcmp(&source.Palette()[i], &loaded.Palette()[i], 4)) << i;
         EXPECT_EQ(0, codec_test::CompareColours(source, loaded).largest);
+        if (bits == 32) pixmill_test::ExpectSamePicture(source, loaded);
+    }
+}
+
+// The fourth byte of a 32-bit picture is written as alpha only when it is one: all 0 is the byte
+// left unused (a 32-bit BMP), all 255 is opaque; either way the file holds plain RGB.
+TEST(Png, ThirtyTwoBitPicturesKeepTheirAlphaWhenTheyHaveOne) {
+    const struct {
+        const char* name;
+        uint8_t (*alpha)(int32_t x, int32_t y);
+        uint16_t bitsLoaded;
+    } cases[] = {
+        {"unused (all 0)", [](int32_t, int32_t) -> uint8_t { return 0; }, 24},
+        {"opaque (all 255)", [](int32_t, int32_t) -> uint8_t { return 255; }, 24},
+        {"one transparent pixel",
+         [](int32_t x, int32_t y) -> uint8_t { return x == 3 && y == 2 ? 0 : 255; }, 32},
+        {"a ramp from 0", [](int32_t x, int32_t) -> uint8_t { return static_cast<uint8_t>(x * 9); },
+         32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture source = pixmill_test::PatternPicture(23, 9, 32);
+        for (int32_t y = 0; y < source.Height(); ++y)
+            for (int32_t x = 0; x < source.Width(); ++x)
+                source.RowFromTop(y)[4 * x + 3] = c.alpha(x, y);
+        Picture loaded;
+        ASSERT_TRUE(Decode(ReadPng, Encode(WritePng, source, 0), loaded));
+        ASSERT_EQ(c.bitsLoaded, loaded.BitsPerPixel());
+        EXPECT_EQ(0, codec_test::CompareColours(source, loaded).largest);
+        if (c.bitsLoaded == 32) pixmill_test::ExpectSamePicture(source, loaded);
     }
 }
 

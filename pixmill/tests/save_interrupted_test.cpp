@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFormat, InterruptedSave,
                                          SaveCase{"gif", 0, true}, SaveCase{"gif", 0, false},
                                          SaveCase{"tif", 0, true}, SaveCase{"tif", 0, false},
                                          SaveCase{"bmp", 0, true}, SaveCase{"bmp", 0, false},
-                                         SaveCase{"tga", 1, true}, SaveCase{"tga", 1, false}),
+                                         SaveCase{"tga", 1, true}, SaveCase{"tga", 1, false},
+                                         SaveCase{"webp", 80, true}, SaveCase{"webp", 80, false}),
                          CaseName);
 
 }  // namespace
