@@ -1,6 +1,7 @@
 #include "option.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,9 +15,9 @@
 #include "SpinEdit.h"
 
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
-    // Taller than the first design by the rows of the smooth resizing and camera information
-    // choices.
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 293));
+    // Taller than the first design by the rows of the output format, smooth resizing and camera
+    // information choices.
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 323));
 
     suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
     suiGroupBox1->setObjectName("suiGroupBox1");
@@ -34,39 +35,51 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     btnBrowse->setObjectName("btnBrowse");
     btnBrowse->setGeometry(379, 56, 40, 27);
 
+    Label3 = new QLabel("Output Format:", this);
+    Label3->setObjectName("Label3");
+    Label3->move(DesignRect(23, 165, 0, 0).topLeft());
+    Label3->adjustSize();
+    cmbFormat = new QComboBox(this);
+    cmbFormat->setObjectName("cmbFormat");
+    cmbFormat->setGeometry(DesignRect(125, 161, 80, 22));
+    for (SaveFormat format : kSaveFormats) {
+        cmbFormat->addItem(SaveFormatName(format), static_cast<int>(format));
+    }
+
     Label1 = new QLabel("Conversion Quality:", this);
     Label1->setObjectName("Label1");
-    Label1->move(DesignRect(23, 165, 0, 0).topLeft());
+    Label1->move(DesignRect(23, 195, 0, 0).topLeft());
     Label1->adjustSize();
     edtQuality = new TsuiSpinEdit(this);
     edtQuality->setObjectName("edtQuality");
-    edtQuality->setGeometry(DesignRect(125, 162, 52, 19));
+    edtQuality->setGeometry(DesignRect(125, 192, 52, 19));
     edtQuality->setMinValue(kMinQuality);
     edtQuality->setMaxValue(kMaxQuality);
-    Label2 = new QLabel("%     (80% is recommended)", this);
+    Label2 = new QLabel(QualityNote(SaveFormat::Jpeg), this);
     Label2->setObjectName("Label2");
-    Label2->move(DesignRect(182, 165, 0, 0).topLeft());
+    Label2->move(DesignRect(182, 195, 0, 0).topLeft());
     Label2->adjustSize();
     chkSmooth = new QCheckBox("Smooth resizing (better quality)", this);
     chkSmooth->setObjectName("chkSmooth");
-    chkSmooth->setGeometry(DesignRect(23, 192, 205, 19));
+    chkSmooth->setGeometry(DesignRect(23, 222, 205, 19));
     chkKeepExif = new QCheckBox("Keep camera information (date, camera, location)", this);
     chkKeepExif->setObjectName("chkKeepExif");
-    chkKeepExif->setGeometry(DesignRect(23, 217, 420, 19));
+    chkKeepExif->setGeometry(DesignRect(23, 247, 420, 19));
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(238, 249, 80, 27));
+    btnOK->setGeometry(DesignRect(238, 279, 80, 27));
     btnOK->setDefault(true);
     btnCancel = new QPushButton("&Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(DesignRect(349, 249, 80, 27));
+    btnCancel->setGeometry(DesignRect(349, 279, 80, 27));
 
     connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(rbtnSame, &TsuiRadioButton::chosen, this, &TfmOption::rbtnSameClick);
     connect(rbtnOutput, &TsuiRadioButton::chosen, this, &TfmOption::rbtnOutputClick);
     connect(btnBrowse, &QPushButton::clicked, this, &TfmOption::btnBrowseClick);
+    connect(cmbFormat, &QComboBox::currentIndexChanged, this, &TfmOption::cmbFormatChange);
 }
 
 bool TfmOption::ExchangeOptions(bool bSave) {
@@ -78,12 +91,14 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         edtQuality->setValue(AppSettings.Quality);
         chkSmooth->setChecked(AppSettings.Smooth);
         chkKeepExif->setChecked(AppSettings.KeepExif);
+        cmbFormat->setCurrentIndex(cmbFormat->findData(static_cast<int>(AppSettings.OutputFormat)));
+        cmbFormatChange();
         return true;
     }
     const QByteArray folder = edtOutputDir->text().toUtf8();
-    const char* pszError = StoreOutputOptions(rbtnSame->isChecked(), folder.constData(),
-                                              edtQuality->limited(edtQuality->value()),
-                                              chkSmooth->isChecked(), chkKeepExif->isChecked());
+    const char* pszError = StoreOutputOptions(
+        rbtnSame->isChecked(), folder.constData(), edtQuality->limited(edtQuality->value()),
+        chkSmooth->isChecked(), chkKeepExif->isChecked(), ChosenFormat());
     if (pszError == nullptr) return true;
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
     return false;
@@ -104,6 +119,18 @@ void TfmOption::rbtnOutputClick() {
 void TfmOption::btnBrowseClick() {
     const QString szFolder = AppDialogs().ChooseFolder(this, "Add Picture Directory");
     if (!szFolder.isEmpty()) edtOutputDir->setText(szFolder);
+}
+
+// The quality field is used by JPEG and WebP only; for the others it shows as not used.
+void TfmOption::cmbFormatChange() {
+    const SaveFormat format = ChosenFormat();
+    edtQuality->setEnabled(SaveFormatUsesQuality(format));
+    Label2->setText(QualityNote(format));
+    Label2->adjustSize();
+}
+
+SaveFormat TfmOption::ChosenFormat() const {
+    return static_cast<SaveFormat>(cmbFormat->currentData().toInt());
 }
 
 void TfmOption::SetFolderEnabled(bool bEnabled) {

@@ -1,9 +1,13 @@
-// The options dialog: the output folder, the JPEG quality and the resizing shared by both pages.
+// The options dialog: the output folder, the output format, its quality and the resizing shared
+// by both pages.
 #pragma once
 
 #include <QDialog>
 
+#include "SaveFormat.h"
+
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -24,12 +28,15 @@ public:
     void rbtnSameClick();
     void rbtnOutputClick();
     void btnBrowseClick();
+    void cmbFormatChange();
 
     QGroupBox* suiGroupBox1;
     TsuiRadioButton* rbtnSame;
     TsuiRadioButton* rbtnOutput;
     TsuiEdit* edtOutputDir;
     QPushButton* btnBrowse;
+    QLabel* Label3;
+    QComboBox* cmbFormat;
     QLabel* Label1;
     TsuiSpinEdit* edtQuality;
     QLabel* Label2;
@@ -40,4 +47,5 @@ public:
 
 private:
     void SetFolderEnabled(bool bEnabled);
+    SaveFormat ChosenFormat() const;
 };

@@ -17,6 +17,8 @@ namespace {
 constexpr const char kFileName[] = "vistrel.ini";
 constexpr const char kOptions[] = "Options";
 constexpr const char kRecent[] = "Recent";
+// Longer than any format's name, so that a longer value is not cut into one.
+constexpr int kFormatNameSize = 32;
 
 std::mutex g_settingsMutex;
 
@@ -45,6 +47,14 @@ std::string RecentKey(int nIndex) {
     return "File" + std::to_string(nIndex + 1);
 }
 
+// The format by its name ("JPEG", "PNG", "WebP", ...); JPEG when the key is missing or names
+// no format this program writes, such as one a newer program added.
+SaveFormat ReadSaveFormat(const IniFile& ini) {
+    char szName[kFormatNameSize];
+    ini.GetString(kOptions, "OutputFormat", "", szName, sizeof szName);
+    return FindSaveFormat(szName).value_or(SaveFormat::Jpeg);
+}
+
 void ReadRecord(const IniFile& ini, AppSettingsRecord& r) {
     for (const IntKey& k : kSizeKeys) r.*k.pField = ini.GetInt(kOptions, k.pszKey, k.nDefault);
     ini.GetString(kOptions, "OutputPath", "", r.OutputPath, sizeof r.OutputPath);
@@ -54,6 +64,7 @@ void ReadRecord(const IniFile& ini, AppSettingsRecord& r) {
     r.OneKeepRatio = ini.GetInt(kOptions, "OneKeepRatio", 0) != 0;
     r.Smooth = ini.GetInt(kOptions, "Smooth", 0) != 0;
     r.KeepExif = ini.GetInt(kOptions, "KeepExif", 1) != 0;
+    r.OutputFormat = ReadSaveFormat(ini);
     // The record has room for kMaxRecentFiles entries; a larger count reads that many.
     const int32_t nCount = ini.GetInt(kRecent, "Count", 0);
     r.RecentCount = nCount < 0 ? 0 : (nCount > kMaxRecentFiles ? kMaxRecentFiles : nCount);
@@ -74,6 +85,7 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     ini.SetString(kOptions, "OneKeepRatio", r.OneKeepRatio ? "1" : "0");
     ini.SetString(kOptions, "Smooth", r.Smooth ? "1" : "0");
     ini.SetString(kOptions, "KeepExif", r.KeepExif ? "1" : "0");
+    ini.SetString(kOptions, "OutputFormat", SaveFormatName(r.OutputFormat));
     const int nCount = r.RecentCount < 0 ? 0 : std::min<int>(r.RecentCount, kMaxRecentFiles);
     ini.SetString(kRecent, "Count", std::to_string(nCount));
     for (int i = 0; i < nCount; ++i) ini.SetString(kRecent, RecentKey(i), r.RecentFiles[i]);

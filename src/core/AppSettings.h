@@ -6,14 +6,16 @@
 // shipped read-only beside the program still supplies the values until the first save.
 //
 // Threads: the user-interface thread loads, saves and writes the record. Writers of the fields
-// that conversions read (Width, Height, AppendText, OutputPath, Quality, Smooth, KeepExif and the
-// One* fields) hold LockAppSettings() while they change them; the user-interface thread reads
-// without the lock. Any other thread reads only through SnapshotConvertSettings().
+// that conversions read (Width, Height, AppendText, OutputPath, Quality, Smooth, KeepExif,
+// OutputFormat and the One* fields) hold LockAppSettings() while they change them; the
+// user-interface thread reads without the lock. Any other thread reads only through
+// SnapshotConvertSettings().
 #pragma once
 
 #include <cstdint>
 #include <mutex>
 
+#include "SaveFormat.h"
 #include "WinUtil.h"
 
 inline constexpr int kAppendTextSize = 32;   // at most 31 characters
@@ -35,8 +37,9 @@ struct ConvertSettings {
     int32_t OneSelHeight;
     int32_t OneNewWidth;
     int32_t OneNewHeight;
-    bool Smooth;    // smooth resizing instead of nearest neighbour
-    bool KeepExif;  // copies keep the source's camera information (EXIF)
+    bool Smooth;              // smooth resizing instead of nearest neighbour
+    bool KeepExif;            // copies keep the source's camera information (EXIF)
+    SaveFormat OutputFormat;  // the format copies are written in
 };
 
 struct AppSettingsRecord : ConvertSettings {

@@ -13,6 +13,7 @@
 
 #include "ImageLib.h"
 #include "PathParts.h"
+#include "SaveFormat.h"
 
 namespace {
 
@@ -73,27 +74,31 @@ ConvertFailure Saved(int32_t nResult, const char* pszOut) {
     return nResult ? ConvertFailure::None : SaveFailure(pszOut);
 }
 
-// Where and how a copy is written: its name, the JPEG quality and the library's save options.
+// Where and how a copy is written: its name (whose extension picks the library's writer), its
+// format, the writer's flag and the library's save options.
 struct SaveTarget {
     const char* pszPath;
-    int32_t nQuality;
+    SaveFormat format;
+    int32_t nFlag;
     int32_t nOptions;  // NB_SAVE_ bits
 };
 
 SaveTarget MakeSaveTarget(const char* pszOut, const ConvertSettings& settings) {
     // The colour profile is part of the colours and always kept; the camera information as asked.
-    return {pszOut, settings.Quality, settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF};
+    return {pszOut, settings.OutputFormat, SaveFlag(settings.OutputFormat, settings.Quality),
+            settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF};
 }
 
 ConvertFailure Save(const ImageHandle& image, const SaveTarget& target) {
     return Saved(
-        NbImg_SaveImageObjectEx(image.Get(), target.pszPath, target.nQuality, target.nOptions),
+        NbImg_SaveImageObjectEx(image.Get(), target.pszPath, target.nFlag, target.nOptions),
         target.pszPath);
 }
 
-// Draws the rectangle of the picture at the target size on a 32-bit surface and writes that:
-// for pictures the library does not resize or cut (fewer than 8 bits per pixel). A surface
-// over the library's pixel limit could never be written, so it is not even made.
+// Draws the rectangle of the picture at the target size on a 32-bit surface and writes that in
+// the target's format (the capture saves through the writer the name's extension picks, as any
+// save does): for pictures the library does not resize or cut (fewer than 8 bits per pixel). A
+// surface over the library's pixel limit could never be written, so it is not even made.
 ConvertFailure DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t nWidth,
                               int32_t nHeight, const SaveTarget& target) {
     const uint64_t nBytes =
@@ -108,19 +113,27 @@ ConvertFailure DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t n
             nHeight)) {
         return LastLibraryFailure();
     }
-    return Saved(NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, target.pszPath, target.nQuality),
+    return Saved(NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, target.pszPath, target.nFlag),
                  target.pszPath);
+}
+
+// Whether the library resizes and cuts the picture, which it does not for fewer than 8 bits per
+// pixel: a cut of one pixel tells.
+bool LibraryResizes(const ImageHandle& image) {
+    const ImageHandle probe;
+    return probe.Get() && NbImg_GetImageObjectSubBlock(image.Get(), probe.Get(), 0, 0, 1, 1);
 }
 
 // Resizes the whole picture in place and writes it. A size the library refuses fails at once;
 // a picture the library leaves as it was (fewer than 8 bits per pixel) is drawn at the target
-// size instead.
+// size instead, also at its own size when the format's writer would refuse its depth.
 ConvertFailure StretchAndSave(const ImageHandle& image, int32_t nWidth, int32_t nHeight,
                               const SaveTarget& target) {
     if (!NbImg_StretchImageObject(image.Get(), nWidth, nHeight)) return ConvertFailure::TooLarge;
     const Rect bounds = image.Bounds();
     if (bounds.IsEmpty()) return ConvertFailure::Other;
-    if (bounds.nRight == nWidth && bounds.nBottom == nHeight) {
+    const bool bResized = bounds.nRight == nWidth && bounds.nBottom == nHeight;
+    if (bResized && (SaveFormatTakesEveryDepth(target.format) || LibraryResizes(image))) {
         return Save(image, target);
     }
     return DrawAndCapture(image.Get(), bounds, nWidth, nHeight, target);
@@ -257,7 +270,7 @@ std::string ListOutputName(std::string_view source, const ConvertSettings& setti
     if (source.empty() || appendText.find('/') != std::string_view::npos) return {};
     const PathParts parts = SplitPath(source);
     std::string name = OutputFolder(settings, parts.folder);
-    name.append(parts.stem).append(appendText).append(".jpg");
+    name.append(parts.stem).append(appendText).append(SaveFormatExtension(settings.OutputFormat));
     return name;
 }
 
@@ -274,7 +287,7 @@ bool MakeOutputName(const PicFileInfo* pInfo, const ConvertSettings& settings, c
         const PathParts typed = SplitPath(Field(pInfo->szNewName, sizeof pInfo->szNewName));
         name = typed.folder.empty() ? OutputFolder(settings, source.folder)
                                     : std::string(typed.folder);
-        name.append(typed.stem).append(".jpg");
+        name.append(typed.stem).append(SaveFormatExtension(settings.OutputFormat));
     }
     if (name.size() >= static_cast<size_t>(kOutputNameSize)) return false;
     // An empty append text would name the source itself: a batch never writes over its input.

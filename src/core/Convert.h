@@ -1,4 +1,4 @@
-// Output naming and the conversion of one picture into a resized JPEG file.
+// Output naming and the conversion of one picture into a resized copy in the chosen format.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,11 @@
 // Output names hold at most 255 bytes; a longer composed name refuses the conversion.
 inline constexpr int kOutputNameSize = 256;
 
-// Writes into pszOut (kOutputNameSize bytes) the path a conversion of the record writes:
-// without szNewName, [OutputPath/ or the source's folder] + source stem + AppendText + ".jpg";
-// with szNewName, its folder part when it has one (used as it stands), else OutputPath or the
-// source's folder, + its stem + ".jpg". False, pszOut emptied, for a null record or argument, an
+// Writes into pszOut (kOutputNameSize bytes) the path a conversion of the record writes, where
+// the extension is OutputFormat's (".jpg", ".png", ...): without szNewName, [OutputPath/ or the
+// source's folder] + source stem + AppendText + extension; with szNewName, its folder part when
+// it has one (used as it stands), else OutputPath or the source's folder, + its stem (its own
+// extension dropped) + extension. False, pszOut emptied, for a null record or argument, an
 // empty source name, a name that would exceed 255 bytes, and (without szNewName) an append text
 // holding a '/' or a name that is the source itself.
 bool MakeOutputName(const PicFileInfo* pInfo, const ConvertSettings& settings, char* pszOut);
@@ -26,7 +27,8 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut);  // with SnapshotCo
 
 // Reads the picture, cuts the one-picture rectangle when bOnePic (the whole picture, from the
 // record's measured size, when OneFullPic), resizes it to exactly the target size (Width x Height,
-// or OneNewWidth x OneNewHeight when bOnePic) and writes it as JPEG at Quality under
+// or OneNewWidth x OneNewHeight when bOnePic) and writes it in OutputFormat (JPEG and WebP at
+// Quality, WebP lossless at 100; TGA with run-length encoded rows) under
 // MakeOutputName's name, replacing an existing file. The resize takes the nearest pixel, or with
 // Smooth, when the library can, filters (a JPEG is then decoded at a reduced scale first). The
 // copy keeps the source's colour profile, and its camera information when KeepExif (a picture
@@ -36,7 +38,7 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut);  // with SnapshotCo
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings);
 
 // The batch run's conversion of one list picture into its planned output name: resized to
-// exactly Width x Height and written as JPEG at Quality with the metadata as ConvertPicture
+// exactly Width x Height and written in OutputFormat with the metadata as ConvertPicture
 // keeps it, replacing an existing file. None when
 // the file was written; otherwise the reason, and nothing is left under the output name but
 // what was there before. A size the library refuses fails at once as TooLarge.

@@ -19,7 +19,7 @@ bool IsUsableFolder(const char* pszFolder) {
 }  // namespace
 
 const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t nQuality,
-                               bool bSmooth, bool bKeepExif) {
+                               bool bSmooth, bool bKeepExif, SaveFormat format) {
     if (!bSameFolder && !IsUsableFolder(pszFolder)) return kInvalidOutputDir;
     auto lock = LockAppSettings();
     if (bSameFolder) {
@@ -30,5 +30,12 @@ const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t 
     AppSettings.Quality = std::clamp(nQuality, kMinQuality, kMaxQuality);
     AppSettings.Smooth = bSmooth;
     AppSettings.KeepExif = bKeepExif;
+    AppSettings.OutputFormat = format;
     return nullptr;
+}
+
+const char* QualityNote(SaveFormat format) {
+    if (format == SaveFormat::Webp) return "%     (80% is recommended, 100% is lossless)";
+    return SaveFormatUsesQuality(format) ? "%     (80% is recommended)"
+                                         : "%     (not used for this format)";
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "Convert.h"
@@ -57,18 +58,19 @@ private:
     std::set<FileId> m_files;
 };
 
-// "a_small.jpg" for 1, "a_small-2.jpg" for 2, ...
-std::string Numbered(const std::string& name, int nNumber) {
+// "a_small.png" for 1, "a_small-2.png" for 2, ..., the name ending in `extension`.
+std::string Numbered(const std::string& name, std::string_view extension, int nNumber) {
     if (nNumber == 1) return name;
-    const std::string stem = name.substr(0, name.size() - 4);  // without ".jpg"
-    return stem + "-" + std::to_string(nNumber) + ".jpg";
+    const std::string stem = name.substr(0, name.size() - extension.size());
+    return stem + "-" + std::to_string(nNumber) + std::string(extension);
 }
 
 PlannedOutput PlanOne(const PlanRow& row, const ConvertSettings& settings, TakenNames& taken) {
     const std::string name = ListOutputName(row.source, settings);
     if (name.empty()) return {{}, ConvertFailure::Other, false};
+    const std::string_view extension = SaveFormatExtension(settings.OutputFormat);
     for (int nNumber = 1; nNumber <= kMaxNumber; ++nNumber) {
-        std::string candidate = Numbered(name, nNumber);
+        std::string candidate = Numbered(name, extension, nNumber);
         if (candidate.size() > kMaxOutputName) return {{}, ConvertFailure::NameTooLong, false};
         if (taken.IsTaken(candidate)) continue;
         taken.AddOutput(candidate);

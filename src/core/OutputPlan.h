@@ -1,15 +1,16 @@
 // The output names of a batch run, settled before the first picture is written. The window and
 // the command line share it.
 //
-// Each row's name is its source's stem with the append text and ".jpg", in the output folder or
-// beside the source (ListOutputName). Rows are named in list order, the checked ones first; a
-// name already taken gets the first free number: "a_small-2.jpg", "a_small-3.jpg", ... Taken are
-// the outputs of rows named before, and every listed picture, checked or not. Names are compared
-// by the file they reach: the folder by its identity (so ".", "..", and symbolic links in the
-// output folder do not hide a clash) and an existing file by its identity too (so a symbolic or
-// hard link to a listed picture is taken). A source is therefore never an output. Existing files
-// that are not listed, such as the outputs of an earlier run of the same list, are replaced:
-// planning the same list again gives the same names.
+// Each row's name is its source's stem with the append text and the output format's extension
+// (".jpg", ".png", ...), in the output folder or beside the source (ListOutputName). Rows are
+// named in list order, the checked ones first; a name already taken gets the first free number:
+// "a_small-2.jpg", "a_small-3.jpg", ... Taken are the outputs of rows named before, and every
+// listed picture, checked or not. Names are compared by the file they reach: the folder by its
+// identity (so ".", "..", and symbolic links in the output folder do not hide a clash) and an
+// existing file by its identity too (so a symbolic or hard link to a listed picture is taken). A
+// source is therefore never an output. Existing files that are not listed, such as the outputs
+// of an earlier run of the same list, are replaced: planning the same list again gives the same
+// names.
 //
 // Rows unchecked when the plan is made are named after all checked ones: a row checked during
 // the run then has a name of its own, and no checked row's name depends on unchecked rows.

@@ -28,6 +28,7 @@ const char kDefaultFile[] =
     "OneKeepRatio=0\n"
     "Smooth=0\n"
     "KeepExif=1\n"
+    "OutputFormat=JPEG\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -66,6 +67,7 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndASaveWritesEveryKeyInOrder) {
     EXPECT_FALSE(s.OneKeepRatio);
     EXPECT_FALSE(s.Smooth);
     EXPECT_TRUE(s.KeepExif);
+    EXPECT_EQ(s.OutputFormat, SaveFormat::Jpeg);
     EXPECT_EQ(s.RecentCount, 0);
     EXPECT_STREQ(s.RecentFiles[0], "");
     EXPECT_EQ(SaveText(), kDefaultFile);
@@ -131,6 +133,39 @@ INSTANTIATE_TEST_SUITE_P(
                     // A file of an older program has none: copies keep the camera information.
                     BoolKeyCase{"KeepExifMissing", "KeepExif", nullptr, true, "1"}),
     [](const testing::TestParamInfo<BoolKeyCase>& info) { return info.param.pszName; });
+
+// The format is kept by its name, which an older program carries along untouched; a name this
+// program does not know, and a missing key, give JPEG.
+TEST_F(SettingsTest, TheOutputFormatIsReadAndWrittenByItsName) {
+    const struct {
+        const char* pszValue;  // null: the key is missing
+        SaveFormat loaded;
+        const char* pszWritten;
+    } cases[] = {
+        {"JPEG", SaveFormat::Jpeg, "JPEG"},
+        {"PNG", SaveFormat::Png, "PNG"},
+        {"WebP", SaveFormat::Webp, "WebP"},
+        {"TIFF", SaveFormat::Tiff, "TIFF"},
+        {"BMP", SaveFormat::Bmp, "BMP"},
+        {"GIF", SaveFormat::Gif, "GIF"},
+        {"TGA", SaveFormat::Tga, "TGA"},
+        {"webp", SaveFormat::Webp, "WebP"},
+        {" png ", SaveFormat::Png, "PNG"},
+        {"JPEG2000", SaveFormat::Jpeg, "JPEG"},
+        {"2", SaveFormat::Jpeg, "JPEG"},
+        {"", SaveFormat::Jpeg, "JPEG"},
+        {"PNGPNGPNGPNGPNGPNGPNGPNGPNGPNGPNGPNG", SaveFormat::Jpeg, "JPEG"},
+        {nullptr, SaveFormat::Jpeg, "JPEG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszValue ? c.pszValue : "(missing)");
+        const std::string line = c.pszValue ? std::string("OutputFormat=") + c.pszValue + "\n" : "";
+        LoadText(("[Options]\nWidth=100\n" + line).c_str());
+        EXPECT_EQ(AppSettings.OutputFormat, c.loaded);
+        EXPECT_NE(SaveText().find("\nOutputFormat=" + std::string(c.pszWritten) + "\n"),
+                  std::string::npos);
+    }
+}
 
 TEST_F(SettingsTest, OverlongTextsAreCutToTheirFields) {
     const std::string append(40, 'a');
@@ -227,6 +262,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "OneKeepRatio=0\n"
               "Smooth=0\n"
               "KeepExif=1\n"
+              "OutputFormat=JPEG\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

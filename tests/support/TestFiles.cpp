@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -136,10 +137,12 @@ void PutLittleEndian(std::string& out, uint32_t nValue, int nBytes) {
 
 }  // namespace
 
-void WriteTwoColourPaletteBmp(const std::string& path, int nBits) {
-    constexpr uint32_t nWidth = 16, nHeight = 4;
-    const uint32_t nRowBytes = (nWidth * nBits / 8 + 3) / 4 * 4;
-    const uint32_t nOffset = 14 + 40 + 4 * (1u << nBits);
+namespace {
+
+// The file and info headers of a bottom-up BI_RGB bitmap with nColours palette entries.
+std::string BmpHeaders(uint32_t nWidth, uint32_t nHeight, int nBits, uint32_t nColours) {
+    const uint32_t nRowBytes = (nWidth * static_cast<uint32_t>(nBits) / 8 + 3) / 4 * 4;
+    const uint32_t nOffset = 14 + 40 + 4 * nColours;
     std::string bmp = "BM";
     PutLittleEndian(bmp, nOffset + nRowBytes * nHeight, 4);
     PutLittleEndian(bmp, 0, 4);
@@ -148,6 +151,21 @@ void WriteTwoColourPaletteBmp(const std::string& path, int nBits) {
     PutLittleEndian(bmp, 1, 2);
     PutLittleEndian(bmp, static_cast<uint32_t>(nBits), 2);
     for (int i = 0; i < 6; ++i) PutLittleEndian(bmp, 0, 4);
+    return bmp;
+}
+
+uint32_t LittleEndianAt(const std::string& bytes, size_t nAt) {
+    uint32_t n = 0;
+    for (size_t i = 0; i < 4; ++i) n |= uint32_t{static_cast<uint8_t>(bytes[nAt + i])} << (8 * i);
+    return n;
+}
+
+}  // namespace
+
+void WriteTwoColourPaletteBmp(const std::string& path, int nBits) {
+    constexpr uint32_t nWidth = 16, nHeight = 4;
+    const uint32_t nRowBytes = (nWidth * nBits / 8 + 3) / 4 * 4;
+    std::string bmp = BmpHeaders(nWidth, nHeight, nBits, 1u << nBits);
     PutLittleEndian(bmp, 0x00ff0000, 4);  // index 0: red, stored blue, green, red, 0
     PutLittleEndian(bmp, 0x000000ff, 4);  // index 1: blue
     for (uint32_t i = 2; i < (1u << nBits); ++i) PutLittleEndian(bmp, 0, 4);
@@ -158,4 +176,54 @@ void WriteTwoColourPaletteBmp(const std::string& path, int nBits) {
         row[i] = static_cast<char>(nBits == 1 ? 0xff : 0x11);
     for (uint32_t y = 0; y < nHeight; ++y) bmp += row;
     WriteText(path, bmp);
+}
+
+int AlphaRamp(int32_t x) {
+    return std::min(x * 8, 255);
+}
+
+void WriteAlphaRampBmp(const std::string& path, int32_t nWidth, int32_t nHeight) {
+    std::string bmp =
+        BmpHeaders(static_cast<uint32_t>(nWidth), static_cast<uint32_t>(nHeight), 32, 0);
+    for (int32_t y = nHeight - 1; y >= 0; --y) {
+        for (int32_t x = 0; x < nWidth; ++x) {
+            for (int nByte : {x * 7 % 256, y * 10 % 256, 128, AlphaRamp(x)})
+                bmp.push_back(static_cast<char>(nByte));
+        }
+    }
+    WriteText(path, bmp);
+}
+
+std::vector<Colour> PixelsOf(const std::string& path) {
+    const auto [nWidth, nHeight] = PictureSize(path);
+    if (nWidth < 1 || nHeight < 1) return {};
+    Surface surface(nWidth, nHeight);
+    if (!NbImg_DrawImageOnDC(path.c_str(), &surface.dc, 0, 0)) return {};
+    std::vector<Colour> pixels;
+    for (int32_t y = 0; y < nHeight; ++y)
+        for (int32_t x = 0; x < nWidth; ++x) pixels.push_back(surface.At(x, y));
+    return pixels;
+}
+
+std::vector<int> AlphaOf(const std::string& path) {
+    // The library's BMP writer keeps a 32-bit picture's fourth bytes as they are.
+    const std::string bmpPath = path + ".alpha.bmp";
+    ImageObject* pImage = NbImg_CreateImageObjectByFile(path.c_str());
+    const bool bSaved = pImage && NbImg_SaveImageObject(pImage, bmpPath.c_str(), 0);
+    NbImg_DestroyImageObject(pImage);
+    const std::string bmp = bSaved ? ReadText(bmpPath) : std::string();
+    std::remove(bmpPath.c_str());
+    if (bmp.size() < 54) return {};
+    const uint32_t nWidth = LittleEndianAt(bmp, 18);
+    const uint32_t nHeight = LittleEndianAt(bmp, 22);
+    const uint32_t nOffset = LittleEndianAt(bmp, 10);
+    const bool bAlpha = (LittleEndianAt(bmp, 28) & 0xffff) == 32;
+    std::vector<int> alpha;
+    for (uint32_t y = 0; y < nHeight; ++y) {
+        for (uint32_t x = 0; x < nWidth; ++x) {
+            const size_t nAt = nOffset + (size_t{nHeight - 1 - y} * nWidth + x) * 4 + 3;
+            alpha.push_back(bAlpha && nAt < bmp.size() ? static_cast<uint8_t>(bmp[nAt]) : 255);
+        }
+    }
+    return alpha;
 }

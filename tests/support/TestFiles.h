@@ -59,3 +59,13 @@ bool Near(const Colour& a, const Colour& b);
 // Writes a 16 x 4 BMP of 1 or 4 bits per pixel by hand, left half red and right half blue
 // through its palette: pictures the library does not resize or cut itself.
 void WriteTwoColourPaletteBmp(const std::string& path, int nBits);
+// The alpha of column x of WriteAlphaRampBmp's picture: 0 at the left, rising by 8.
+int AlphaRamp(int32_t x);
+// Writes a 32-bit BMP by hand whose fourth bytes are an alpha channel, AlphaRamp(x).
+void WriteAlphaRampBmp(const std::string& path, int32_t nWidth, int32_t nHeight);
+// Every pixel of a picture file drawn at its own size, row by row from the top; empty when
+// unreadable.
+std::vector<Colour> PixelsOf(const std::string& path);
+// The alpha of every pixel of a picture file as the library reads it, row by row from the top;
+// 255 for pictures without alpha; empty when unreadable.
+std::vector<int> AlphaOf(const std::string& path);

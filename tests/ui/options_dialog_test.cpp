@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +35,7 @@ protected:
         std::strcpy(AppSettings.OutputPath, szOutput.c_str());
         AppSettings.Quality = nQuality;
         AppSettings.Smooth = false;
+        AppSettings.OutputFormat = SaveFormat::Jpeg;
     }
 
     // A dialog filled from the settings and shown, as the main window shows it.
@@ -171,6 +174,48 @@ TEST_F(OptionDialogTest, KeepCameraInformationShowsAndStoresKeepExif) {
         QTest::mouseClick(pDialog->chkKeepExif, Qt::LeftButton);
         pDialog->btnOK->click();
         EXPECT_EQ(AppSettings.KeepExif, !bKeep);
+    }
+}
+
+// The format list shows the setting and OK stores the choice; the quality field is used by JPEG
+// and WebP only and shows as not used for the others.
+TEST_F(OptionDialogTest, OutputFormatIsShownAndStoredAndTellsWhetherTheQualityIsUsed) {
+    const struct {
+        SaveFormat format;
+        bool bQualityUsed;
+        const char* pszNote;
+    } cases[] = {
+        {SaveFormat::Jpeg, true, "%     (80% is recommended)"},
+        {SaveFormat::Png, false, "%     (not used for this format)"},
+        {SaveFormat::Webp, true, "%     (80% is recommended, 100% is lossless)"},
+        {SaveFormat::Tiff, false, "%     (not used for this format)"},
+        {SaveFormat::Bmp, false, "%     (not used for this format)"},
+        {SaveFormat::Gif, false, "%     (not used for this format)"},
+        {SaveFormat::Tga, false, "%     (not used for this format)"},
+    };
+    auto pDialog = OpenDialog();
+    ASSERT_EQ(pDialog->cmbFormat->count(), 7);
+    EXPECT_EQ(pDialog->cmbFormat->currentText(), "JPEG");
+    EXPECT_EQ(pDialog->Label3->text(), "Output Format:");
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        pDialog->cmbFormat->setCurrentIndex(i);
+        EXPECT_EQ(pDialog->cmbFormat->currentText(), SaveFormatName(cases[i].format));
+        EXPECT_EQ(pDialog->edtQuality->isEnabled(), cases[i].bQualityUsed);
+        EXPECT_EQ(pDialog->Label2->text(), cases[i].pszNote);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SaveFormatName(c.format));
+        AppSettings.OutputFormat = c.format;
+        auto pShown = OpenDialog();
+        EXPECT_EQ(pShown->cmbFormat->currentText(), SaveFormatName(c.format));
+        EXPECT_EQ(pShown->edtQuality->isEnabled(), c.bQualityUsed);
+        for (bool bOk : {false, true}) {
+            auto pChanged = OpenDialog();
+            pChanged->cmbFormat->setCurrentIndex(pChanged->cmbFormat->findText("WebP"));
+            (bOk ? pChanged->btnOK : pChanged->btnCancel)->click();
+            EXPECT_EQ(AppSettings.OutputFormat, bOk ? SaveFormat::Webp : c.format);
+        }
     }
 }
 

@@ -1,0 +1,33 @@
+// The file formats a conversion writes: the name the settings file and the options dialog use,
+// the extension of the output names, and what the library's writer makes of its flag.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// JPEG first: zero-filled settings write JPEG files, as the program always did.
+enum class SaveFormat { Jpeg, Png, Webp, Tiff, Bmp, Gif, Tga };
+
+// Every format, in the order the options dialog lists them.
+inline constexpr SaveFormat kSaveFormats[] = {SaveFormat::Jpeg, SaveFormat::Png, SaveFormat::Webp,
+                                              SaveFormat::Tiff, SaveFormat::Bmp, SaveFormat::Gif,
+                                              SaveFormat::Tga};
+
+// "JPEG", "PNG", "WebP", "TIFF", "BMP", "GIF", "TGA".
+const char* SaveFormatName(SaveFormat format);
+// ".jpg", ".png", ".webp", ".tif", ".bmp", ".gif", ".tga".
+const char* SaveFormatExtension(SaveFormat format);
+// The format of that name, compared without regard to ASCII letter case (so "webp" and "WebP"
+// both name WebP); none for any other text.
+std::optional<SaveFormat> FindSaveFormat(std::string_view name);
+
+// Whether the quality setting changes the file: JPEG's quality, and WebP's, where 100 asks for
+// lossless coding.
+bool SaveFormatUsesQuality(SaveFormat format);
+// Whether the library's writer takes pictures of every depth. The TGA writer refuses pictures of
+// fewer than 8 bits per pixel.
+bool SaveFormatTakesEveryDepth(SaveFormat format);
+// The flag the library's writer gets: the quality for JPEG and WebP, run-length encoded rows (1)
+// for TGA, whose writer otherwise writes no pixels; 0, unused, for the others.
+int32_t SaveFlag(SaveFormat format, int32_t nQuality);
