@@ -15,6 +15,9 @@
 //       converts every "*.jpg" of PICTURES under INI's settings with nearest-neighbour and with
 //       smooth resizing, timed in the same run, and the peak memory of converting the first
 //       picture alone each way, each in a process of its own.
+//   bench_core_convert_bench formats PICTURES INI
+//       converts every "*.jpg" of PICTURES under INI's settings at quality 80 into JPEG and into
+//       WebP copies, timed in the same run, and prints the mean size of each kind of copy.
 //   bench_core_convert_bench peak PICTURE INI
 //       converts one picture and prints the process's peak resident memory.
 #include <sys/resource.h>
@@ -453,6 +456,54 @@ int CompareSmooth(const std::string& folder, const std::string& ini) {
     return bAll ? 0 : 1;
 }
 
+// The mean size in KB of the copies a pass writes of the catalogue's pictures.
+double MeanOutputKilobytes(PicFileMgr& catalogue, const ConvertSettings& settings) {
+    double nBytes = 0;
+    int nCount = 0;
+    for (PicFileInfo* pInfo = catalogue.GetAt(0); pInfo; pInfo = catalogue.GetNext()) {
+        char szOut[kOutputNameSize];
+        struct stat info {};
+        if (!MakeOutputName(pInfo, settings, szOut) || stat(szOut, &info) != 0) continue;
+        nBytes += static_cast<double>(info.st_size);
+        ++nCount;
+    }
+    return nCount ? nBytes / nCount / 1024 : 0;
+}
+
+// The same conversions written as JPEG and as WebP, both at quality 80: times and sizes.
+int CompareFormats(const std::string& folder, const std::string& ini) {
+    LoadSettingsFile(ini.c_str());
+    ConvertSettings jpeg = SnapshotConvertSettings();
+    jpeg.Quality = 80;
+    jpeg.OutputFormat = SaveFormat::Jpeg;
+    ConvertSettings webp = jpeg;
+    webp.OutputFormat = SaveFormat::Webp;
+    PicFileMgr catalogue;
+    if (!catalogue.AddDirectory(folder.c_str())) {
+        std::fprintf(stderr, "no *.jpg in %s\n", folder.c_str());
+        return 1;
+    }
+    const double nCount = static_cast<double>(catalogue.GetCount());
+    ConvertPass(catalogue, jpeg);  // the files into the page cache
+
+    Times jpegTimes, webpTimes;
+    int nJpeg = 0, nWebp = 0;
+    for (int nPass = 0; nPass < kPasses; ++nPass) {
+        TimeBest(jpegTimes, [&] { nJpeg = ConvertPass(catalogue, jpeg); });
+        TimeBest(webpTimes, [&] { nWebp = ConvertPass(catalogue, webp); });
+    }
+    std::printf(
+        "%s: %.0f pictures to %dx%d at quality 80 (best of %d passes; %d WebP and %d JPEG "
+        "converted)\n",
+        folder.c_str(), nCount, jpeg.Width, jpeg.Height, kPasses, nWebp, nJpeg);
+    PrintPair("WebP", webpTimes, "JPEG", jpegTimes, nCount);
+    const double nJpegKb = MeanOutputKilobytes(catalogue, jpeg);
+    const double nWebpKb = MeanOutputKilobytes(catalogue, webp);
+    std::printf("  size: WebP %.1f KB/picture, JPEG %.1f KB/picture, WebP / JPEG: %.2f\n", nWebpKb,
+                nJpegKb, nJpegKb > 0 ? nWebpKb / nJpegKb : 0.0);
+    return nJpeg == static_cast<int>(nCount) && nWebp == nJpeg ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -460,10 +511,11 @@ int main(int argc, char** argv) {
     if (mode == "generate" && argc == 3) return Generate(argv[2]);
     if (mode == "run" && argc == 4) return Run(argv[2], argv[3]);
     if (mode == "smooth" && argc == 4) return CompareSmooth(argv[2], argv[3]);
+    if (mode == "formats" && argc == 4) return CompareFormats(argv[2], argv[3]);
     if (mode == "peak" && argc == 4) return Peak(argv[2], argv[3]);
     std::fprintf(stderr,
                  "usage: %s generate FOLDER | run PICTURES INI | smooth PICTURES INI | "
-                 "peak PICTURE INI\n",
+                 "formats PICTURES INI | peak PICTURE INI\n",
                  argv[0]);
     return 2;
 }
