@@ -70,6 +70,16 @@ inline ColourError CompareColours(const pixmill::Picture& a, const pixmill::Pict
     return error;
 }
 
+// The largest difference between the alpha bytes of two 32-bit pictures of the same size.
+inline int LargestAlphaError(const pixmill::Picture& a, const pixmill::Picture& b) {
+    int largest = 0;
+    for (int32_t y = 0; y < a.Height(); ++y)
+        for (int32_t x = 0; x < a.Width(); ++x)
+            largest = std::max(largest,
+                               std::abs(a.RowFromTop(y)[4 * x + 3] - b.RowFromTop(y)[4 * x + 3]));
+    return largest;
+}
+
 // Smooth content that lossy coding keeps close: red rises along x, green along y, blue along
 // both; indexed pictures get a ramp palette and indices that rise along x.
 inline pixmill::Picture SmoothPicture(int32_t width, int32_t height, uint16_t bits) {

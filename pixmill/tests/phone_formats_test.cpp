@@ -88,16 +88,6 @@ Picture PhotoPicture(int32_t width, int32_t height, uint16_t bits) {
     return picture;
 }
 
-// The largest difference between the alpha bytes of two 32-bit pictures.
-int AlphaError(const Picture& a, const Picture& b) {
-    int largest = 0;
-    for (int32_t y = 0; y < a.Height(); ++y)
-        for (int32_t x = 0; x < a.Width(); ++x)
-            largest = std::max(largest,
-                               std::abs(a.RowFromTop(y)[4 * x + 3] - b.RowFromTop(y)[4 * x + 3]));
-    return largest;
-}
-
 struct HeifCase {
     const char* name;
     heif_compression_format codec;
@@ -127,7 +117,7 @@ TEST(Heif, HeicAndAvifLoadWithTheirSizeDepthAndColours) {
         EXPECT_LT(error.mean, 3.0);
         EXPECT_LT(error.largest, 40);
         if (c.bits == 32) {
-            EXPECT_LT(AlphaError(source, loaded), 24);
+            EXPECT_LT(codec_test::LargestAlphaError(source, loaded), 24);
         }
     }
 }
@@ -225,7 +215,7 @@ TEST(Webp, LossyLosslessAndAlphaLoadWithTheirSizeDepthAndPixels) {
         } else {
             EXPECT_LT(CompareColours(source, loaded).mean, 3.0);
             if (c.bits == 32) {
-                EXPECT_LT(AlphaError(source, loaded), 4);
+                EXPECT_LT(codec_test::LargestAlphaError(source, loaded), 4);
             }
         }
     }

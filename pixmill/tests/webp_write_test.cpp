@@ -40,15 +40,6 @@ Picture TranslucentPicture(int32_t width, int32_t height) {
                      [](int32_t x, int32_t) { return static_cast<uint8_t>(x * 255 / 40); });
 }
 
-int LargestAlphaError(const Picture& a, const Picture& b) {
-    int largest = 0;
-    for (int32_t y = 0; y < a.Height(); ++y)
-        for (int32_t x = 0; x < a.Width(); ++x)
-            largest = std::max(largest,
-                               std::abs(a.RowFromTop(y)[4 * x + 3] - b.RowFromTop(y)[4 * x + 3]));
-    return largest;
-}
-
 // The payload of the file's first chunk of this kind; empty when it has none.
 Bytes ChunkOf(const Bytes& file, const char* fourcc) {
     const WebPData data{file.data(), file.size()};
@@ -103,7 +94,7 @@ TEST(WebpWrite, LossyComesCloseAndKeepsAlphaOnlyWhereThereIsOne) {
         ASSERT_EQ(c.bitsLoaded, loaded.BitsPerPixel());
         EXPECT_LT(CompareColours(c.source, loaded).mean, 3.0);
         if (c.bitsLoaded == 32) {
-            EXPECT_LE(LargestAlphaError(c.source, loaded), 2);
+            EXPECT_LE(codec_test::LargestAlphaError(c.source, loaded), 2);
         }
     }
 }
