@@ -7,10 +7,12 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "BatchSize.h"
 #include "ImageLib.h"
 #include "PathParts.h"
 
@@ -204,6 +206,20 @@ bool Covers(const Rect& rect, const ScaledLoad& loaded, const SmoothJob& job) {
            (rect.nBottom - rect.nTop) * loaded.nNum >= int64_t{job.nHeight} * loaded.nDen;
 }
 
+// Resamples the rectangle of a picture loaded for a size (in the file's coordinates; the library
+// maps it by the loaded scale) to nWidth x nHeight and writes it.
+ConvertFailure ResampleRectAndSave(const ImageHandle& image, const Rect& rect,
+                                   const ScaledLoad& loaded, int32_t nWidth, int32_t nHeight,
+                                   const char* pszOut, int32_t nQuality) {
+    if (!NbImg_ResampleImageObject(
+            image.Get(), static_cast<int32_t>(rect.nLeft), static_cast<int32_t>(rect.nTop),
+            static_cast<int32_t>(rect.nRight), static_cast<int32_t>(rect.nBottom), loaded.nNum,
+            loaded.nDen, nWidth, nHeight)) {
+        return ConvertFailure::TooLarge;
+    }
+    return Saved(NbImg_SaveImageObject(image.Get(), pszOut, nQuality), pszOut);
+}
+
 // The smooth path: the picture decoded at the smallest size whose share still covers the target
 // (a JPEG at one of libjpeg's DCT scales), then the rectangle resampled to the target. The
 // rectangle stays in the file's coordinates; the library maps it by the scale it reports.
@@ -221,13 +237,33 @@ ConvertFailure ResampleAndSave(const ImageHandle& image, const char* pszSource,
     // A measured size older than the file can ask for too small a decode: then decode it whole.
     if (!Covers(rect, loaded, job) && !LoadForSize(image, pszSource, 0, 0, loaded))
         return LoadFailure(pszSource);
-    if (!NbImg_ResampleImageObject(
-            image.Get(), static_cast<int32_t>(rect.nLeft), static_cast<int32_t>(rect.nTop),
-            static_cast<int32_t>(rect.nRight), static_cast<int32_t>(rect.nBottom), loaded.nNum,
-            loaded.nDen, job.nWidth, job.nHeight)) {
-        return ConvertFailure::TooLarge;
-    }
-    return Saved(NbImg_SaveImageObject(image.Get(), pszOut, nQuality), pszOut);
+    return ResampleRectAndSave(image, rect, loaded, job.nWidth, job.nHeight, pszOut, nQuality);
+}
+
+Rect Kept(const BatchSize& size) {
+    return {size.nLeft, size.nTop, size.nRight, size.nBottom};
+}
+
+// The batch copy's size and cut, from the picture as loaded.
+std::optional<BatchSize> BatchSizeOf(const Rect& bounds, const ConvertSettings& settings) {
+    return ComputeBatchSize(static_cast<int32_t>(bounds.nRight),
+                            static_cast<int32_t>(bounds.nBottom), settings.Width, settings.Height,
+                            ToBatchSizeMode(settings.SizeMode), settings.NoEnlarge);
+}
+
+// The batch's smooth path. Decoded to cover Width x Height, the picture has the pixels of every
+// mode's copy: exact asks that size, a fitted copy is no larger, and the cover is what "Fill and
+// cut" scales to. The copy's size then comes from the file's own picture size.
+ConvertFailure ResampleBatchAndSave(const ImageHandle& image, const char* pszSource,
+                                    const ConvertSettings& settings, const char* pszOut) {
+    if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
+    ScaledLoad loaded;
+    if (!LoadForSize(image, pszSource, settings.Width, settings.Height, loaded))
+        return LoadFailure(pszSource);
+    const std::optional<BatchSize> size = BatchSizeOf(loaded.bounds, settings);
+    if (!size) return ConvertFailure::Other;
+    return ResampleRectAndSave(image, Kept(*size), loaded, size->nWidth, size->nHeight, pszOut,
+                               settings.Quality);
 }
 
 }  // namespace
@@ -272,15 +308,16 @@ ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
                                const ConvertSettings& settings) {
     if (!pszSource || !pszSource[0] || !pszOutput || !pszOutput[0]) return ConvertFailure::Other;
     if (settings.Width <= 0 || settings.Height <= 0) return ConvertFailure::Other;
-    const ImageHandle image;
+    ImageHandle image;
     // Without the library's smooth resizing, the nearest-neighbour path serves.
-    if (settings.Smooth && ImageLibraryCanResample()) {
-        const SmoothJob job{settings.Width, settings.Height, nullptr};
-        return ResampleAndSave(image, pszSource, Rect{}, job, pszOutput, settings.Quality);
-    }
+    if (settings.Smooth && ImageLibraryCanResample())
+        return ResampleBatchAndSave(image, pszSource, settings, pszOutput);
     const ConvertFailure failure = Load(image, pszSource);
     if (failure != ConvertFailure::None) return failure;
-    return StretchAndSave(image, settings.Width, settings.Height, pszOutput, settings.Quality);
+    const std::optional<BatchSize> size = BatchSizeOf(image.Bounds(), settings);
+    if (!size) return ConvertFailure::Other;
+    return CutStretchAndSave(image, Kept(*size), size->nWidth, size->nHeight, pszOutput,
+                             settings.Quality);
 }
 
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings) {

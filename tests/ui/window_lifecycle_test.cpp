@@ -69,9 +69,10 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
     OpenWindow();
     CloseAndDestroy();
     const std::vector<std::string> expected = {
-        "[Options]",    "Width",        "Height",    "Quality",     "OutputPath",   "AppendText",
-        "OneFullPic",   "OneSelLeft",   "OneSelTop", "OneSelWidth", "OneSelHeight", "OneNewWidth",
-        "OneNewHeight", "OneKeepRatio", "Smooth",    "[Recent]",    "Count"};
+        "[Options]",    "Width",       "Height",       "Quality",      "OutputPath",
+        "AppendText",   "OneFullPic",  "OneSelLeft",   "OneSelTop",    "OneSelWidth",
+        "OneSelHeight", "OneNewWidth", "OneNewHeight", "OneKeepRatio", "Smooth",
+        "SizeMode",     "NoEnlarge",   "[Recent]",     "Count"};
     EXPECT_EQ(SettingsKeysInOrder(), expected);
     const auto values = ReadSettings();
     const std::map<std::string, std::string> defaults = {{"Options/Width", "640"},
@@ -88,6 +89,8 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
                                                          {"Options/OneNewHeight", "480"},
                                                          {"Options/OneKeepRatio", "0"},
                                                          {"Options/Smooth", "0"},
+                                                         {"Options/SizeMode", "0"},
+                                                         {"Options/NoEnlarge", "0"},
                                                          {"Recent/Count", "0"}};
     EXPECT_EQ(values, defaults);
 }
