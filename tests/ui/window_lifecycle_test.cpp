@@ -1,5 +1,7 @@
 // Start-up and shutdown of the main window: the first start's defaults, the controls' state
 // after start, the settings file written on close, and the workers asked to stop.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -98,11 +100,13 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
 TEST_F(WindowTest, LoadsTheSettingsFileAndKeepsOtherKeys) {
     WriteSettings(
         "[Options]\nWidth=800\nHeight=600\nAppendText=_web\nOneNewWidth=1024\n"
-        "OneNewHeight=768\nQuality=95\nMine=kept\n[Other]\nA=1\n");
+        "OneNewHeight=768\nQuality=95\nMine=kept\nSizeMode=2\nNoEnlarge=1\n[Other]\nA=1\n");
     OpenWindow();
     EXPECT_EQ(m_pWindow->tMore->edtWidth->text(), "800");
     EXPECT_EQ(m_pWindow->tMore->edtHeight->text(), "600");
     EXPECT_EQ(m_pWindow->tMore->edtText->text(), "_web");
+    EXPECT_EQ(m_pWindow->tMore->cmbSizeMode->currentText(), "Fill and cut");
+    EXPECT_TRUE(m_pWindow->tMore->chkNoEnlarge->isChecked());
     EXPECT_EQ(m_pWindow->tOne->edtNewWidth2->text(), "1024");
     EXPECT_EQ(m_pWindow->tOne->edtNewHeight2->text(), "768");
     // A width typed but never used for a conversion is not saved.
