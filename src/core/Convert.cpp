@@ -251,6 +251,42 @@ std::optional<BatchSize> BatchSizeOf(const Rect& bounds, const ConvertSettings& 
                             ToBatchSizeMode(settings.SizeMode), settings.NoEnlarge);
 }
 
+// n * nNum / nDen rounded to the nearest integer; all three are below 2^31, nDen above 0.
+int64_t Scaled(int64_t n, int64_t nNum, int64_t nDen) {
+    return (n * nNum + nDen / 2) / nDen;
+}
+
+// The batch's nearest-neighbour path. A cut that is then reduced is made from the whole picture
+// reduced first to the copy's scale: a full-size cut held beside the decoded picture would add
+// up to its size again to the memory a conversion takes. A picture the library does not resize
+// (fewer than 8 bits per pixel) is cut and drawn as it is.
+ConvertFailure CutBatchAndSave(ImageHandle& image, const BatchSize& size, const char* pszOut,
+                               int32_t nQuality) {
+    const Rect bounds = image.Bounds();
+    const int64_t nCutWidth = int64_t{size.nRight} - size.nLeft;
+    const int64_t nCutHeight = int64_t{size.nBottom} - size.nTop;
+    const bool bWhole = nCutWidth == bounds.nRight && nCutHeight == bounds.nBottom;
+    if (bWhole || size.nWidth > nCutWidth || size.nHeight > nCutHeight)
+        return CutStretchAndSave(image, Kept(size), size.nWidth, size.nHeight, pszOut, nQuality);
+    // No larger than the picture, since the copy is no larger than the cut.
+    const int64_t nWholeWidth =
+        std::max<int64_t>(Scaled(bounds.nRight, size.nWidth, nCutWidth), size.nWidth);
+    const int64_t nWholeHeight =
+        std::max<int64_t>(Scaled(bounds.nBottom, size.nHeight, nCutHeight), size.nHeight);
+    if (!NbImg_StretchImageObject(image.Get(), static_cast<int32_t>(nWholeWidth),
+                                  static_cast<int32_t>(nWholeHeight)))
+        return ConvertFailure::TooLarge;
+    const Rect reduced = image.Bounds();
+    if (reduced.nRight != nWholeWidth || reduced.nBottom != nWholeHeight)
+        return CutStretchAndSave(image, Kept(size), size.nWidth, size.nHeight, pszOut, nQuality);
+    const int64_t nLeft =
+        std::min(Scaled(size.nLeft, nWholeWidth, bounds.nRight), nWholeWidth - size.nWidth);
+    const int64_t nTop =
+        std::min(Scaled(size.nTop, nWholeHeight, bounds.nBottom), nWholeHeight - size.nHeight);
+    return CutStretchAndSave(image, Rect{nLeft, nTop, nLeft + size.nWidth, nTop + size.nHeight},
+                             size.nWidth, size.nHeight, pszOut, nQuality);
+}
+
 // The batch's smooth path. Decoded to cover Width x Height, the picture has the pixels of every
 // mode's copy: exact asks that size, a fitted copy is no larger, and the cover is what "Fill and
 // cut" scales to. The copy's size then comes from the file's own picture size.
@@ -316,8 +352,7 @@ ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
     if (failure != ConvertFailure::None) return failure;
     const std::optional<BatchSize> size = BatchSizeOf(image.Bounds(), settings);
     if (!size) return ConvertFailure::Other;
-    return CutStretchAndSave(image, Kept(*size), size->nWidth, size->nHeight, pszOutput,
-                             settings.Quality);
+    return CutBatchAndSave(image, *size, pszOutput, settings.Quality);
 }
 
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings) {

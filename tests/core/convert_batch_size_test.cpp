@@ -136,4 +136,24 @@ TEST_F(BatchSizeConvertTest, FillAndCutKeepsTheCentre) {
     }
 }
 
+// Pictures the library neither resizes nor cuts (1 and 4 bits per pixel) are drawn at the
+// copy's size instead: 16 x 4, red left of the middle and blue right of it.
+TEST_F(BatchSizeConvertTest, PalettePicturesGetTheirModesSizeAndCut) {
+    for (const int nBits : {1, 4}) {
+        const std::string source = m_folder / ("palette" + std::to_string(nBits) + ".bmp");
+        WriteTwoColourPaletteBmp(source, nBits);
+        for (const BatchSizeMode mode : {BatchSizeMode::Fit, BatchSizeMode::Fill}) {
+            SCOPED_TRACE(testing::Message() << nBits << " bits, mode " << static_cast<int>(mode));
+            ConvertSettings s = Settings();
+            s.Width = s.Height = 8;
+            s.SizeMode = static_cast<int32_t>(mode);
+            ASSERT_EQ(ConvertToOutput(source.c_str(), m_output.c_str(), s), ConvertFailure::None);
+            const int32_t nHeight = mode == BatchSizeMode::Fit ? 2 : 8;
+            ASSERT_EQ(PictureSize(m_output), std::make_pair(8, nHeight));
+            EXPECT_TRUE(Near(PixelOf(m_output, 1, nHeight / 2), kRed));
+            EXPECT_TRUE(Near(PixelOf(m_output, 6, nHeight / 2), kBlue));
+        }
+    }
+}
+
 }  // namespace
