@@ -7,7 +7,7 @@
 //
 // Threads: the user-interface thread loads, saves and writes the record. Writers of the fields
 // that conversions read (Width, Height, AppendText, OutputPath, Quality, Smooth, SizeMode,
-// NoEnlarge and the One* fields) hold LockAppSettings() while they change them; the
+// NoEnlarge, KeepExif and the One* fields) hold LockAppSettings() while they change them; the
 // user-interface thread reads without the lock. Any other thread reads only through
 // SnapshotConvertSettings().
 #pragma once
@@ -39,6 +39,7 @@ struct ConvertSettings {
     bool Smooth;       // smooth resizing instead of nearest neighbour
     int32_t SizeMode;  // how a batch meets Width x Height: a BatchSizeMode value (BatchSize.h)
     bool NoEnlarge;    // a batch scales no picture up
+    bool KeepExif;     // copies keep the source's camera information (EXIF)
 };
 
 struct AppSettingsRecord : ConvertSettings {

@@ -26,15 +26,13 @@
 #include "ImageLibRef.h"
 #include "OnePicturePage.h"
 #include "PageControl.h"
+#include "PictureTypes.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
 #include "fmMain.h"
 
 namespace {
 
-constexpr char kPictureFilter[] =
-    "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
-    "*.tif, *.tiff, *.tga)|*.bmp;*.png;*.gif;*.tif;*.tiff;*.tga|All files (*)|*";
 constexpr QRgb kBlack = 0xFF000000;
 
 TEST_F(BatchPageTest, AddPicturesAppendsUnlistedFilesCheckedThenMeasured) {

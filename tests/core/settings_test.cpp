@@ -29,6 +29,7 @@ const char kDefaultFile[] =
     "Smooth=0\n"
     "SizeMode=0\n"
     "NoEnlarge=0\n"
+    "KeepExif=1\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -68,6 +69,7 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndASaveWritesEveryKeyInOrder) {
     EXPECT_FALSE(s.Smooth);
     EXPECT_EQ(s.SizeMode, 0);
     EXPECT_FALSE(s.NoEnlarge);
+    EXPECT_TRUE(s.KeepExif);
     EXPECT_EQ(s.RecentCount, 0);
     EXPECT_STREQ(s.RecentFiles[0], "");
     EXPECT_EQ(SaveText(), kDefaultFile);
@@ -107,6 +109,7 @@ TEST_P(BoolKeyTest, AnyNonZeroValueIsTrueAndIsWrittenAsOne) {
     LoadText(("[Options]\n" + line).c_str());
     const std::string key = c.pszKey;
     const bool bLoaded = key == "Smooth"         ? AppSettings.Smooth
+                         : key == "KeepExif"     ? AppSettings.KeepExif
                          : key == "OneKeepRatio" ? AppSettings.OneKeepRatio
                          : key == "NoEnlarge"    ? AppSettings.NoEnlarge
                                                  : AppSettings.OneFullPic;
@@ -134,7 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BoolKeyCase{"NoEnlarge1", "NoEnlarge", "1", true, "1"},
                     BoolKeyCase{"NoEnlarge5", "NoEnlarge", "5", true, "1"},
                     BoolKeyCase{"NoEnlarge0", "NoEnlarge", "0", false, "0"},
-                    BoolKeyCase{"NoEnlargeMissing", "NoEnlarge", nullptr, false, "0"}),
+                    BoolKeyCase{"NoEnlargeMissing", "NoEnlarge", nullptr, false, "0"},
+                    BoolKeyCase{"KeepExif0", "KeepExif", "0", false, "0"},
+                    BoolKeyCase{"KeepExif1", "KeepExif", "1", true, "1"},
+                    BoolKeyCase{"KeepExif3", "KeepExif", "3", true, "1"},
+                    // A file of an older program has none: copies keep the camera information.
+                    BoolKeyCase{"KeepExifMissing", "KeepExif", nullptr, true, "1"}),
     [](const testing::TestParamInfo<BoolKeyCase>& info) { return info.param.pszName; });
 
 // The batch's size mode: the three known values load as they are; anything else, and a file of
@@ -255,6 +263,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "Smooth=0\n"
               "SizeMode=0\n"
               "NoEnlarge=0\n"
+              "KeepExif=1\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"
