@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "BatchSize.h"
 #include "IniFile.h"
 
 AppSettingsRecord AppSettings;
@@ -63,6 +64,9 @@ void ReadRecord(const IniFile& ini, AppSettingsRecord& r) {
     for (const IntKey& k : kOnePicKeys) r.*k.pField = ini.GetInt(kOptions, k.pszKey, k.nDefault);
     r.OneKeepRatio = ini.GetInt(kOptions, "OneKeepRatio", 0) != 0;
     r.Smooth = ini.GetInt(kOptions, "Smooth", 0) != 0;
+    // A mode this program does not know (a newer program's, or a hand-edited one) reads as exact.
+    r.SizeMode = static_cast<int32_t>(ToBatchSizeMode(ini.GetInt(kOptions, "SizeMode", 0)));
+    r.NoEnlarge = ini.GetInt(kOptions, "NoEnlarge", 0) != 0;
     r.KeepExif = ini.GetInt(kOptions, "KeepExif", 1) != 0;
     r.OutputFormat = ReadSaveFormat(ini);
     // The record has room for kMaxRecentFiles entries; a larger count reads that many.
@@ -84,6 +88,8 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     }
     ini.SetString(kOptions, "OneKeepRatio", r.OneKeepRatio ? "1" : "0");
     ini.SetString(kOptions, "Smooth", r.Smooth ? "1" : "0");
+    ini.SetString(kOptions, "SizeMode", std::to_string(r.SizeMode));
+    ini.SetString(kOptions, "NoEnlarge", r.NoEnlarge ? "1" : "0");
     ini.SetString(kOptions, "KeepExif", r.KeepExif ? "1" : "0");
     ini.SetString(kOptions, "OutputFormat", SaveFormatName(r.OutputFormat));
     const int nCount = r.RecentCount < 0 ? 0 : std::min<int>(r.RecentCount, kMaxRecentFiles);

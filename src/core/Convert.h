@@ -37,11 +37,12 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut);  // with SnapshotCo
 // but what was there before.
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings);
 
-// The batch run's conversion of one list picture into its planned output name: resized to
-// exactly Width x Height and written in OutputFormat with the metadata as ConvertPicture
-// keeps it, replacing an existing file. None when
-// the file was written; otherwise the reason, and nothing is left under the output name but
-// what was there before. A size the library refuses fails at once as TooLarge.
+// The batch run's conversion of one list picture into its planned output name: resized to the
+// size ComputeBatchSize (BatchSize.h) gives the picture as loaded for Width x Height, SizeMode
+// and NoEnlarge, after the cut it asks for, and written in OutputFormat with the metadata as
+// ConvertPicture keeps it, replacing an existing file. None when the file was written; otherwise
+// the reason, and nothing is left under the output name but what was there before. A size the
+// library refuses fails at once as TooLarge.
 ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
                                const ConvertSettings& settings);
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic);  // with SnapshotConvertSettings()

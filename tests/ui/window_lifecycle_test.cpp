@@ -1,5 +1,7 @@
 // Start-up and shutdown of the main window: the first start's defaults, the controls' state
 // after start, the settings file written on close, and the workers asked to stop.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -69,10 +71,10 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
     OpenWindow();
     CloseAndDestroy();
     const std::vector<std::string> expected = {
-        "[Options]",    "Width",        "Height",       "Quality",      "OutputPath",
-        "AppendText",   "OneFullPic",   "OneSelLeft",   "OneSelTop",    "OneSelWidth",
-        "OneSelHeight", "OneNewWidth",  "OneNewHeight", "OneKeepRatio", "Smooth",
-        "KeepExif",     "OutputFormat", "[Recent]",     "Count"};
+        "[Options]",    "Width",        "Height",    "Quality",     "OutputPath",   "AppendText",
+        "OneFullPic",   "OneSelLeft",   "OneSelTop", "OneSelWidth", "OneSelHeight", "OneNewWidth",
+        "OneNewHeight", "OneKeepRatio", "Smooth",    "SizeMode",    "NoEnlarge",    "KeepExif",
+        "OutputFormat", "[Recent]",     "Count"};
     EXPECT_EQ(SettingsKeysInOrder(), expected);
     const auto values = ReadSettings();
     const std::map<std::string, std::string> defaults = {{"Options/Width", "640"},
@@ -89,6 +91,8 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
                                                          {"Options/OneNewHeight", "480"},
                                                          {"Options/OneKeepRatio", "0"},
                                                          {"Options/Smooth", "0"},
+                                                         {"Options/SizeMode", "0"},
+                                                         {"Options/NoEnlarge", "0"},
                                                          {"Options/KeepExif", "1"},
                                                          {"Options/OutputFormat", "JPEG"},
                                                          {"Recent/Count", "0"}};
@@ -98,11 +102,13 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
 TEST_F(WindowTest, LoadsTheSettingsFileAndKeepsOtherKeys) {
     WriteSettings(
         "[Options]\nWidth=800\nHeight=600\nAppendText=_web\nOneNewWidth=1024\n"
-        "OneNewHeight=768\nQuality=95\nMine=kept\n[Other]\nA=1\n");
+        "OneNewHeight=768\nQuality=95\nMine=kept\nSizeMode=2\nNoEnlarge=1\n[Other]\nA=1\n");
     OpenWindow();
     EXPECT_EQ(m_pWindow->tMore->edtWidth->text(), "800");
     EXPECT_EQ(m_pWindow->tMore->edtHeight->text(), "600");
     EXPECT_EQ(m_pWindow->tMore->edtText->text(), "_web");
+    EXPECT_EQ(m_pWindow->tMore->cmbSizeMode->currentText(), "Fill and cut");
+    EXPECT_TRUE(m_pWindow->tMore->chkNoEnlarge->isChecked());
     EXPECT_EQ(m_pWindow->tOne->edtNewWidth2->text(), "1024");
     EXPECT_EQ(m_pWindow->tOne->edtNewHeight2->text(), "768");
     // A width typed but never used for a conversion is not saved.
