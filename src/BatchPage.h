@@ -94,6 +94,8 @@ public:
     PicRowList m_rows;
     // Converts one picture of a batch run to its planned output; tests may wrap the real one.
     ConvertToOutputFn m_fnConvert = ConvertToOutput;
+    // How many pictures a run converts at once; tests and benchmarks may narrow it.
+    BatchPoolLimits m_poolLimits = DefaultBatchPoolLimits();
     bool m_bUpdatePreview = true;
     // From the start of a run until its message (the caption reads "&Stop").
     bool m_bConverting = false;
