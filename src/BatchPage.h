@@ -10,6 +10,7 @@
 
 #include "BatchRun.h"
 #include "InfoLoader.h"
+#include "LatestRequest.h"
 #include "PicFileMgr.h"
 #include "WorkerThread.h"
 
@@ -84,7 +85,7 @@ public:
     // Rewrites the size cells of row nItem from its record.
     void UpdatePicListItem(int nItem);
     bool RemovePicture(PicFileInfo* pInfo);
-    // Draws the selected row's picture into imgPreview.
+    // Draws the selected row's picture into imgPreview, on a worker.
     void ShowPreview();
     void StartLoadThread();
     void StartConvertThread();
@@ -101,6 +102,8 @@ public:
     bool m_bConverting = false;
     std::unique_ptr<WorkerThread> m_hLoadThread;     // its stop request is m_bStopLoad's
     std::unique_ptr<WorkerThread> m_hConvertThread;  // its stop request is m_bStopConvert's
+    // Draws the selected row's thumbnail; a newer selection supersedes an older one.
+    std::unique_ptr<LatestRequest> m_pThumbnailer;
 
 signals:
     // "More Options ..." was pressed.

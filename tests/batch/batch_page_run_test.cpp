@@ -111,6 +111,7 @@ protected:
         ASSERT_TRUE(LoaderDone());
         SetOptions("4000", "3000", "_big");
         SetOutputFolder(out.Path());
+        UseOneWorker();  // one picture in progress when the window closes
         HeldConversion held(1);
         if (!bHeldBeforeSave) held.release.set_value();
         m_pMain->tMore->m_fnConvert = held.Fn();
