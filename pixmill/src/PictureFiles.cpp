@@ -67,8 +67,7 @@ template <class Decode>
 bool DecodeFile(const char* pszPath, Decode&& decode, Picture& decoded) {
     FileBytes bytes;
     if (!ReadWholeFile(pszPath, bytes)) return false;
-    if (decode(ByteSpan{bytes.data.get(), bytes.size}, decoded) && !decoded.IsEmpty())
-        return true;
+    if (decode(ByteSpan{bytes.data.get(), bytes.size}, decoded) && !decoded.IsEmpty()) return true;
     SetLastErrorIfNone(NB_ERROR_NOT_PICTURE);  // unless the picture was refused as too large
     return false;
 }
@@ -94,7 +93,7 @@ bool LoadPictureFile(const char* pszPath, Picture& out) {
 bool LoadPictureFileForSize(const char* pszPath, SizeRequest request, Picture& out,
                             LoadScale& scale) {
     const FileFormat* format = FindFileFormat(pszPath);
-    if (!format) return false;
+    if (!format) return Failed(NB_ERROR_NOT_PICTURE);
     LoadScale made;
     const auto decode = [&](ByteSpan file, Picture& picture) {
         // Only JPEG decodes at a reduced size; the other readers deliver the whole picture.
