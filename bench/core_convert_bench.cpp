@@ -34,6 +34,7 @@
 #include <jpeglib.h>
 
 #include "Convert.h"
+#include "PhotoJpeg.h"
 #include "PhotoLike.h"
 
 namespace {
@@ -63,48 +64,6 @@ void TimeBest(Times& best, Pass pass) {
     best.cpuMs = std::min(best.cpuMs, CpuMs() - cpuStart);
     best.wallMs = std::min(best.wallMs,
                            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-}
-
-// libjpeg's errors long-jump back to the entry point that set the jump.
-struct JpegError {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void JumpOut(j_common_ptr cinfo) {
-    std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
-}
-
-bool EncodeJpeg(const Rgb& image, const std::string& path, int nQuality, bool bProgressive) {
-    FILE* pFile = std::fopen(path.c_str(), "wb");
-    if (!pFile) return false;
-    jpeg_compress_struct cinfo{};
-    JpegError error{};
-    cinfo.err = jpeg_std_error(&error.pub);
-    error.pub.error_exit = JumpOut;
-    if (setjmp(error.jump)) {
-        jpeg_destroy_compress(&cinfo);
-        std::fclose(pFile);
-        return false;
-    }
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, pFile);
-    cinfo.image_width = static_cast<JDIMENSION>(image.nWidth);
-    cinfo.image_height = static_cast<JDIMENSION>(image.nHeight);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, nQuality, TRUE);
-    if (bProgressive) jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    const size_t nStride = static_cast<size_t>(image.nWidth) * 3;
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<uint8_t*>(image.pixels.data()) + cinfo.next_scanline * nStride;
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    return std::fclose(pFile) == 0;
 }
 
 // Decodes the picture, or with bPixels false reads only its size.

@@ -1,0 +1,52 @@
+// Writing the benchmarks' photo-like pictures as JPEG files, with libjpeg.
+#pragma once
+
+#include <csetjmp>
+#include <cstdio>  // before jpeglib.h, which uses FILE and size_t
+#include <string>
+
+#include <jpeglib.h>
+
+#include "PhotoLike.h"
+
+// libjpeg's errors long-jump back to the entry point that set the jump.
+struct JpegError {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] inline void JumpOut(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
+}
+
+inline bool EncodeJpeg(const Rgb& image, const std::string& path, int nQuality, bool bProgressive) {
+    FILE* pFile = std::fopen(path.c_str(), "wb");
+    if (!pFile) return false;
+    jpeg_compress_struct cinfo{};
+    JpegError error{};
+    cinfo.err = jpeg_std_error(&error.pub);
+    error.pub.error_exit = JumpOut;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        std::fclose(pFile);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, pFile);
+    cinfo.image_width = static_cast<JDIMENSION>(image.nWidth);
+    cinfo.image_height = static_cast<JDIMENSION>(image.nHeight);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, nQuality, TRUE);
+    if (bProgressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    const size_t nStride = static_cast<size_t>(image.nWidth) * 3;
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<uint8_t*>(image.pixels.data()) + cinfo.next_scanline * nStride;
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return std::fclose(pFile) == 0;
+}
