@@ -63,6 +63,18 @@ double StatusMiB(const char* pszField) {
     return 0;
 }
 
+// How long the last LongestStallMs's start took on its own (the handlers it ran), and the
+// user-interface thread's CPU time over the whole of it: a stall much longer than both was the
+// thread waiting for a core.
+double g_dStartMs = 0;
+double g_dUiCpuMs = 0;
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // Runs start, then serves the window until done holds, ticking every millisecond: the longest
 // time between two ticks is the longest the user-interface thread was kept from its events.
 double LongestStallMs(const std::function<void()>& start, const std::function<bool()>& done) {
@@ -81,8 +93,14 @@ double LongestStallMs(const std::function<void()>& start, const std::function<bo
     });
     clock.start();
     ticker.start();
-    QTimer::singleShot(0, start);
+    const double dCpuStart = ThreadCpuMs();
+    QTimer::singleShot(0, [&start, &clock] {
+        const qint64 nStart = clock.nsecsElapsed();
+        start();
+        g_dStartMs = (clock.nsecsElapsed() - nStart) / 1e6;
+    });
     loop.exec();
+    g_dUiCpuMs = ThreadCpuMs() - dCpuStart;
     return dLongest;
 }
 
@@ -193,12 +211,6 @@ struct CallTimes {
     double dCpuMs = 1e300;  // this thread's: what other work on the machine hardly moves
 };
 
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
 // Best of several calls.
 CallTimes Best(int nTimes, const std::function<void()>& call) {
     CallTimes best;
@@ -243,6 +255,7 @@ void BenchStalls(TfmMain& main, ScriptedDialogs& dialogs, const fs::path& work) 
     const int nFirst = list.topLevelItemCount();
     const double dAddMs =
         LongestStallMs([&] { AddPictures(main, dialogs, large); }, [&] { return Idle(main); });
+    const double dAddHandlerMs = g_dStartMs, dAddCpuMs = g_dUiCpuMs;
     const double dSelectMs = LongestStallMs(
         [&] {
             for (int n = 0; n < 4; ++n) list.setCurrentItem(list.topLevelItem(nFirst + n));
@@ -261,9 +274,11 @@ void BenchStalls(TfmMain& main, ScriptedDialogs& dialogs, const fs::path& work) 
     const double dOneMs =
         LongestStallMs([&] { main.tOne->btnRefresh->click(); }, [&] { return Idle(main); });
     std::printf(
-        "longest stalls with 24 MP pictures: adding %.1f ms, selecting %.1f ms, ticking "
-        "%.1f ms, the one-picture page's load %.1f ms\n",
-        dAddMs, dSelectMs, dTickMs, dOneMs);
+        "longest stalls with 24 MP pictures: adding %.1f ms (its handler %.1f ms, "
+        "user-interface thread CPU %.1f ms), "
+        "selecting %.1f ms, ticking %.1f ms, the one-picture page's load %.1f ms (its "
+        "handler %.1f ms)\n",
+        dAddMs, dAddHandlerMs, dAddCpuMs, dSelectMs, dTickMs, dOneMs, g_dStartMs);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ WorkerJob MakeLoadInfoJob(PicRowSnapshot rows, ApplyPicSizes apply, int nThreads
             nThreads](const WorkerRun& run) {
         std::atomic<size_t> nNext{0};
         const auto measureRows = [&] {
+            LowerThreadPriority();
             for (size_t n = nNext++; n < rows.size(); n = nNext++) {
                 if (run.StopRequested()) return;
                 const PicRowPtr& row = rows[n];

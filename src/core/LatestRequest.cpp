@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "ImageLibRef.h"
+#include "Parallel.h"
 
 // Shared by the owner, the worker thread and every result posted.
 struct LatestRequest::State {
@@ -58,6 +59,7 @@ void ServeRequests(const std::shared_ptr<LatestRequest::State>& state) {
 }
 
 void Serve(const std::shared_ptr<LatestRequest::State>& state) {
+    LowerThreadPriority();
     {
         // The library stays loaded while a picture is decoded, even for an abandoned request.
         const ImageLibRef library;

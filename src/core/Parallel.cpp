@@ -1,5 +1,9 @@
 #include "Parallel.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -7,6 +11,15 @@
 int HardwareThreads() {
     const unsigned nThreads = std::thread::hardware_concurrency();
     return nThreads == 0 ? 1 : static_cast<int>(nThreads);
+}
+
+void LowerThreadPriority() {
+    // On Linux a nice value belongs to one thread; raising it needs no privilege. Failing
+    // leaves the thread as it was, which is only slower to yield.
+    constexpr int kBackgroundNice = 10;
+    const auto nThread = static_cast<id_t>(syscall(SYS_gettid));
+    const int nNow = getpriority(PRIO_PROCESS, nThread);
+    if (nNow < kBackgroundNice) setpriority(PRIO_PROCESS, nThread, kBackgroundNice);
 }
 
 void RunOnThreads(int nThreads, const std::function<void()>& body) {
