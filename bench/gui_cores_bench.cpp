@@ -29,6 +29,7 @@
 #include "AppSettings.h"
 #include "BatchPage.h"
 #include "Edit.h"
+#include "GuiBench.h"
 #include "ImageLibRef.h"
 #include "OnePicturePage.h"
 #include "Parallel.h"
@@ -284,26 +285,21 @@ void BenchStalls(TfmMain& main, ScriptedDialogs& dialogs, const fs::path& work) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ImageLibRef library;
-    if (!library.IsBound()) {
-        std::fprintf(stderr, "libpixmill.so not found\n");
-        return 1;
-    }
-    const int nPictures = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
-    const fs::path work =
-        fs::temp_directory_path() / ("vistrel-cores-bench-" + std::to_string(getpid()));
-    ScriptedDialogs dialogs;
-    {
-        TfmMain main((work / "vistrel.ini").string());
-        main.show();
-        BenchMeasuring(work);
-        BenchStalls(main, dialogs, work);
-        main.tMore->btnClear->click();  // the 24 MP rows stay out of the batch
-        BenchBatch(main, dialogs, work, nPictures);
-    }
-    std::error_code error;
-    fs::remove_all(work, error);
-    return 0;
+    return RunGuiBench(argc, argv, [argc, argv] {
+        const int nPictures = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+        const fs::path work =
+            fs::temp_directory_path() / ("vistrel-cores-bench-" + std::to_string(getpid()));
+        ScriptedDialogs dialogs;
+        {
+            TfmMain main((work / "vistrel.ini").string());
+            main.show();
+            BenchMeasuring(work);
+            BenchStalls(main, dialogs, work);
+            main.tMore->btnClear->click();  // the 24 MP rows stay out of the batch
+            BenchBatch(main, dialogs, work, nPictures);
+        }
+        std::error_code error;
+        fs::remove_all(work, error);
+        return 0;
+    });
 }
