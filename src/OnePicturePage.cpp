@@ -210,6 +210,7 @@ void OnePicturePage::LoadOnePic(PicFileInfo* pInfo) {
 
 void OnePicturePage::RequestPicture(const std::string& path,
                                     std::function<void(LoadedPicture&)> fnShow) {
+    if (m_pPictureLoader == nullptr) return;  // before CreateMembers or after ReleaseMembers
     m_pPictureLoader->Submit([path, fnShow = std::move(fnShow)]() -> std::function<void()> {
         std::shared_ptr<LoadedPicture> loaded = LoadedPicture::Load(path.c_str());
         return [loaded, fnShow] { fnShow(*loaded); };
