@@ -3,6 +3,7 @@
 // one-worker run. Runs under ThreadSanitizer too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -79,9 +80,16 @@ public:
         const std::lock_guard lock(m_mutex);
         return m_nMostAtOnce;
     }
+    // The rows whose conversion began, in the order they began.
     std::vector<int> Started() {
         const std::lock_guard lock(m_mutex);
         return m_started;
+    }
+    // The same, in list order: which rows were converted at all.
+    std::vector<int> StartedRows() {
+        std::vector<int> rows = Started();
+        std::sort(rows.begin(), rows.end());
+        return rows;
     }
 
 private:
@@ -102,6 +110,19 @@ private:
     bool m_bReleased = false;
     std::vector<int> m_started;
 };
+
+// Whether rows were started in list order by nWorkers workers: a worker takes the next row in
+// list order, and its conversion may begin after those of rows the other workers took later,
+// but of at most nWorkers - 1 of them.
+bool BeganInListOrder(const std::vector<int>& began, int nWorkers) {
+    for (size_t n = 0; n < began.size(); ++n) {
+        const auto nOvertaken =
+            std::count_if(began.begin(), began.begin() + static_cast<ptrdiff_t>(n),
+                          [&](int nEarlier) { return nEarlier > began[n]; });
+        if (nOvertaken > nWorkers - 1) return false;
+    }
+    return true;
+}
 
 // One run with the test's thread as the user-interface thread.
 struct PoolHarness {
@@ -148,7 +169,8 @@ TEST_F(BatchPoolTest, MoreRowsThanWorkersRunTwoAtATimeStartingInListOrder) {
     run.Start(rows, conversions.WaitingForCompany(2s), {2, kNoMemoryLimit});
     ASSERT_TRUE(run.WaitForEnd());
     EXPECT_EQ(conversions.MostAtOnce(), 2);
-    EXPECT_EQ(conversions.Started(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(conversions.StartedRows(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(BeganInListOrder(conversions.Started(), 2));
     EXPECT_EQ(run.positions, (std::vector<int>{16, 33, 50, 66, 83, 100, 100}));
     EXPECT_EQ(run.summary->nConverted, 6);
 }
@@ -208,7 +230,7 @@ TEST_F(BatchPoolTest, AStopFinishesThePicturesInProgressAndStopsTheRest) {
     run.worker->RequestStop();
     conversions.Release();
     ASSERT_TRUE(run.WaitForEnd());
-    EXPECT_EQ(conversions.Started(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(conversions.StartedRows(), (std::vector<int>{0, 1}));
     const std::map<int, std::string> expected{{0, "Converted"}, {1, "Converted"}, {2, "Stopped"},
                                               {3, "Stopped"},   {4, "Stopped"},   {5, "Stopped"}};
     EXPECT_EQ(run.results, expected);
@@ -229,7 +251,8 @@ TEST_F(BatchPoolTest, RowsRemovedOrUncheckedDuringARunAreSkippedAndTheirRecordsL
     rows.RemoveAt(3);
     conversions.Release();
     ASSERT_TRUE(run.WaitForEnd());
-    EXPECT_EQ(conversions.Started(), (std::vector<int>{0, 1, 4}));
+    EXPECT_EQ(conversions.StartedRows(), (std::vector<int>{0, 1, 4}));
+    EXPECT_EQ(conversions.Started().back(), 4);
     EXPECT_EQ(run.results.count(2) + run.results.count(3), 0u);
     EXPECT_EQ(run.summary->nConverted, 3);
     EXPECT_FALSE(removedRecord.expired());  // the test's snapshot still holds it
@@ -265,7 +288,7 @@ TEST_F(BatchPoolTest, ClosingDuringARunEndsItAfterThePicturesInProgressAndDropsI
     std::this_thread::sleep_for(200ms);
     run.ui.Poster()([&bMarker] { bMarker = false; });
     ASSERT_TRUE(run.ui.RunUntil([&bMarker] { return !bMarker; }));
-    EXPECT_EQ(conversions->Started(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(conversions->StartedRows(), (std::vector<int>{0, 1}));
     EXPECT_TRUE(run.results.empty());
     EXPECT_FALSE(run.summary.has_value());
 }

@@ -160,8 +160,9 @@ TEST(BatchRunTest, RemovedRecordLivesUntilTheWorkerLetsGo) {
             run.worker.Restart(MakeBatchRunJob(rows.Rows(), run.Report(), convert, kOneWorker)));
         firstStarted.get_future().wait();
         rows.RemoveAt(1);
-        removed.set_value();
+        // Checked while the worker is held: once let go it may end at once.
         EXPECT_FALSE(record.expired());
+        removed.set_value();
     }
     ASSERT_TRUE(run.ui.RunUntil([&] { return run.nFinished >= 0; }));
     EXPECT_EQ(run.nFinished, 1);
