@@ -2,8 +2,10 @@
 #pragma once
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>  // before jpeglib.h, which uses FILE and size_t
 #include <string>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -19,7 +21,14 @@ struct JpegError {
     std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
 }
 
-inline bool EncodeJpeg(const Rgb& image, const std::string& path, int nQuality, bool bProgressive) {
+// What a camera writes beside the pixels: an EXIF segment and an ICC profile in APP2 segments.
+struct CameraMetadata {
+    std::vector<uint8_t> exif;
+    std::vector<uint8_t> icc;
+};
+
+inline bool EncodeJpeg(const Rgb& image, const std::string& path, int nQuality, bool bProgressive,
+                       const CameraMetadata* pMetadata = nullptr) {
     FILE* pFile = std::fopen(path.c_str(), "wb");
     if (!pFile) return false;
     jpeg_compress_struct cinfo{};
@@ -41,6 +50,12 @@ inline bool EncodeJpeg(const Rgb& image, const std::string& path, int nQuality, 
     jpeg_set_quality(&cinfo, nQuality, TRUE);
     if (bProgressive) jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
+    if (pMetadata) {
+        jpeg_write_marker(&cinfo, JPEG_APP0 + 1, pMetadata->exif.data(),
+                          static_cast<unsigned int>(pMetadata->exif.size()));
+        jpeg_write_icc_profile(&cinfo, pMetadata->icc.data(),
+                               static_cast<unsigned int>(pMetadata->icc.size()));
+    }
     const size_t nStride = static_cast<size_t>(image.nWidth) * 3;
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<uint8_t*>(image.pixels.data()) + cinfo.next_scanline * nStride;

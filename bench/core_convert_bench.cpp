@@ -2,8 +2,10 @@
 //
 //   bench_core_convert_bench generate FOLDER
 //       writes FOLDER/large-baseline (15) and FOLDER/large-progressive (15) photo-like 4000x3000
-//       JPEGs, FOLDER/small (200) photo-like 640x480 JPEGs, and FOLDER/bench.ini (640x480,
-//       quality 80, output folder FOLDER/out).
+//       JPEGs, FOLDER/small (200) photo-like 640x480 JPEGs, the same pictures as large-baseline
+//       and small carrying what a camera writes (an EXIF block with a thumbnail and a maker's
+//       note, and a colour profile) in FOLDER/large-camera and FOLDER/small-camera, and
+//       FOLDER/bench.ini (640x480, quality 80, output folder FOLDER/out).
 //   bench_core_convert_bench run PICTURES INI
 //       converts every "*.jpg" of PICTURES with ConvertPicture under the settings of INI, as a
 //       batch does; beside it, on the same files, the floor: libjpeg's decode of each picture, a
@@ -32,6 +34,8 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <libexif/exif-data.h>
+#include <libexif/exif-utils.h>
 
 #include "Convert.h"
 #include "PhotoJpeg.h"
@@ -64,6 +68,66 @@ void TimeBest(Times& best, Pass pass) {
     best.cpuMs = std::min(best.cpuMs, CpuMs() - cpuStart);
     best.wallMs = std::min(best.wallMs,
                            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+}
+
+void AddExifEntry(ExifData* pData, ExifIfd ifd, ExifTag tag, ExifFormat format,
+                  unsigned long nComponents, const void* pBytes, size_t nSize) {
+    ExifMem* pMem = exif_mem_new_default();
+    ExifEntry* pEntry = exif_entry_new_mem(pMem);
+    pEntry->data = static_cast<unsigned char*>(exif_mem_alloc(pMem, static_cast<ExifLong>(nSize)));
+    std::memcpy(pEntry->data, pBytes, nSize);
+    pEntry->size = static_cast<unsigned int>(nSize);
+    pEntry->tag = tag;
+    pEntry->format = format;
+    pEntry->components = nComponents;
+    exif_content_add_entry(pData->ifd[ifd], pEntry);
+    exif_entry_unref(pEntry);
+    exif_mem_unref(pMem);
+}
+
+void AddExifText(ExifData* pData, ExifIfd ifd, ExifTag tag, const std::string& text) {
+    AddExifEntry(pData, ifd, tag, EXIF_FORMAT_ASCII, text.size() + 1, text.c_str(),
+                 text.size() + 1);
+}
+
+// About the size a phone or camera writes: the usual tags, a 4 KB maker's note and a 12 KB
+// thumbnail in EXIF; a 3 KB display profile.
+CameraMetadata MakeCameraMetadata(int nWidth, int nHeight) {
+    CameraMetadata metadata;
+    ExifData* pData = exif_data_new();
+    exif_data_unset_option(pData, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    exif_data_set_byte_order(pData, EXIF_BYTE_ORDER_INTEL);
+    AddExifText(pData, EXIF_IFD_0, EXIF_TAG_MAKE, "Bench Optics");
+    AddExifText(pData, EXIF_IFD_0, EXIF_TAG_MODEL, "Bench Camera 12");
+    AddExifText(pData, EXIF_IFD_0, EXIF_TAG_DATE_TIME, "2023:05:01 12:00:00");
+    unsigned char bytes[4] = {};
+    exif_set_short(bytes, EXIF_BYTE_ORDER_INTEL, 1);
+    AddExifEntry(pData, EXIF_IFD_0, EXIF_TAG_ORIENTATION, EXIF_FORMAT_SHORT, 1, bytes, 2);
+    AddExifText(pData, EXIF_IFD_EXIF, EXIF_TAG_DATE_TIME_ORIGINAL, "2023:05:01 12:00:00");
+    exif_set_long(bytes, EXIF_BYTE_ORDER_INTEL, static_cast<ExifLong>(nWidth));
+    AddExifEntry(pData, EXIF_IFD_EXIF, EXIF_TAG_PIXEL_X_DIMENSION, EXIF_FORMAT_LONG, 1, bytes, 4);
+    exif_set_long(bytes, EXIF_BYTE_ORDER_INTEL, static_cast<ExifLong>(nHeight));
+    AddExifEntry(pData, EXIF_IFD_EXIF, EXIF_TAG_PIXEL_Y_DIMENSION, EXIF_FORMAT_LONG, 1, bytes, 4);
+    const std::vector<uint8_t> note(4096, 0x42);
+    AddExifEntry(pData, EXIF_IFD_EXIF, EXIF_TAG_MAKER_NOTE, EXIF_FORMAT_UNDEFINED, note.size(),
+                 note.data(), note.size());
+    pData->size = 12288;
+    pData->data = static_cast<unsigned char*>(std::calloc(pData->size, 1));
+    pData->data[0] = 0xFF, pData->data[1] = 0xD8;
+    unsigned char* pSaved = nullptr;
+    unsigned int nSaved = 0;
+    exif_data_save_data(pData, &pSaved, &nSaved);
+    exif_data_unref(pData);
+    metadata.exif.assign(pSaved, pSaved + nSaved);
+    std::free(pSaved);
+
+    metadata.icc.assign(3144, 0);
+    const uint32_t nSize = static_cast<uint32_t>(metadata.icc.size());
+    for (int i = 0; i < 4; ++i) metadata.icc[i] = static_cast<uint8_t>(nSize >> (24 - 8 * i));
+    std::memcpy(&metadata.icc[12], "mntrRGB XYZ ", 12);
+    std::memcpy(&metadata.icc[36], "acsp", 4);
+    for (size_t i = 132; i < metadata.icc.size(); ++i) metadata.icc[i] = static_cast<uint8_t>(i);
+    return metadata;
 }
 
 // Decodes the picture, or with bPixels false reads only its size.
@@ -125,10 +189,13 @@ int Generate(const std::string& folder) {
         const char* pszName;
         int nCount, nWidth, nHeight;
         bool bProgressive;
+        bool bCamera;
     };
-    const Set sets[] = {{"large-baseline", 15, 4000, 3000, false},
-                        {"large-progressive", 15, 4000, 3000, true},
-                        {"small", 200, 640, 480, false}};
+    const Set sets[] = {{"large-baseline", 15, 4000, 3000, false, false},
+                        {"large-progressive", 15, 4000, 3000, true, false},
+                        {"small", 200, 640, 480, false, false},
+                        {"large-camera", 15, 4000, 3000, false, true},
+                        {"small-camera", 200, 640, 480, false, true}};
     mkdir(folder.c_str(), 0755);
     mkdir((folder + "/out").c_str(), 0755);
     for (const Set& set : sets) {
@@ -138,7 +205,9 @@ int Generate(const std::string& folder) {
             char szName[32];
             std::snprintf(szName, sizeof szName, "/photo%03d.jpg", i);
             const Rgb image = PhotoLike(set.nWidth, set.nHeight, static_cast<uint32_t>(i + 1));
-            if (!EncodeJpeg(image, dir + szName, 90, set.bProgressive)) {
+            const CameraMetadata camera = MakeCameraMetadata(set.nWidth, set.nHeight);
+            if (!EncodeJpeg(image, dir + szName, 90, set.bProgressive,
+                            set.bCamera ? &camera : nullptr)) {
                 std::fprintf(stderr, "cannot write %s%s\n", dir.c_str(), szName);
                 return 1;
             }

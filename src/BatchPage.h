@@ -14,6 +14,8 @@
 #include "PicFileMgr.h"
 #include "WorkerThread.h"
 
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -46,6 +48,9 @@ public:
     TsuiSpinEdit* edtWidth;
     QLabel* Label2;
     TsuiSpinEdit* edtHeight;
+    QLabel* Label12;
+    QComboBox* cmbSizeMode;  // its index is the SizeMode setting
+    QCheckBox* chkNoEnlarge;
     QLabel* Label3;
     TsuiEdit* edtText;
     QPushButton* btnMoreOption;

@@ -1,5 +1,7 @@
 // The "Convert Multiple Pictures" page's controls at their design places, and the rule that
 // keeps them in place when the page is resized.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -50,17 +52,27 @@ void BatchPage::BuildControls() {
     imgPreview->setGeometry(23, 25, 160, 120);
     imgPreview->setStretch(true);
 
-    grpConvMore = MakeGroup(this, "grpConvMore", " Conversion Options ", QRect(752, 241, 205, 160));
+    grpConvMore = MakeGroup(this, "grpConvMore", " Conversion Options ",
+                            QRect(752, 216, 205, kMoreOptionsBottom - 216));
     Label1 = MakeLabel(grpConvMore, "Label1", "Width:", 15, 30);
     edtWidth = MakeSpin(grpConvMore, "edtWidth", QRect(50, 27, 46, 19));
     Label2 = MakeLabel(grpConvMore, "Label2", "Height:", 106, 29);
     edtHeight = MakeSpin(grpConvMore, "edtHeight", QRect(145, 26, 46, 19));
-    Label3 = MakeLabel(grpConvMore, "Label3", "Append Text to New Picture Name:", 16, 61);
-    edtText = MakeEdit(grpConvMore, "edtText", QRect(22, 87, 156, 19));
+    // The size mode and its check sit under the size; the rest is two rows lower than at design.
+    Label12 = MakeLabel(grpConvMore, "Label12", "Size:", 15, 53);
+    cmbSizeMode = Named(new QComboBox(grpConvMore), "cmbSizeMode");
+    cmbSizeMode->addItems({"Exact size", "Fit inside", "Fill and cut"});
+    cmbSizeMode->setGeometry(50, 50, 141, 19);
+    chkNoEnlarge =
+        Named(new QCheckBox("Don't enlarge smaller pictures", grpConvMore), "chkNoEnlarge");
+    chkNoEnlarge->setGeometry(15, 72, 185, 17);
+    Label3 = MakeLabel(grpConvMore, "Label3", "Append Text to New Picture Name:", 16, 91);
+    edtText = MakeEdit(grpConvMore, "edtText", QRect(22, 121, 156, 19));
     btnMoreOption =
-        MakeButton(grpConvMore, "btnMoreOption", "More Options ...", QRect(44, 114, 120, 27));
+        MakeButton(grpConvMore, "btnMoreOption", "More Options ...", QRect(44, 146, 120, 27));
     KeepLabelBeforeField(Label1, edtWidth);
     KeepLabelBeforeField(Label2, edtHeight);
+    KeepLabelBeforeField(Label12, cmbSizeMode);
     WrapLabelAbove(Label3, edtText);
 
     btnConvert = MakeConvertButton(this, "btnConvert", "&Convert Now!", QRect(777, 510, 160, 27));

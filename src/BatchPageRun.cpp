@@ -1,12 +1,15 @@
 // The batch run of the "Convert Multiple Pictures" page: its options, the "&Convert Now!" /
 // "&Stop" button, each row's result, the full bar's moment and the closing message; the window
 // shows the progress.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "AppSettings.h"
 #include "BatchPage.h"
+#include "BatchSize.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "MoreOptions.h"
@@ -28,12 +31,18 @@ bool BatchPage::ExchangeMoreOptions(bool bSave) {
         edtWidth->setText(QString::number(AppSettings.Width));
         edtHeight->setText(QString::number(AppSettings.Height));
         edtText->setText(QString::fromUtf8(AppSettings.AppendText));
+        cmbSizeMode->setCurrentIndex(static_cast<int>(ToBatchSizeMode(AppSettings.SizeMode)));
+        chkNoEnlarge->setChecked(AppSettings.NoEnlarge);
         return true;
     }
     const char* pszProblem = StoreMoreOptions(edtWidth->text().toUtf8().constData(),
                                               edtHeight->text().toUtf8().constData(),
                                               edtText->text().toUtf8().constData());
-    if (!pszProblem) return true;
+    if (!pszProblem) {
+        // The size mode has no wrong choice; it is kept, as the size is, for the run it starts.
+        StoreSizeChoice(cmbSizeMode->currentIndex(), chkNoEnlarge->isChecked());
+        return true;
+    }
     AppDialogs().Message(window(), pszProblem, "Error", MsgIcon::Error, MsgButtons::Ok);
     return false;
 }

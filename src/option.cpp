@@ -14,7 +14,9 @@
 #include "SpinEdit.h"
 
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 243));
+    // Taller than the first design by the rows of the smooth resizing and camera information
+    // choices.
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 293));
 
     suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
     suiGroupBox1->setObjectName("suiGroupBox1");
@@ -47,15 +49,18 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     Label2->adjustSize();
     chkSmooth = new QCheckBox("Smooth resizing (better quality)", this);
     chkSmooth->setObjectName("chkSmooth");
-    chkSmooth->setGeometry(DesignRect(23, 204, 205, 19));
+    chkSmooth->setGeometry(DesignRect(23, 192, 205, 19));
+    chkKeepExif = new QCheckBox("Keep camera information (date, camera, location)", this);
+    chkKeepExif->setObjectName("chkKeepExif");
+    chkKeepExif->setGeometry(DesignRect(23, 217, 420, 19));
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(238, 199, 80, 27));
+    btnOK->setGeometry(DesignRect(238, 249, 80, 27));
     btnOK->setDefault(true);
     btnCancel = new QPushButton("&Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(DesignRect(349, 199, 80, 27));
+    btnCancel->setGeometry(DesignRect(349, 249, 80, 27));
 
     connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -72,12 +77,13 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         edtOutputDir->setText(bSame ? QString() : QString::fromUtf8(AppSettings.OutputPath));
         edtQuality->setValue(AppSettings.Quality);
         chkSmooth->setChecked(AppSettings.Smooth);
+        chkKeepExif->setChecked(AppSettings.KeepExif);
         return true;
     }
     const QByteArray folder = edtOutputDir->text().toUtf8();
-    const char* pszError =
-        StoreOutputOptions(rbtnSame->isChecked(), folder.constData(),
-                           edtQuality->limited(edtQuality->value()), chkSmooth->isChecked());
+    const char* pszError = StoreOutputOptions(rbtnSame->isChecked(), folder.constData(),
+                                              edtQuality->limited(edtQuality->value()),
+                                              chkSmooth->isChecked(), chkKeepExif->isChecked());
     if (pszError == nullptr) return true;
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
     return false;

@@ -34,6 +34,7 @@ public:
     TsuiSpinEdit* edtQuality;
     QLabel* Label2;
     QCheckBox* chkSmooth;
+    QCheckBox* chkKeepExif;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 

@@ -100,10 +100,11 @@ PIXMILL_API int32_t NbImg_GetLastError(void);
 
 /* As NbImg_ImageObjectLoad, for a picture wanted at about nWidth x nHeight: a JPEG is decoded at
  * the smallest DCT scale (1/8, 2/8, ... 8/8) at which the whole picture is still at least that
- * size; other formats, and nWidth or nHeight below 1, give the whole picture. pnFullSize [2]
- * receives the file's picture size, pnScale [2] the factor numerator, denominator by which the
- * loaded picture is reduced: point (x, y) of the file's picture lies at (x * num / den,
- * y * num / den) of the loaded one. Either may be null; both are left alone on failure. */
+ * size; other formats, and nWidth or nHeight below 1, give the whole picture. Sizes are those
+ * of the upright picture (the orientation the file records applied). pnFullSize [2] receives
+ * the file's picture size, pnScale [2] the factor numerator, denominator by which the loaded
+ * picture is reduced: point (x, y) of the file's picture lies at (x * num / den, y * num / den)
+ * of the loaded one. Either may be null; both are left alone on failure. */
 PIXMILL_API int32_t NbImg_ImageObjectLoadForSize(ImageObject* pImage, const char* pszPath,
                                                  int32_t nWidth, int32_t nHeight,
                                                  int32_t* pnFullSize /* [2] */,
@@ -112,12 +113,23 @@ PIXMILL_API int32_t NbImg_ImageObjectLoadForSize(ImageObject* pImage, const char
  * nHeight: Lanczos-3 along an axis that shrinks, Catmull-Rom along one that grows. The rectangle
  * is given as on a picture nScaleDen / nScaleNum times this one's size (the file's picture after
  * NbImg_ImageObjectLoadForSize, with its pnScale; 1, 1 for this picture itself) and is clipped
- * to the picture. 24- and 32-bit pictures keep their depth, all others become 24-bit. 0, with
- * the picture unchanged, for a null or empty object, a size or scale below 1, a rectangle
- * outside the picture or memory short. */
+ * to the picture. 24- and 32-bit pictures keep their depth, all others become 24-bit; the
+ * colour profile and camera information stay with the picture. 0, with the picture unchanged,
+ * for a null or empty object, a size or scale below 1, a rectangle outside the picture or memory
+ * short. */
 PIXMILL_API int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft, int32_t nTop,
                                               int32_t nRight, int32_t nBottom, int32_t nScaleNum,
                                               int32_t nScaleDen, int32_t nWidth, int32_t nHeight);
+
+/* Options of NbImg_SaveImageObjectEx. */
+enum {
+    NB_SAVE_WITHOUT_EXIF = 1 /* leave the camera information (EXIF) out; the profile stays */
+};
+
+/* NbImg_SaveImageObject with options (NB_SAVE_ bits). 0, with no file touched, also for an
+ * option bit this library does not know. A newer export: programs look it up as optional. */
+PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
+                                            int32_t nOptions);
 
 #ifdef __cplusplus
 }

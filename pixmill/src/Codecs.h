@@ -45,7 +45,8 @@ struct LoadScale {
 
 bool ReadJpeg(ByteSpan file, Picture& out);
 // libjpeg's DCT scaling: the smallest of 1/8 ... 8/8 at which the picture still covers the
-// request.
+// request. The request, the picture and the full size are all upright: the EXIF orientation is
+// applied to the reduced picture as ReadJpeg applies it to the whole one.
 bool ReadJpegForSize(ByteSpan file, SizeRequest request, Picture& out, LoadScale& scale);
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality);
 // Huffman tables optimised for the picture (what WriteJpeg writes), or the standard ones.
@@ -68,8 +69,14 @@ bool WriteBmp(const Picture& picture, std::FILE* stream, int32_t nFlag);
 bool ReadTga(ByteSpan file, Picture& out);
 bool WriteTga(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
-// The four platform-codec formats recognise a file by its content, whichever of their
-// extensions it has: this picks JPEG, PNG, GIF or TIFF by the file's signature.
+// HEIF (HEIC, AVIF) and WebP are read only.
+bool LooksLikeHeif(ByteSpan file);
+bool ReadHeif(ByteSpan file, Picture& out);
+bool LooksLikeWebp(ByteSpan file);
+bool ReadWebp(ByteSpan file, Picture& out);
+
+// The codec formats recognise a file by its content, whichever of their extensions it has:
+// this picks JPEG, PNG, GIF, TIFF, HEIF or WebP by the file's signature.
 bool ReadByContent(ByteSpan file, Picture& out);
 bool IsJpegData(ByteSpan file);
 

@@ -11,6 +11,7 @@
 #include "Guarded.h"
 #include "ImageObject.h"
 #include "LastError.h"
+#include "PhotoMetadata.h"
 #include "PictureFiles.h"
 #include "PictureOps.h"
 #include "Resample.h"
@@ -177,6 +178,18 @@ PIXMILL_API int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft
         const pixmill::SourceWindow window{nLeft * factor, nTop * factor, nRight * factor,
                                            nBottom * factor};
         return pixmill::ResamplePicture(pImage->picture, window, nWidth, nHeight);
+    });
+}
+
+PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
+                                            int32_t nOptions) {
+    return GuardedExport([&] {
+        if (!HoldsPicture(pImage) || !pszPath || (nOptions & ~NB_SAVE_WITHOUT_EXIF) != 0)
+            return false;
+        if (!(nOptions & NB_SAVE_WITHOUT_EXIF))
+            return pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
+        const pixmill::ExifSetAside aside(pImage->picture);
+        return pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
     });
 }
 

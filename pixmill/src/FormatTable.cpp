@@ -6,11 +6,15 @@ namespace pixmill {
 
 namespace {
 
+// HEIF (heic, heif, avif) and WebP have no writer: saving to them fails as any unknown format
+// does.
 constexpr FileFormat kFormats[] = {
     {"jpg", ReadByContent, WriteJpeg}, {"jpeg", ReadByContent, WriteJpeg},
     {"png", ReadByContent, WritePng},  {"gif", ReadByContent, WriteGif},
     {"tif", ReadByContent, WriteTiff}, {"tiff", ReadByContent, WriteTiff},
     {"bmp", ReadBmp, WriteBmp},        {"tga", ReadTga, WriteTga},
+    {"heic", ReadByContent, nullptr},  {"heif", ReadByContent, nullptr},
+    {"avif", ReadByContent, nullptr},  {"webp", ReadByContent, nullptr},
 };
 
 char AsciiLower(char c) {
@@ -47,6 +51,8 @@ bool ReadByContent(ByteSpan file, Picture& out) {
     if (StartsWith(file, "\x89PNG\r\n\x1A\n", 8)) return ReadPng(file, out);
     if (StartsWith(file, "GIF87a", 6) || StartsWith(file, "GIF89a", 6)) return ReadGif(file, out);
     if (StartsWith(file, "II*\0", 4) || StartsWith(file, "MM\0*", 4)) return ReadTiff(file, out);
+    if (LooksLikeHeif(file)) return ReadHeif(file, out);
+    if (LooksLikeWebp(file)) return ReadWebp(file, out);
     return false;
 }
 

@@ -8,7 +8,7 @@ namespace pixmill {
 struct FileFormat {
     const char* extension;
     ReadFn read;
-    WriteFn write;
+    WriteFn write;  // null for formats that are only read
 };
 
 // The format the extension of pszPath selects: the text after the last '.' anywhere in the

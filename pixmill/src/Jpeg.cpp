@@ -7,12 +7,18 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include <jpeglib.h>
 // After jpeglib.h: its configuration decides which messages exist.
 #include <jerror.h>
 
 #include "Codecs.h"
+#include "Exif.h"
+#include "Orientation.h"
+#include "PhotoMetadata.h"
 #include "PixelRows.h"
 
 namespace pixmill {
@@ -25,6 +31,8 @@ constexpr int kMaxScans = 256;
 // would need a backing store, which this build lacks, and the decode fails.
 constexpr long kMaxCodecMemory = 1L << 30;
 constexpr JDIMENSION kRowsPerCall = 16;
+// The most a marker segment holds after its length field.
+constexpr size_t kMaxMarkerBytes = 65533;
 
 struct JpegErrorManager {
     jpeg_error_mgr pub;
@@ -157,6 +165,21 @@ bool MakePicture(const jpeg_decompress_struct& cinfo, uint16_t bits, Picture& pi
     return picture.MakeUnfilled(shape);
 }
 
+// The first APP1 segment that holds EXIF, and the profile from the APP2 segments.
+bool CopyMetadata(jpeg_decompress_struct& cinfo, PictureMetadata& metadata) {
+    for (jpeg_saved_marker_ptr marker = cinfo.marker_list; marker; marker = marker->next) {
+        if (marker->marker != JPEG_APP0 + 1 || marker->data_length <= sizeof kExifHeader) continue;
+        if (std::memcmp(marker->data, kExifHeader, sizeof kExifHeader) != 0) continue;
+        if (!AssignBytes(metadata.exif, marker->data, marker->data_length)) return false;
+        break;
+    }
+    JOCTET* icc = nullptr;
+    unsigned int length = 0;
+    if (!jpeg_read_icc_profile(&cinfo, &icc, &length)) return true;
+    const std::unique_ptr<JOCTET, FreeDeleter> owned(icc);
+    return AssignBytes(metadata.icc, icc, length);
+}
+
 // The smallest scale num/8 at which the picture still covers the request; 8/8 for the whole.
 void ChooseScale(jpeg_decompress_struct& cinfo, SizeRequest request) {
     const bool whole = request.minWidth < 1 || request.minHeight < 1;
@@ -171,30 +194,50 @@ void ChooseScale(jpeg_decompress_struct& cinfo, SizeRequest request) {
     jpeg_calc_output_dimensions(&cinfo);
 }
 
-// Everything that can make libjpeg jump out happens in here.
+// What a decode delivers: the pixels as the file stores them, the blocks found beside them, and
+// whether the EXIF orientation stores the picture a quarter turned (its sides swapped).
+struct StoredPhoto {
+    Picture picture;
+    PictureMetadata metadata;
+    bool bQuarterTurned = false;
+};
+
+bool StoredQuarterTurned(const std::vector<uint8_t>& exif) {
+    int orientation = kOrientationUpright;
+    return !exif.empty() && ReadExifOrientation(ByteSpan{exif.data(), exif.size()}, orientation) &&
+           SwapsSides(orientation);
+}
+
+// Everything that can make libjpeg jump out happens in here. The request is for the upright
+// picture.
 bool DecodeGuarded(jpeg_decompress_struct& cinfo, JpegErrorManager& err,
                    jpeg_progress_mgr& progress, ByteSpan file, SizeRequest request,
-                   Picture& picture) {
+                   StoredPhoto& photo) {
     if (setjmp(err.jump)) return false;
     // Clears everything but the error manager.
     jpeg_create_decompress(&cinfo);
     cinfo.progress = &progress;
     cinfo.mem->max_memory_to_use = kMaxCodecMemory;
     jpeg_mem_src(&cinfo, file.data, static_cast<unsigned long>(file.size));
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 2, 0xFFFF);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) return false;
+    if (!CopyMetadata(cinfo, photo.metadata)) return false;
+    photo.bQuarterTurned = StoredQuarterTurned(photo.metadata.exif);
 
     const uint16_t bits = ChooseOutput(cinfo);
     if (bits == 0) return false;
-    ChooseScale(cinfo, request);
+    ChooseScale(cinfo,
+                photo.bQuarterTurned ? SizeRequest{request.minHeight, request.minWidth} : request);
     // Refused here, before libjpeg allocates anything for the picture.
-    if (!MakePicture(cinfo, bits, picture)) return false;
+    if (!MakePicture(cinfo, bits, photo.picture)) return false;
 
     if (!jpeg_start_decompress(&cinfo)) return false;
-    if (cinfo.output_width != static_cast<JDIMENSION>(picture.Width()) ||
-        cinfo.output_height != static_cast<JDIMENSION>(picture.Height())) {
+    if (cinfo.output_width != static_cast<JDIMENSION>(photo.picture.Width()) ||
+        cinfo.output_height != static_cast<JDIMENSION>(photo.picture.Height())) {
         return false;
     }
-    if (!ReadAllRows(cinfo, picture)) return false;
+    if (!ReadAllRows(cinfo, photo.picture)) return false;
     // Reads on to the end marker, so a file cut short after its last row still fails.
     return jpeg_finish_decompress(&cinfo);
 }
@@ -270,8 +313,38 @@ void WriteAllRows(const Picture& picture, jpeg_compress_struct& cinfo) {
     }
 }
 
+// The camera information first, then the colour profile, after the JFIF header.
+void WriteMetadata(jpeg_compress_struct& cinfo, const PictureMetadata& metadata) {
+    if (!metadata.exif.empty()) {
+        jpeg_write_marker(&cinfo, JPEG_APP0 + 1, metadata.exif.data(),
+                          static_cast<unsigned int>(metadata.exif.size()));
+    }
+    if (!metadata.icc.empty()) {
+        jpeg_write_icc_profile(&cinfo, metadata.icc.data(),
+                               static_cast<unsigned int>(metadata.icc.size()));
+    }
+}
+
+// What of the picture's metadata goes into its JPEG: a profile that fits the colours written,
+// and the EXIF block made for this copy when it fits one segment.
+bool ChooseMetadata(const Picture& picture, PictureMetadata& chosen) {
+    const PictureMetadata& metadata = picture.Metadata();
+    if (ProfileFits(metadata.icc, HasGreyRamp(picture)) &&
+        !AssignBytes(chosen.icc, metadata.icc.data(), metadata.icc.size())) {
+        return false;
+    }
+    // A block that cannot be rewritten is left out.
+    if (!metadata.exif.empty() &&
+        ExifForCopy(metadata.exif, picture.Width(), picture.Height(), chosen.exif) &&
+        chosen.exif.size() > kMaxMarkerBytes) {
+        chosen.exif.clear();
+    }
+    return true;
+}
+
 bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Picture& picture,
-                   std::FILE* stream, int32_t nQuality, HuffmanTables tables) {
+                   std::FILE* stream, int32_t nQuality, HuffmanTables tables,
+                   const PictureMetadata& metadata) {
     if (setjmp(err.jump)) return false;
     jpeg_create_compress(&cinfo);
     jpeg_stdio_dest(&cinfo, stream);
@@ -282,6 +355,7 @@ bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Pic
     cinfo.optimize_coding = tables == HuffmanTables::Optimised ? TRUE : FALSE;
     SetDensity(picture, cinfo);
     jpeg_start_compress(&cinfo, TRUE);
+    WriteMetadata(cinfo, metadata);
     WriteAllRows(picture, cinfo);
     // Flushes the stream and fails on a write error.
     jpeg_finish_compress(&cinfo);
@@ -304,15 +378,18 @@ bool ReadJpegForSize(ByteSpan file, SizeRequest request, Picture& out, LoadScale
     jpeg_decompress_struct cinfo{};
     cinfo.err = &err.pub;
     Picture picture;
-    const bool ok = DecodeGuarded(cinfo, err, progress, file, request, picture);
-    if (ok) {
-        scale = LoadScale{
-            static_cast<int32_t>(cinfo.image_width), static_cast<int32_t>(cinfo.image_height),
-            static_cast<int32_t>(cinfo.scale_num), static_cast<int32_t>(cinfo.scale_denom)};
-        out = std::move(picture);
-    }
+    // Made before the setjmp, so that a jump skips no destructor.
+    StoredPhoto photo;
+    const bool ok = DecodeGuarded(cinfo, err, progress, file, request, photo);
+    LoadScale made{static_cast<int32_t>(cinfo.image_width),
+                   static_cast<int32_t>(cinfo.image_height), static_cast<int32_t>(cinfo.scale_num),
+                   static_cast<int32_t>(cinfo.scale_denom)};
     jpeg_destroy_decompress(&cinfo);
-    return ok;
+    if (!ok || !KeepPhotoMetadata(photo.picture, photo.metadata, true)) return false;
+    if (photo.bQuarterTurned) std::swap(made.fullWidth, made.fullHeight);
+    out = std::move(photo.picture);
+    scale = made;
+    return true;
 }
 
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality) {
@@ -322,11 +399,13 @@ bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality) {
 bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,
                    HuffmanTables tables) {
     if (picture.IsEmpty() || !stream) return false;
+    PictureMetadata metadata;
+    if (!ChooseMetadata(picture, metadata)) return false;
     JpegErrorManager err;
     InstallErrorManager(err);
     jpeg_compress_struct cinfo{};
     cinfo.err = &err.pub;
-    const bool ok = EncodeGuarded(cinfo, err, picture, stream, nQuality, tables);
+    const bool ok = EncodeGuarded(cinfo, err, picture, stream, nQuality, tables, metadata);
     jpeg_destroy_compress(&cinfo);
     return ok;
 }

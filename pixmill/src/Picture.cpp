@@ -79,6 +79,7 @@ bool Picture::Make(const PictureShape& shape, bool zeroed) {
     m_nPaletteSize = nPalette;
     m_pBits = std::move(pBits);
     m_pPalette = std::move(pPalette);
+    m_metadata = PictureMetadata{};
     return true;
 }
 

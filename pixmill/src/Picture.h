@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "PictureMetadata.h"
 #include "PixelBlock.h"
 
 namespace pixmill {
@@ -60,9 +61,10 @@ public:
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    // Makes a zero-filled picture of this shape (palette: grey ramp). Refused, and the picture
-    // left as it was, for a bad size, depth or compression, a block over kMaxPixelBytes, or
-    // memory short. The compression applies to 16 bits only; masks only with BI_BITFIELDS.
+    // Makes a zero-filled picture of this shape (palette: grey ramp), without metadata. Refused,
+    // and the picture left as it was, for a bad size, depth or compression, a block over
+    // kMaxPixelBytes, or memory short. The compression applies to 16 bits only; masks only with
+    // BI_BITFIELDS.
     bool Make(const PictureShape& shape);
     bool Make(int32_t width, int32_t height, uint16_t bitsPerPixel);
     // Make for a reader that writes every pixel of every row before the picture is used: only
@@ -99,6 +101,10 @@ public:
             m_pPalette[i] = i < used ? colourAt(i) : RgbQuad{0, 0, 0, 0};
     }
 
+    // The source's colour profile and camera information; cutting and resizing keep them.
+    PictureMetadata& Metadata() { return m_metadata; }
+    const PictureMetadata& Metadata() const { return m_metadata; }
+
 private:
     bool Make(const PictureShape& shape, bool zeroed);
 
@@ -107,6 +113,7 @@ private:
     uint32_t m_nPaletteSize = 0;
     PixelBlock m_pBits;
     std::unique_ptr<RgbQuad[], FreeDeleter> m_pPalette;
+    PictureMetadata m_metadata;
 };
 
 }  // namespace pixmill

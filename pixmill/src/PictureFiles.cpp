@@ -113,7 +113,7 @@ bool LoadPictureFileForSize(const char* pszPath, SizeRequest request, Picture& o
 
 bool SavePictureFile(const Picture& picture, const char* pszPath, int32_t nFlag) {
     const FileFormat* format = FindFileFormat(pszPath);
-    if (!format || picture.IsEmpty()) return false;
+    if (!format || !format->write || picture.IsEmpty()) return false;
     AtomicFile file;
     if (!file.Open(pszPath)) return false;
     if (!format->write(picture, file.Stream(), nFlag)) return WriterFailed(file.Stream());

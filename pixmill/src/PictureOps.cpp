@@ -8,8 +8,8 @@ namespace pixmill {
 
 namespace {
 
-// A zero-filled picture of a new size with the source's depth, compression, masks and (8 bits)
-// palette. Made pictures carry no resolution.
+// A zero-filled picture of a new size with the source's depth, compression, masks, (8 bits)
+// palette and metadata. Made pictures carry no resolution.
 bool MakeLike(const Picture& source, int32_t width, int32_t height, Picture& out) {
     PictureShape shape = source.Shape();
     shape.width = width;
@@ -19,6 +19,7 @@ bool MakeLike(const Picture& source, int32_t width, int32_t height, Picture& out
     if (!out.Make(shape)) return false;
     if (source.PaletteSize() == out.PaletteSize() && out.PaletteSize() != 0)
         std::memcpy(out.Palette(), source.Palette(), out.PaletteSize() * sizeof(RgbQuad));
+    out.Metadata() = source.Metadata();
     return true;
 }
 

@@ -7,11 +7,13 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include <png.h>
 
 #include "Codecs.h"
 #include "PackedPixels.h"
+#include "PhotoMetadata.h"
 #include "PixelRows.h"
 
 namespace pixmill {
@@ -25,11 +27,11 @@ constexpr png_uint_32 kMaxAncillaryChunks = 1000;
 // zlib level 3: a good deal faster than the default 6 for a few per cent more bytes.
 constexpr int kCompressionLevel = 3;
 
-// Chunks we make no use of, left unread: text and profiles may be compressed, and unpacking
-// them would only cost time and memory.
+// Chunks we make no use of, left unread: text may be compressed, and unpacking it would only
+// cost time and memory. The profile (iCCP) and the camera information (eXIf) are read.
 constexpr png_byte kIgnoredChunks[] = {
-    'i', 'C', 'C', 'P', '\0', 'i', 'T', 'X', 't', '\0', 't', 'E', 'X', 't', '\0',
-    'z', 'T', 'X', 't', '\0', 's', 'P', 'L', 'T', '\0', 'e', 'X', 'I', 'f', '\0',
+    'i', 'T', 'X', 't', '\0', 't', 'E', 'X', 't', '\0',
+    'z', 'T', 'X', 't', '\0', 's', 'P', 'L', 'T', '\0',
 };
 
 [[noreturn]] void FailPng(png_structp png, png_const_charp) {
@@ -131,7 +133,23 @@ void WidenTwoBitPicture(png_structp png, png_infop info, Picture& picture) {
     }
 }
 
-bool DecodeGuarded(png_structp png, png_infop info, SpanReader& reader, Picture& picture) {
+bool CopyMetadata(png_structp png, png_infop info, PictureMetadata& metadata) {
+    png_charp name = nullptr;
+    int compression = 0;
+    png_bytep profile = nullptr;
+    png_uint_32 profileBytes = 0;
+    if (png_get_iCCP(png, info, &name, &compression, &profile, &profileBytes) &&
+        !AssignBytes(metadata.icc, profile, profileBytes)) {
+        return false;
+    }
+    png_uint_32 exifBytes = 0;
+    png_bytep exif = nullptr;
+    return !png_get_eXIf_1(png, info, &exifBytes, &exif) ||
+           AssignBytes(metadata.exif, exif, exifBytes);
+}
+
+bool DecodeGuarded(png_structp png, png_infop info, SpanReader& reader, Picture& picture,
+                   PictureMetadata& metadata) {
     if (setjmp(png_jmpbuf(png))) return false;
     LimitReader(png);
     png_set_read_fn(png, &reader, ReadFromSpan);
@@ -150,9 +168,10 @@ bool DecodeGuarded(png_structp png, png_infop info, SpanReader& reader, Picture&
         }
     }
     if (png_get_bit_depth(png, info) == 2) WidenTwoBitPicture(png, info, picture);
-    // Reads on to IEND, so a file cut short after its pixel data still fails.
-    png_read_end(png, nullptr);
-    return true;
+    // Reads on to IEND, so a file cut short after its pixel data still fails; an eXIf chunk may
+    // come after the pixel data.
+    png_read_end(png, info);
+    return CopyMetadata(png, info, metadata);
 }
 
 int ColourTypeFor(const Picture& picture) {
@@ -176,6 +195,14 @@ void WriteHeader(png_structp png, png_infop info, const Picture& picture) {
     if (shape.xPelsPerMeter > 0 && shape.yPelsPerMeter > 0) {
         png_set_pHYs(png, info, static_cast<png_uint_32>(shape.xPelsPerMeter),
                      static_cast<png_uint_32>(shape.yPelsPerMeter), PNG_RESOLUTION_METER);
+    }
+    // libpng checks the profile further; one it refuses is left out rather than failing the file.
+    const std::vector<uint8_t>& icc = picture.Metadata().icc;
+    if (ProfileFits(icc, false)) {
+        png_set_benign_errors(png, 1);
+        png_set_iCCP(png, info, "ICC profile", PNG_COMPRESSION_TYPE_BASE, icc.data(),
+                     static_cast<png_uint_32>(icc.size()));
+        png_set_benign_errors(png, 0);
     }
     png_write_info(png, info);
 }
@@ -212,10 +239,13 @@ bool ReadPng(ByteSpan file, Picture& out) {
     png_infop info = png_create_info_struct(png);
     SpanReader reader{file, 0};
     Picture picture;
-    const bool ok = info && DecodeGuarded(png, info, reader, picture);
+    // Made before the setjmp, so that a jump skips no destructor.
+    PictureMetadata metadata;
+    const bool ok = info && DecodeGuarded(png, info, reader, picture, metadata);
     png_destroy_read_struct(&png, &info, nullptr);
-    if (ok) out = std::move(picture);
-    return ok;
+    if (!ok || !KeepPhotoMetadata(picture, metadata, true)) return false;
+    out = std::move(picture);
+    return true;
 }
 
 bool WritePng(const Picture& picture, std::FILE* stream, int32_t) {

@@ -229,6 +229,8 @@ bool ResamplePicture(Picture& picture, const SourceWindow& window, int32_t width
     if (!resampled.MakeUnfilled(shape)) return false;
     FilteredRows filtered(source, columns, rows.maxCount);
     FilterColumns(filtered, rows, resampled);
+    // The profile and camera information stay, as through a cut or stretch.
+    resampled.Metadata() = std::move(picture.Metadata());
     picture = std::move(resampled);
     return true;
 }

@@ -24,8 +24,8 @@ struct SourceWindow {
 
 // Replaces the picture by the window resampled to exactly width x height. 24- and 32-bit
 // pictures keep their depth; all others (palettes, 16-bit masks) become 24-bit. The result
-// carries no resolution. False, with the picture unchanged, for an empty picture, a size below
-// 1, a window with nothing inside the picture, or memory short.
+// carries no resolution but keeps the metadata. False, with the picture unchanged, for an empty
+// picture, a size below 1, a window with nothing inside the picture, or memory short.
 bool ResamplePicture(Picture& picture, const SourceWindow& window, int32_t width, int32_t height);
 
 }  // namespace pixmill

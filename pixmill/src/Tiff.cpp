@@ -12,7 +12,9 @@
 
 #include "Codecs.h"
 #include "Guarded.h"
+#include "Orientation.h"
 #include "PackedPixels.h"
+#include "PhotoMetadata.h"
 #include "PixelRows.h"
 #include "TiffHandle.h"
 #include "TiffStructure.h"
@@ -351,6 +353,18 @@ bool ReadRenderedPixels(TIFF* tif, const TiffLayout& layout, Picture& picture) {
     return true;
 }
 
+// The profile, and the picture turned upright by the Orientation tag (its values mean what
+// EXIF's do).
+bool KeepTiffMetadata(TIFF* tif, Picture& picture) {
+    uint32_t iccBytes = 0;
+    const uint8_t* icc = nullptr;
+    if (!TIFFGetField(tif, TIFFTAG_ICCPROFILE, &iccBytes, &icc)) iccBytes = 0;
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+    return KeepPhotoMetadata(picture, ByteSpan{icc, iccBytes}, ByteSpan{}, false) &&
+           OrientPicture(picture, orientation);
+}
+
 bool DecodeFirstDirectory(ByteSpan file, Picture& out) {
     TiffMemorySource source{file};
     TiffHandle tif = OpenTiffForReading(source);
@@ -371,7 +385,7 @@ bool DecodeFirstDirectory(ByteSpan file, Picture& out) {
     const bool bRead = route == Route::Rendered
                            ? ReadRenderedPixels(tif.get(), layout, picture)
                            : ReadStoredPixels(tif.get(), layout, route, picture);
-    if (!bRead) return false;
+    if (!bRead || !KeepTiffMetadata(tif.get(), picture)) return false;
     out = std::move(picture);
     return true;
 }
@@ -435,6 +449,11 @@ bool EncodePicture(const Picture& picture, std::FILE* stream) {
     TiffHandle tif = OpenTiffForWriting(target);
     if (!tif || !SetWriteFields(tif.get(), picture)) return false;
     if (picture.BitsPerPixel() <= 8 && !SetColourMap(tif.get(), picture)) return false;
+    const std::vector<uint8_t>& icc = picture.Metadata().icc;
+    if (ProfileFits(icc, false) && !TIFFSetField(tif.get(), TIFFTAG_ICCPROFILE,
+                                                 static_cast<uint32_t>(icc.size()), icc.data())) {
+        return false;
+    }
     if (!WriteRows(tif.get(), picture) || !TIFFWriteDirectory(tif.get())) return false;
     tif.reset();
     return FinishTiffStream(target);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "BatchSize.h"
 #include "IniFile.h"
 
 AppSettingsRecord AppSettings;
@@ -53,6 +54,10 @@ void ReadRecord(const IniFile& ini, AppSettingsRecord& r) {
     for (const IntKey& k : kOnePicKeys) r.*k.pField = ini.GetInt(kOptions, k.pszKey, k.nDefault);
     r.OneKeepRatio = ini.GetInt(kOptions, "OneKeepRatio", 0) != 0;
     r.Smooth = ini.GetInt(kOptions, "Smooth", 0) != 0;
+    // A mode this program does not know (a newer program's, or a hand-edited one) reads as exact.
+    r.SizeMode = static_cast<int32_t>(ToBatchSizeMode(ini.GetInt(kOptions, "SizeMode", 0)));
+    r.NoEnlarge = ini.GetInt(kOptions, "NoEnlarge", 0) != 0;
+    r.KeepExif = ini.GetInt(kOptions, "KeepExif", 1) != 0;
     // The record has room for kMaxRecentFiles entries; a larger count reads that many.
     const int32_t nCount = ini.GetInt(kRecent, "Count", 0);
     r.RecentCount = nCount < 0 ? 0 : (nCount > kMaxRecentFiles ? kMaxRecentFiles : nCount);
@@ -72,6 +77,9 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     }
     ini.SetString(kOptions, "OneKeepRatio", r.OneKeepRatio ? "1" : "0");
     ini.SetString(kOptions, "Smooth", r.Smooth ? "1" : "0");
+    ini.SetString(kOptions, "SizeMode", std::to_string(r.SizeMode));
+    ini.SetString(kOptions, "NoEnlarge", r.NoEnlarge ? "1" : "0");
+    ini.SetString(kOptions, "KeepExif", r.KeepExif ? "1" : "0");
     const int nCount = r.RecentCount < 0 ? 0 : std::min<int>(r.RecentCount, kMaxRecentFiles);
     ini.SetString(kRecent, "Count", std::to_string(nCount));
     for (int i = 0; i < nCount; ++i) ini.SetString(kRecent, RecentKey(i), r.RecentFiles[i]);

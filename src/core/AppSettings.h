@@ -6,9 +6,10 @@
 // shipped read-only beside the program still supplies the values until the first save.
 //
 // Threads: the user-interface thread loads, saves and writes the record. Writers of the fields
-// that conversions read (Width, Height, AppendText, OutputPath, Quality, Smooth and the One*
-// fields) hold LockAppSettings() while they change them; the user-interface thread reads without
-// the lock. Any other thread reads only through SnapshotConvertSettings().
+// that conversions read (Width, Height, AppendText, OutputPath, Quality, Smooth, SizeMode,
+// NoEnlarge, KeepExif and the One* fields) hold LockAppSettings() while they change them; the
+// user-interface thread reads without the lock. Any other thread reads only through
+// SnapshotConvertSettings().
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,10 @@ struct ConvertSettings {
     int32_t OneSelHeight;
     int32_t OneNewWidth;
     int32_t OneNewHeight;
-    bool Smooth;  // smooth resizing instead of nearest neighbour
+    bool Smooth;       // smooth resizing instead of nearest neighbour
+    int32_t SizeMode;  // how a batch meets Width x Height: a BatchSizeMode value (BatchSize.h)
+    bool NoEnlarge;    // a batch scales no picture up
+    bool KeepExif;     // copies keep the source's camera information (EXIF)
 };
 
 struct AppSettingsRecord : ConvertSettings {

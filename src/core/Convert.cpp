@@ -7,10 +7,12 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "BatchSize.h"
 #include "ImageLib.h"
 #include "PathParts.h"
 
@@ -73,11 +75,29 @@ ConvertFailure Saved(int32_t nResult, const char* pszOut) {
     return nResult ? ConvertFailure::None : SaveFailure(pszOut);
 }
 
+// Where and how a copy is written: its name, the JPEG quality and the library's save options.
+struct SaveTarget {
+    const char* pszPath;
+    int32_t nQuality;
+    int32_t nOptions;  // NB_SAVE_ bits
+};
+
+SaveTarget MakeSaveTarget(const char* pszOut, const ConvertSettings& settings) {
+    // The colour profile is part of the colours and always kept; the camera information as asked.
+    return {pszOut, settings.Quality, settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF};
+}
+
+ConvertFailure Save(const ImageHandle& image, const SaveTarget& target) {
+    return Saved(
+        NbImg_SaveImageObjectEx(image.Get(), target.pszPath, target.nQuality, target.nOptions),
+        target.pszPath);
+}
+
 // Draws the rectangle of the picture at the target size on a 32-bit surface and writes that:
 // for pictures the library does not resize or cut (fewer than 8 bits per pixel). A surface
 // over the library's pixel limit could never be written, so it is not even made.
 ConvertFailure DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t nWidth,
-                              int32_t nHeight, const char* pszOut, int32_t nQuality) {
+                              int32_t nHeight, const SaveTarget& target) {
     const uint64_t nBytes =
         uint64_t{4} * static_cast<uint64_t>(nWidth) * static_cast<uint64_t>(nHeight);
     if (nWidth > INT32_MAX / 4 || nBytes > kMaxSurfaceBytes) return ConvertFailure::TooLarge;
@@ -90,21 +110,22 @@ ConvertFailure DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t n
             nHeight)) {
         return LastLibraryFailure();
     }
-    return Saved(NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, pszOut, nQuality), pszOut);
+    return Saved(NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, target.pszPath, target.nQuality),
+                 target.pszPath);
 }
 
 // Resizes the whole picture in place and writes it. A size the library refuses fails at once;
 // a picture the library leaves as it was (fewer than 8 bits per pixel) is drawn at the target
 // size instead.
 ConvertFailure StretchAndSave(const ImageHandle& image, int32_t nWidth, int32_t nHeight,
-                              const char* pszOut, int32_t nQuality) {
+                              const SaveTarget& target) {
     if (!NbImg_StretchImageObject(image.Get(), nWidth, nHeight)) return ConvertFailure::TooLarge;
     const Rect bounds = image.Bounds();
     if (bounds.IsEmpty()) return ConvertFailure::Other;
     if (bounds.nRight == nWidth && bounds.nBottom == nHeight) {
-        return Saved(NbImg_SaveImageObject(image.Get(), pszOut, nQuality), pszOut);
+        return Save(image, target);
     }
-    return DrawAndCapture(image.Get(), bounds, nWidth, nHeight, pszOut, nQuality);
+    return DrawAndCapture(image.Get(), bounds, nWidth, nHeight, target);
 }
 
 // Loads the source into the image; a missing file is found before the library is asked.
@@ -138,11 +159,11 @@ Rect Clip(const Rect& rect, const Rect& bounds) {
 }
 
 ConvertFailure CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t nWidth,
-                                 int32_t nHeight, const char* pszOut, int32_t nQuality) {
+                                 int32_t nHeight, const SaveTarget& target) {
     const Rect bounds = image.Bounds();
     if (rect.nLeft == 0 && rect.nTop == 0 && rect.nRight == bounds.nRight &&
         rect.nBottom == bounds.nBottom) {
-        return StretchAndSave(image, nWidth, nHeight, pszOut, nQuality);
+        return StretchAndSave(image, nWidth, nHeight, target);
     }
     const ImageHandle cut;
     if (!cut.Get()) return ConvertFailure::Other;
@@ -151,11 +172,11 @@ ConvertFailure CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t n
                                      static_cast<int32_t>(rect.nRight),
                                      static_cast<int32_t>(rect.nBottom))) {
         image.Release();  // only the cut is needed from here on
-        return StretchAndSave(cut, nWidth, nHeight, pszOut, nQuality);
+        return StretchAndSave(cut, nWidth, nHeight, target);
     }
     // Only a picture the library does not cut (fewer than 8 bits per pixel) is drawn instead.
     if (LastLibraryFailure() == ConvertFailure::TooLarge) return ConvertFailure::TooLarge;
-    return DrawAndCapture(image.Get(), rect, nWidth, nHeight, pszOut, nQuality);
+    return DrawAndCapture(image.Get(), rect, nWidth, nHeight, target);
 }
 
 // What the target asks of the smooth path: a size, and the rectangle of the file's picture that
@@ -204,13 +225,27 @@ bool Covers(const Rect& rect, const ScaledLoad& loaded, const SmoothJob& job) {
            (rect.nBottom - rect.nTop) * loaded.nNum >= int64_t{job.nHeight} * loaded.nDen;
 }
 
+// Resamples the rectangle of a picture loaded for a size (in the file's coordinates; the library
+// maps it by the loaded scale) to nWidth x nHeight and writes it.
+ConvertFailure ResampleRectAndSave(const ImageHandle& image, const Rect& rect,
+                                   const ScaledLoad& loaded, int32_t nWidth, int32_t nHeight,
+                                   const SaveTarget& target) {
+    if (!NbImg_ResampleImageObject(
+            image.Get(), static_cast<int32_t>(rect.nLeft), static_cast<int32_t>(rect.nTop),
+            static_cast<int32_t>(rect.nRight), static_cast<int32_t>(rect.nBottom), loaded.nNum,
+            loaded.nDen, nWidth, nHeight)) {
+        return ConvertFailure::TooLarge;
+    }
+    return Save(image, target);
+}
+
 // The smooth path: the picture decoded at the smallest size whose share still covers the target
 // (a JPEG at one of libjpeg's DCT scales), then the rectangle resampled to the target. The
 // rectangle stays in the file's coordinates; the library maps it by the scale it reports.
 // pszSource's measured bounds serve a cut only; a whole picture needs none.
 ConvertFailure ResampleAndSave(const ImageHandle& image, const char* pszSource,
-                               const Rect& measured, const SmoothJob& job, const char* pszOut,
-                               int32_t nQuality) {
+                               const Rect& measured, const SmoothJob& job,
+                               const SaveTarget& target) {
     if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
     ScaledLoad loaded;
     const auto [nCoverWidth, nCoverHeight] = CoveringSize(measured, job);
@@ -221,13 +256,68 @@ ConvertFailure ResampleAndSave(const ImageHandle& image, const char* pszSource,
     // A measured size older than the file can ask for too small a decode: then decode it whole.
     if (!Covers(rect, loaded, job) && !LoadForSize(image, pszSource, 0, 0, loaded))
         return LoadFailure(pszSource);
-    if (!NbImg_ResampleImageObject(
-            image.Get(), static_cast<int32_t>(rect.nLeft), static_cast<int32_t>(rect.nTop),
-            static_cast<int32_t>(rect.nRight), static_cast<int32_t>(rect.nBottom), loaded.nNum,
-            loaded.nDen, job.nWidth, job.nHeight)) {
+    return ResampleRectAndSave(image, rect, loaded, job.nWidth, job.nHeight, target);
+}
+
+Rect Kept(const BatchSize& size) {
+    return {size.nLeft, size.nTop, size.nRight, size.nBottom};
+}
+
+// The batch copy's size and cut, from the picture as loaded.
+std::optional<BatchSize> BatchSizeOf(const Rect& bounds, const ConvertSettings& settings) {
+    return ComputeBatchSize(static_cast<int32_t>(bounds.nRight),
+                            static_cast<int32_t>(bounds.nBottom), settings.Width, settings.Height,
+                            ToBatchSizeMode(settings.SizeMode), settings.NoEnlarge);
+}
+
+// n * nNum / nDen rounded to the nearest integer; all three are below 2^31, nDen above 0.
+int64_t Scaled(int64_t n, int64_t nNum, int64_t nDen) {
+    return (n * nNum + nDen / 2) / nDen;
+}
+
+// The batch's nearest-neighbour path. A cut that is then reduced is made from the whole picture
+// reduced first to the copy's scale: a full-size cut held beside the decoded picture would add
+// up to its size again to the memory a conversion takes. A picture the library does not resize
+// (fewer than 8 bits per pixel) is cut and drawn as it is.
+ConvertFailure CutBatchAndSave(ImageHandle& image, const BatchSize& size,
+                               const SaveTarget& target) {
+    const Rect bounds = image.Bounds();
+    const int64_t nCutWidth = int64_t{size.nRight} - size.nLeft;
+    const int64_t nCutHeight = int64_t{size.nBottom} - size.nTop;
+    const bool bWhole = nCutWidth == bounds.nRight && nCutHeight == bounds.nBottom;
+    if (bWhole || size.nWidth > nCutWidth || size.nHeight > nCutHeight)
+        return CutStretchAndSave(image, Kept(size), size.nWidth, size.nHeight, target);
+    // No larger than the picture, since the copy is no larger than the cut.
+    const int64_t nWholeWidth =
+        std::max<int64_t>(Scaled(bounds.nRight, size.nWidth, nCutWidth), size.nWidth);
+    const int64_t nWholeHeight =
+        std::max<int64_t>(Scaled(bounds.nBottom, size.nHeight, nCutHeight), size.nHeight);
+    if (!NbImg_StretchImageObject(image.Get(), static_cast<int32_t>(nWholeWidth),
+                                  static_cast<int32_t>(nWholeHeight)))
         return ConvertFailure::TooLarge;
-    }
-    return Saved(NbImg_SaveImageObject(image.Get(), pszOut, nQuality), pszOut);
+    const Rect reduced = image.Bounds();
+    if (reduced.nRight != nWholeWidth || reduced.nBottom != nWholeHeight)
+        return CutStretchAndSave(image, Kept(size), size.nWidth, size.nHeight, target);
+    const int64_t nLeft =
+        std::min(Scaled(size.nLeft, nWholeWidth, bounds.nRight), nWholeWidth - size.nWidth);
+    const int64_t nTop =
+        std::min(Scaled(size.nTop, nWholeHeight, bounds.nBottom), nWholeHeight - size.nHeight);
+    return CutStretchAndSave(image, Rect{nLeft, nTop, nLeft + size.nWidth, nTop + size.nHeight},
+                             size.nWidth, size.nHeight, target);
+}
+
+// The batch's smooth path. Decoded to cover Width x Height, the picture has the pixels of every
+// mode's copy: exact asks that size, a fitted copy is no larger, and the cover is what "Fill and
+// cut" scales to. The copy's size then comes from the file's own picture size.
+ConvertFailure ResampleBatchAndSave(const ImageHandle& image, const char* pszSource,
+                                    const ConvertSettings& settings, const SaveTarget& target) {
+    if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
+    ScaledLoad loaded;
+    if (!LoadForSize(image, pszSource, settings.Width, settings.Height, loaded))
+        return LoadFailure(pszSource);
+    const std::optional<BatchSize> size = BatchSizeOf(loaded.bounds, settings);
+    if (!size) return ConvertFailure::Other;
+    return ResampleRectAndSave(image, Kept(*size), loaded, size->nWidth, size->nHeight, target);
 }
 
 }  // namespace
@@ -272,15 +362,16 @@ ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
                                const ConvertSettings& settings) {
     if (!pszSource || !pszSource[0] || !pszOutput || !pszOutput[0]) return ConvertFailure::Other;
     if (settings.Width <= 0 || settings.Height <= 0) return ConvertFailure::Other;
-    const ImageHandle image;
+    ImageHandle image;
+    const SaveTarget target = MakeSaveTarget(pszOutput, settings);
     // Without the library's smooth resizing, the nearest-neighbour path serves.
-    if (settings.Smooth && ImageLibraryCanResample()) {
-        const SmoothJob job{settings.Width, settings.Height, nullptr};
-        return ResampleAndSave(image, pszSource, Rect{}, job, pszOutput, settings.Quality);
-    }
+    if (settings.Smooth && ImageLibraryCanResample())
+        return ResampleBatchAndSave(image, pszSource, settings, target);
     const ConvertFailure failure = Load(image, pszSource);
     if (failure != ConvertFailure::None) return failure;
-    return StretchAndSave(image, settings.Width, settings.Height, pszOutput, settings.Quality);
+    const std::optional<BatchSize> size = BatchSizeOf(image.Bounds(), settings);
+    if (!size) return ConvertFailure::Other;
+    return CutBatchAndSave(image, *size, target);
 }
 
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings) {
@@ -296,18 +387,18 @@ bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSetting
     ImageHandle image;
     if (!image.Get()) return false;
     const Rect onePicRect = OnePicRect(*pInfo, settings);
+    const SaveTarget target = MakeSaveTarget(szOut, settings);
     // Without the library's smooth resizing, the nearest-neighbour path serves.
     if (settings.Smooth && ImageLibraryCanResample()) {
         const SmoothJob job{nWidth, nHeight, &onePicRect};
         const Rect measured{0, 0, pInfo->nWidth, pInfo->nHeight};
-        return ResampleAndSave(image, pInfo->szFileName, measured, job, szOut, settings.Quality) ==
+        return ResampleAndSave(image, pInfo->szFileName, measured, job, target) ==
                ConvertFailure::None;
     }
     if (Load(image, pInfo->szFileName) != ConvertFailure::None) return false;
     const Rect rect = Clip(onePicRect, image.Bounds());
     if (rect.IsEmpty()) return false;
-    return CutStretchAndSave(image, rect, nWidth, nHeight, szOut, settings.Quality) ==
-           ConvertFailure::None;
+    return CutStretchAndSave(image, rect, nWidth, nHeight, target) == ConvertFailure::None;
 }
 
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic) {

@@ -28,15 +28,19 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut);  // with SnapshotCo
 // record's measured size, when OneFullPic), resizes it to exactly the target size (Width x Height,
 // or OneNewWidth x OneNewHeight when bOnePic) and writes it as JPEG at Quality under
 // MakeOutputName's name, replacing an existing file. The resize takes the nearest pixel, or with
-// Smooth, when the library can, filters (a JPEG is then decoded at a reduced scale first). True
-// when the file was written; false leaves nothing under the output name but what was there
-// before.
+// Smooth, when the library can, filters (a JPEG is then decoded at a reduced scale first). The
+// copy keeps the source's colour profile, and its camera information when KeepExif (a picture
+// drawn at the target size because the library does not resize it, one of fewer than 8 bits,
+// carries neither). True when the file was written; false leaves nothing under the output name
+// but what was there before.
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings);
 
-// The batch run's conversion of one list picture into its planned output name: resized to
-// exactly Width x Height and written as JPEG at Quality, replacing an existing file. None when
-// the file was written; otherwise the reason, and nothing is left under the output name but
-// what was there before. A size the library refuses fails at once as TooLarge.
+// The batch run's conversion of one list picture into its planned output name: resized to the
+// size ComputeBatchSize (BatchSize.h) gives the picture as loaded for Width x Height, SizeMode
+// and NoEnlarge, after the cut it asks for, and written as JPEG at Quality with the metadata as
+// ConvertPicture keeps it, replacing an existing file. None when the file was written; otherwise
+// the reason, and nothing is left under the output name but what was there before. A size the
+// library refuses fails at once as TooLarge.
 ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
                                const ConvertSettings& settings);
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic);  // with SnapshotConvertSettings()

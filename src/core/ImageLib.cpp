@@ -36,7 +36,8 @@ namespace {
     X(NbImg_SaveImageObject)             \
     X(NbImg_GetLastError)                \
     X(NbImg_ImageObjectLoadForSize)      \
-    X(NbImg_ResampleImageObject)
+    X(NbImg_ResampleImageObject)         \
+    X(NbImg_SaveImageObjectEx)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
@@ -219,6 +220,17 @@ int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft, int32_t nT
     return Forward<NbImg_ResampleImageObject>(k_NbImg_ResampleImageObject, pImage, nLeft, nTop,
                                               nRight, nBottom, nScaleNum, nScaleDen, nWidth,
                                               nHeight);
+}
+
+// A library without it writes no metadata at all, so its plain save leaves out whatever an
+// option asks to leave out.
+int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
+                                int32_t nOptions) {
+    if (!g_table[k_NbImg_SaveImageObjectEx].load(std::memory_order_acquire)) {
+        return NbImg_SaveImageObject(pImage, pszPath, nFlag);
+    }
+    return Forward<NbImg_SaveImageObjectEx>(k_NbImg_SaveImageObjectEx, pImage, pszPath, nFlag,
+                                            nOptions);
 }
 
 }  // extern "C"

@@ -36,7 +36,7 @@ inline constexpr int kResultColumnWidth = 180;
 int NameColumnWidth(int nListClientWidth);
 
 // Bottoms of the group boxes that do not move vertically, and the gap kept below them.
-inline constexpr int kMoreOptionsBottom = 241 + 160;  // grpConvMore
+inline constexpr int kMoreOptionsBottom = 216 + 185;  // grpConvMore
 inline constexpr int kOneOptionsBottom = 216 + 188;   // grpConvOne
 inline constexpr int kBelowGroupGap = 6;
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AppSettings.h"
+#include "BatchSize.h"
 #include "TextNumber.h"
 
 namespace {
@@ -48,6 +49,12 @@ const char* StoreMoreOptions(const char* pszWidth, const char* pszHeight, const 
     if (pszText == nullptr || *pszText == '\0') return kInvalidAppendText;
     StoreAppendText(pszText);
     return nullptr;
+}
+
+void StoreSizeChoice(int32_t nSizeMode, bool bNoEnlarge) {
+    auto lock = LockAppSettings();
+    AppSettings.SizeMode = static_cast<int32_t>(ToBatchSizeMode(nSizeMode));
+    AppSettings.NoEnlarge = bNoEnlarge;
 }
 
 void StoreAppendText(const char* pszText) {

@@ -1,5 +1,5 @@
-// The batch page's conversion options (target width and height, the text appended to new
-// names): their checks and their storing into AppSettings, without Qt.
+// The batch page's conversion options (target width and height, the size mode, the text
+// appended to new names): their checks and their storing into AppSettings, without Qt.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,14 @@ inline constexpr char kWidthTooSmall[] = "The width of new picture is too small.
 inline constexpr char kHeightTooSmall[] = "The height of the new picture is too small.";
 inline constexpr char kInvalidAppendText[] = "Invalid appended text for the new picture name.";
 
-// Checks the fields in order (each width and height text read by LeadingNumber, TextNumber.h) and stores each one that passes, so what passed before a failure
-// stays stored. Null when all were stored, else the message of the first failure.
+// Checks the fields in order (each width and height text read by LeadingNumber, TextNumber.h) and
+// stores each one that passes, so what passed before a failure stays stored. Null when all were
+// stored, else the message of the first failure.
 const char* StoreMoreOptions(const char* pszWidth, const char* pszHeight, const char* pszText);
+
+// Stores the batch's size mode (a BatchSizeMode value; any other stores the exact size) and
+// whether it enlarges no picture.
+void StoreSizeChoice(int32_t nSizeMode, bool bNoEnlarge);
 
 // Stores the append text without any check (an empty text too). Texts longer than 31 bytes are
 // cut at the last whole UTF-8 character that fits.

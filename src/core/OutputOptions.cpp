@@ -19,7 +19,7 @@ bool IsUsableFolder(const char* pszFolder) {
 }  // namespace
 
 const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t nQuality,
-                               bool bSmooth) {
+                               bool bSmooth, bool bKeepExif) {
     if (!bSameFolder && !IsUsableFolder(pszFolder)) return kInvalidOutputDir;
     auto lock = LockAppSettings();
     if (bSameFolder) {
@@ -29,5 +29,6 @@ const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t 
     }
     AppSettings.Quality = std::clamp(nQuality, kMinQuality, kMaxQuality);
     AppSettings.Smooth = bSmooth;
+    AppSettings.KeepExif = bKeepExif;
     return nullptr;
 }

@@ -1,5 +1,5 @@
-// The options dialog's settings (output folder, JPEG quality, smooth resizing): their check and
-// their storing into AppSettings, without Qt.
+// The options dialog's settings (output folder, JPEG quality, smooth resizing, keeping camera
+// information): their check and their storing into AppSettings, without Qt.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,8 @@ inline constexpr int32_t kMinQuality = 0;
 inline constexpr int32_t kMaxQuality = 100;
 
 // Stores the output folder (empty when bSameFolder: each picture's own folder), the quality
-// brought into 0 ... 100 and the smooth resizing choice. The folder must name something that
-// exists and fit OutputPath whole (255 bytes); otherwise nothing is stored and the message is
-// returned. Null when stored.
+// brought into 0 ... 100, the smooth resizing choice and KeepExif. The folder must name
+// something that exists and fit OutputPath whole (255 bytes); otherwise nothing is stored and the
+// message is returned. Null when stored.
 const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t nQuality,
-                               bool bSmooth);
+                               bool bSmooth, bool bKeepExif);

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "PictureTypes.h"
+
 namespace {
 
 QMessageBox::Icon QtIcon(MsgIcon icon) {
@@ -93,9 +95,6 @@ Dialogs& AppDialogs() {
 }
 
 QStringList OpenPictureFiles(QWidget* pOwner) {
-    static const QString kPictureFilter =
-        "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
-        "*.tif, *.tiff, *.tga)|*.bmp;*.png;*.gif;*.tif;*.tiff;*.tga|All files (*)|*";
     return AppDialogs().OpenFiles(pOwner, kPictureFilter, true);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -24,6 +26,7 @@
 #include "ImageLibRef.h"
 #include "OnePicturePage.h"
 #include "PageControl.h"
+#include "PictureTypes.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
 #include "TestFiles.h"
@@ -31,9 +34,6 @@
 
 namespace {
 
-constexpr char kPictureFilter[] =
-    "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
-    "*.tif, *.tiff, *.tga)|*.bmp;*.png;*.gif;*.tif;*.tiff;*.tga|All files (*)|*";
 constexpr QRgb kBlack = 0xFF000000;
 
 TEST_F(BatchPageTest, AddPicturesAppendsUnlistedFilesCheckedThenMeasured) {
@@ -272,6 +272,36 @@ TEST_F(BatchPageTest, RefusesToRunWithoutPicturesOrValidOptions) {
     }
     EXPECT_EQ(AppSettings.Width, 800);  // stored although the height then failed
     EXPECT_FALSE(Exists(m_folder / "a_s.jpg"));
+}
+
+// The size mode and its check reach the settings with a run, and its copies; a refused run keeps
+// the stored choice.
+TEST_F(BatchPageTest, SizeModeChosenOnThePageShapesTheRunsCopies) {
+    const std::string portrait = Picture("portrait.jpg", 48, 64);
+    const std::string small = Picture("small.jpg", 20, 10);
+    AddPictures({portrait, small});
+    BatchPage& page = *m_pMain->tMore;
+    EXPECT_EQ(page.cmbSizeMode->currentText(), "Exact size");
+    EXPECT_FALSE(page.chkNoEnlarge->isChecked());
+
+    page.cmbSizeMode->setCurrentIndex(1);
+    QTest::mouseClick(page.chkNoEnlarge, Qt::LeftButton);
+    ASSERT_TRUE(page.chkNoEnlarge->isChecked());
+    SetOptions("64", "48", "_s");
+    EXPECT_EQ(RunBatch(), "2 pictures converted successfully.");
+    EXPECT_EQ(PictureSize(m_folder / "portrait_s.jpg"), std::pair(36, 48));
+    EXPECT_EQ(PictureSize(m_folder / "small_s.jpg"), std::pair(20, 10));
+    EXPECT_EQ(AppSettings.SizeMode, 1);
+    EXPECT_TRUE(AppSettings.NoEnlarge);
+
+    page.cmbSizeMode->setCurrentIndex(2);
+    QTest::mouseClick(page.chkNoEnlarge, Qt::LeftButton);
+    SetOptions("10", "48", "_s");
+    m_dialogs.ClearRequests();
+    QTest::mouseClick(page.btnConvert, Qt::LeftButton);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(AppSettings.SizeMode, 1);
+    EXPECT_TRUE(AppSettings.NoEnlarge);
 }
 
 TEST_F(BatchPageTest, LeavingTheAppendTextStoresItCut) {

@@ -58,4 +58,18 @@ TEST_F(MoreOptionsTest, AppendTextIsCutTo31BytesOnWholeCharacters) {
     EXPECT_EQ(std::string(AppSettings.AppendText), std::string(29, 'b') + "\xC3\xA9");
 }
 
+TEST_F(MoreOptionsTest, SizeChoiceStoresKnownModesAndAnyOtherAsExact) {
+    const struct {
+        int32_t nChosen, nStored;
+        bool bNoEnlarge;
+    } cases[] = {{0, 0, false}, {1, 1, true}, {2, 2, false}, {3, 0, true}, {-1, 0, false}};
+    for (const auto& c : cases) {
+        AppSettings.SizeMode = 7;
+        AppSettings.NoEnlarge = !c.bNoEnlarge;
+        StoreSizeChoice(c.nChosen, c.bNoEnlarge);
+        EXPECT_EQ(AppSettings.SizeMode, c.nStored) << c.nChosen;
+        EXPECT_EQ(AppSettings.NoEnlarge, c.bNoEnlarge) << c.nChosen;
+    }
+}
+
 }  // namespace

@@ -24,6 +24,18 @@ TEST(BindingWithFakeLibrary, ForwardsArgumentsAndResultsUnchanged) {
     binding_test::ExpectAllAnswerZero();
 }
 
+// The fake is an older library: it has no NbImg_SaveImageObjectEx, and writes no metadata, so
+// the optional save goes to its plain save, whatever the options.
+TEST(BindingWithFakeLibrary, TheOptionalSaveFallsBackToThePlainSave) {
+    ASSERT_EQ(1, LoadImageLibrary());
+    for (int32_t nOptions : {0, int32_t{NB_SAVE_WITHOUT_EXIF}}) {
+        EXPECT_EQ(fake::Answer(19),
+                  NbImg_SaveImageObjectEx(fake::kImage, fake::kPath, fake::kFlag, nOptions));
+    }
+    FreeImageLibrary();
+    EXPECT_EQ(0, NbImg_SaveImageObjectEx(fake::kImage, fake::kPath, fake::kFlag, 0));
+}
+
 // Conversions ask before they take the smooth path; a library without it says no.
 TEST(BindingWithFakeLibrary, ALibraryWithoutTheSmoothExportsCannotResample) {
     EXPECT_FALSE(ImageLibraryCanResample());

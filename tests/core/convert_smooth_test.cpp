@@ -9,6 +9,7 @@
 #include "Convert.h"
 #include "ConvertCases.h"
 #include "ImageLibRef.h"
+#include "PhotoSegments.h"
 #include "TestFiles.h"
 
 namespace {
@@ -76,6 +77,80 @@ TEST_F(SmoothConvertTest, ACutOfAReducedDecodeKeepsItsRegion) {
                 EXPECT_TRUE(Near(PixelOf(output, 1, y), g.left)) << y;
                 EXPECT_TRUE(Near(PixelOf(output, g.nNewWidth - 2, y), g.right)) << y;
             }
+        }
+    }
+}
+
+// A photo stored a quarter turned, with the orientation that shows it upright: the smooth path
+// decodes it reduced, turns it, and cuts and resizes it where the selection lies upright, in a
+// batch and on the one-picture page alike.
+TEST_F(SmoothConvertTest, AQuarterTurnedPhotoIsCutAndResizedUpright) {
+    // Stored 600 x 800, red on its left half and blue on its right: upright it is 800 x 600,
+    // red at the top (orientation 6, shown turned clockwise) or at the bottom (8).
+    const std::string stored = m_folder / "stored.jpg";
+    ASSERT_TRUE(MakeTwoColourPicture(stored, 600, 800));
+    struct Turn {
+        int nOrientation;
+        Colour top, bottom;
+    } turns[] = {{6, kRed, kBlue}, {8, kBlue, kRed}};
+    struct Region {
+        const char* pszName;
+        bool bOnePic, bWhole;
+        int32_t nLeft, nTop, nWidth, nHeight;
+        bool bBothHalves;  // the region holds both colours' halves
+    } regions[] = {{"Batch", false, true, 0, 0, 0, 0, true},
+                   {"Whole", true, true, 0, 0, 0, 0, true},
+                   // Lies past the stored picture's width: only upright does it exist.
+                   {"RightStrip", true, false, 600, 0, 200, 600, true},
+                   {"TopBand", true, false, 100, 0, 600, 250, false}};
+    const std::string source = m_folder / "photo.jpg";
+    for (const Turn& t : turns) {
+        WriteText(source,
+                  WithSegment(ReadText(stored), kExifMarker, OrientationExif(t.nOrientation)));
+        ASSERT_EQ(PictureSize(source), std::make_pair(800, 600));
+        for (const Region& g : regions) {
+            SCOPED_TRACE(testing::Message()
+                         << "orientation " << t.nOrientation << ", " << g.pszName);
+            PicFileInfo info = Record(source, 800, 600);
+            ConvertSettings s = Settings(true);
+            s.OneFullPic = g.bWhole;
+            s.OneSelLeft = g.nLeft;
+            s.OneSelTop = g.nTop;
+            s.OneSelWidth = g.nWidth;
+            s.OneSelHeight = g.nHeight;
+            ASSERT_TRUE(ConvertPicture(&info, g.bOnePic, s));
+            const std::string output = m_folder / "photo_small.jpg";
+            ASSERT_EQ(PictureSize(output), std::make_pair(64, 48));
+            const Colour bottom = g.bBothHalves ? t.bottom : t.top;
+            for (int32_t x : {1, 32, 62}) {
+                EXPECT_TRUE(Near(PixelOf(output, x, 1), t.top)) << x;
+                EXPECT_TRUE(Near(PixelOf(output, x, 46), bottom)) << x;
+            }
+        }
+    }
+}
+
+// The smooth copy keeps the source's colour profile byte for byte, and its camera information
+// only as KeepExif asks, as the nearest path's copy does.
+TEST_F(SmoothConvertTest, SmoothCopiesKeepTheProfileAndTheCameraInformationAsAsked) {
+    const std::string plain = m_folder / "plain.jpg";
+    ASSERT_TRUE(MakeTwoColourPicture(plain, 300, 200));
+    const std::string profile = IccPayload(RgbProfile(600));
+    const std::string source = m_folder / "p.jpg";
+    WriteText(source, WithSegment(WithSegment(ReadText(plain), kIccMarker, profile), kExifMarker,
+                                  CameraExif("CameraMakerX")));
+    const PicFileInfo info = Record(source, 300, 200);
+    for (const bool bOnePic : {false, true}) {
+        for (const bool bKeep : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (bOnePic ? "one picture" : "batch")
+                                            << (bKeep ? ", KeepExif=1" : ", KeepExif=0"));
+            ConvertSettings s = Settings(true);
+            s.KeepExif = bKeep;
+            ASSERT_TRUE(ConvertPicture(&info, bOnePic, s));
+            const std::string written = ReadText(m_folder / "p_small.jpg");
+            EXPECT_NE(written.find(profile), std::string::npos);
+            EXPECT_EQ(written.find("CameraMakerX") != std::string::npos, bKeep);
+            EXPECT_EQ(PictureSize(m_folder / "p_small.jpg"), std::make_pair(64, 48));
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "Convert.h"
 #include "ConvertCases.h"
 #include "ImageLibRef.h"
+#include "PhotoSegments.h"
 #include "TestFiles.h"
 
 namespace {
@@ -139,6 +140,25 @@ TEST_F(ConvertTest, PalettePicturesOfFewerThan8BitsAreResizedAndCutToo) {
         EXPECT_EQ(PictureSize(m_folder / "right.jpg"), std::make_pair(50, 40));
         EXPECT_TRUE(Near(PixelOf(m_folder / "right.jpg", 0, 0), kBlue));
         EXPECT_TRUE(Near(PixelOf(m_folder / "right.jpg", 49, 39), kBlue));
+    }
+}
+
+TEST_F(ConvertTest, CameraInformationIsKeptOnlyWhenAskedFor) {
+    const std::string plain = m_folder / "plain.jpg";
+    ASSERT_TRUE(MakePicture(plain, 30, 20, 24));
+    const std::string source = m_folder / "p.jpg";
+    WriteText(source, WithSegment(ReadText(plain), kExifMarker, CameraExif("CameraMakerX")));
+    ASSERT_NE(ReadText(source).find("CameraMakerX"), std::string::npos);
+    const PicFileInfo info = Record(source);
+    for (bool bKeep : {true, false}) {
+        SCOPED_TRACE(bKeep ? "KeepExif=1" : "KeepExif=0");
+        ConvertSettings s = Settings();
+        s.KeepExif = bKeep;
+        ASSERT_TRUE(ConvertPicture(&info, false, s));
+        const std::string written = ReadText(m_folder / "p_small.jpg");
+        EXPECT_EQ(written.find("CameraMakerX") != std::string::npos, bKeep);
+        EXPECT_EQ(written.find(std::string("Exif\0\0", 6)) != std::string::npos, bKeep);
+        EXPECT_EQ(PictureSize(m_folder / "p_small.jpg"), std::make_pair(64, 48));
     }
 }
 

@@ -27,6 +27,9 @@ const char kDefaultFile[] =
     "OneNewHeight=480\n"
     "OneKeepRatio=0\n"
     "Smooth=0\n"
+    "SizeMode=0\n"
+    "NoEnlarge=0\n"
+    "KeepExif=1\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -64,6 +67,9 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndASaveWritesEveryKeyInOrder) {
     EXPECT_EQ(s.OneNewHeight, 480);
     EXPECT_FALSE(s.OneKeepRatio);
     EXPECT_FALSE(s.Smooth);
+    EXPECT_EQ(s.SizeMode, 0);
+    EXPECT_FALSE(s.NoEnlarge);
+    EXPECT_TRUE(s.KeepExif);
     EXPECT_EQ(s.RecentCount, 0);
     EXPECT_STREQ(s.RecentFiles[0], "");
     EXPECT_EQ(SaveText(), kDefaultFile);
@@ -75,8 +81,12 @@ TEST_F(SettingsTest, ValuesReadBackAfterASave) {
     AppSettings.OneNewHeight = 600;
     AppSettings.Quality = -5;
     std::strcpy(AppSettings.OutputPath, "/home/me/small pictures");
+    AppSettings.SizeMode = 2;
+    AppSettings.NoEnlarge = true;
     SaveText();
     LoadText(nullptr);
+    EXPECT_EQ(AppSettings.SizeMode, 2);
+    EXPECT_TRUE(AppSettings.NoEnlarge);
     EXPECT_EQ(AppSettings.OneNewWidth, 800);
     EXPECT_EQ(AppSettings.OneNewHeight, 600);
     EXPECT_EQ(AppSettings.Quality, -5);
@@ -99,7 +109,9 @@ TEST_P(BoolKeyTest, AnyNonZeroValueIsTrueAndIsWrittenAsOne) {
     LoadText(("[Options]\n" + line).c_str());
     const std::string key = c.pszKey;
     const bool bLoaded = key == "Smooth"         ? AppSettings.Smooth
+                         : key == "KeepExif"     ? AppSettings.KeepExif
                          : key == "OneKeepRatio" ? AppSettings.OneKeepRatio
+                         : key == "NoEnlarge"    ? AppSettings.NoEnlarge
                                                  : AppSettings.OneFullPic;
     EXPECT_EQ(bLoaded, c.bLoaded);
     EXPECT_NE(SaveText().find("\n" + std::string(c.pszKey) + "=" + c.pszWritten + "\n"),
@@ -121,8 +133,39 @@ INSTANTIATE_TEST_SUITE_P(
                     BoolKeyCase{"KeepRatio1", "OneKeepRatio", "1", true, "1"},
                     BoolKeyCase{"KeepRatio3", "OneKeepRatio", "3", true, "1"},
                     BoolKeyCase{"KeepRatioNo", "OneKeepRatio", "no", false, "0"},
-                    BoolKeyCase{"KeepRatioMissing", "OneKeepRatio", nullptr, false, "0"}),
+                    BoolKeyCase{"KeepRatioMissing", "OneKeepRatio", nullptr, false, "0"},
+                    BoolKeyCase{"NoEnlarge1", "NoEnlarge", "1", true, "1"},
+                    BoolKeyCase{"NoEnlarge5", "NoEnlarge", "5", true, "1"},
+                    BoolKeyCase{"NoEnlarge0", "NoEnlarge", "0", false, "0"},
+                    BoolKeyCase{"NoEnlargeMissing", "NoEnlarge", nullptr, false, "0"},
+                    BoolKeyCase{"KeepExif0", "KeepExif", "0", false, "0"},
+                    BoolKeyCase{"KeepExif1", "KeepExif", "1", true, "1"},
+                    BoolKeyCase{"KeepExif3", "KeepExif", "3", true, "1"},
+                    // A file of an older program has none: copies keep the camera information.
+                    BoolKeyCase{"KeepExifMissing", "KeepExif", nullptr, true, "1"}),
     [](const testing::TestParamInfo<BoolKeyCase>& info) { return info.param.pszName; });
+
+// The batch's size mode: the three known values load as they are; anything else, and a file of
+// an older program without the key, is the exact size that program made.
+TEST_F(SettingsTest, SizeModeLoadsItsThreeValuesAndAnyOtherAsExact) {
+    const struct {
+        const char* pszLine;
+        int32_t nLoaded;
+    } cases[] = {{"SizeMode=0\n", 0},
+                 {"SizeMode=1\n", 1},
+                 {"SizeMode=2\n", 2},
+                 {"SizeMode=3\n", 0},
+                 {"SizeMode=-1\n", 0},
+                 {"SizeMode=fit\n", 0},
+                 {"", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLine);
+        LoadText((std::string("[Options]\nWidth=800\n") + c.pszLine).c_str());
+        EXPECT_EQ(AppSettings.SizeMode, c.nLoaded);
+        EXPECT_NE(SaveText().find("\nSizeMode=" + std::to_string(c.nLoaded) + "\n"),
+                  std::string::npos);
+    }
+}
 
 TEST_F(SettingsTest, OverlongTextsAreCutToTheirFields) {
     const std::string append(40, 'a');
@@ -218,6 +261,9 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "OneNewHeight=480\n"
               "OneKeepRatio=0\n"
               "Smooth=0\n"
+              "SizeMode=0\n"
+              "NoEnlarge=0\n"
+              "KeepExif=1\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

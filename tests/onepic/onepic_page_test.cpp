@@ -19,6 +19,7 @@
 #include "OnePicturePage.h"
 #include "PageControl.h"
 #include "PicPanel.h"
+#include "PictureTypes.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
 #include "TestFiles.h"
@@ -27,10 +28,6 @@
 namespace {
 
 using Kind = DialogRequest::Kind;
-
-const QString kFilter =
-    "Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
-    "*.tif, *.tiff, *.tga)|*.bmp;*.png;*.gif;*.tif;*.tiff;*.tga|All files (*)|*";
 
 class OnePicPageTest : public WindowTest {
 protected:
@@ -95,7 +92,7 @@ TEST_F(OnePicPageTest, BrowseProposesNameConvertsAndOffersTheFile) {
     WaitForPicture();
     const std::vector<DialogRequest> opens = m_pDialogs->RequestsOf(Kind::OpenFiles);
     ASSERT_EQ(opens.size(), 1u);
-    EXPECT_EQ(opens[0].szFilter, kFilter);
+    EXPECT_EQ(opens[0].szFilter, kPictureFilter);
     EXPECT_TRUE(opens[0].bMultiSelect);
     EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), beach);
     EXPECT_EQ(W().tOne->edtNewPic->text(), "beach_small.png");

@@ -12,6 +12,7 @@
 #include "Edit.h"
 #include "ImageSurface.h"
 #include "PageControl.h"
+#include "PictureTypes.h"
 #include "RadioButton.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
@@ -184,6 +185,17 @@ TEST(DialogsTest, FiltersBecomeQtNameFilters) {
               "Other Image Files(*.bmp, *.png, *.gif, *.tiff) "
               "(*.bmp *.BMP *.png *.PNG *.gif *.GIF *.tiff *.TIFF)");
     EXPECT_EQ(QtNameFilters(""), "");
+}
+
+// The one picture filter offers the phones' formats among the other images, in both cases.
+TEST(DialogsTest, ThePictureFilterOffersPhonesFormats) {
+    const QString filters = QtNameFilters(kPictureFilter);
+    for (const char* pszPattern :
+         {"*.heic *.HEIC", "*.heif *.HEIF", "*.avif *.AVIF", "*.webp *.WEBP", "*.jpg *.JPG",
+          "*.tif *.TIF", "*.tiff *.TIFF", "*.tga *.TGA"}) {
+        EXPECT_TRUE(filters.contains(pszPattern)) << pszPattern;
+    }
+    EXPECT_TRUE(filters.endsWith(";;All files (*) (*)")) << filters.toStdString();
 }
 
 TEST(DialogsTest, ScriptedAnswersAreUsedInOrderAndRequestsRecorded) {

@@ -161,15 +161,31 @@ TEST_F(OptionDialogTest, QualityIsHeldToZeroToHundred) {
     }
 }
 
+TEST_F(OptionDialogTest, KeepCameraInformationShowsAndStoresKeepExif) {
+    for (bool bKeep : {true, false}) {
+        SCOPED_TRACE(bKeep);
+        AppSettings.KeepExif = bKeep;
+        auto pDialog = OpenDialog();
+        EXPECT_EQ(pDialog->chkKeepExif->text(), "Keep camera information (date, camera, location)");
+        EXPECT_EQ(pDialog->chkKeepExif->isChecked(), bKeep);
+        QTest::mouseClick(pDialog->chkKeepExif, Qt::LeftButton);
+        pDialog->btnOK->click();
+        EXPECT_EQ(AppSettings.KeepExif, !bKeep);
+    }
+}
+
 TEST_F(OptionDialogTest, CancelLeavesTheSettingsAlone) {
     SetSettings(Folder(), 70);
+    AppSettings.KeepExif = true;
     auto pDialog = OpenDialog();
     pDialog->rbtnSame->setChecked(true);
     pDialog->edtQuality->setText("10");
+    pDialog->chkKeepExif->setChecked(false);
     pDialog->btnCancel->click();
     EXPECT_EQ(pDialog->result(), QDialog::Rejected);
     EXPECT_EQ(std::string(AppSettings.OutputPath), Folder());
     EXPECT_EQ(AppSettings.Quality, 70);
+    EXPECT_TRUE(AppSettings.KeepExif);
 }
 
 // The smooth resizing box shows the setting, and only a confirmed, valid dialog stores it.
@@ -200,6 +216,24 @@ TEST_F(OptionDialogTest, SmoothResizingIsShownAndStoredOnlyByOk) {
         EXPECT_NE(pDialog->chkSmooth->isChecked(), c.bBefore);
         (c.bOk ? pDialog->btnOK : pDialog->btnCancel)->click();
         EXPECT_EQ(AppSettings.Smooth, c.bAfter);
+    }
+}
+
+// The smooth resizing and camera information boxes and the buttons each have a row of their own:
+// no control covers another, and every one lies inside the dialog.
+TEST_F(OptionDialogTest, NoControlOverlapsAnother) {
+    auto pDialog = OpenDialog();
+    const QList<QWidget*> controls = pDialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_GE(controls.size(), 8);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* pControl = controls[i];
+        SCOPED_TRACE(pControl->objectName().toStdString());
+        EXPECT_TRUE(pControl->isVisible());
+        EXPECT_TRUE(pDialog->rect().contains(pControl->geometry()));
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(pControl->geometry().intersects(controls[j]->geometry()))
+                << controls[j]->objectName().toStdString();
+        }
     }
 }
 

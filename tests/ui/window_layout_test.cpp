@@ -1,4 +1,6 @@
 // The main window's controls at their design places, and where resizing puts them.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -46,7 +48,7 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
         {"btnAddPic", "&Add Pictures", QRect(20, 10, 100, 27)},
         {"btnAddDir", "Add &Directory", QRect(140, 11, 100, 27)},
         {"btnDel", "&Remove Selected", QRect(260, 11, 120, 27)},
-        {"btnMoreOption", "More Options ...", QRect(44, 114, 120, 27)},
+        {"btnMoreOption", "More Options ...", QRect(44, 146, 120, 27)},
         {"btnBrowse", "&Browse", QRect(466, 12, 80, 27)},
         {"btnRefresh", "&Refresh", QRect(557, 12, 80, 27)},
     };
@@ -69,7 +71,17 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
     EXPECT_EQ(w.tOne->grpConvRgn->title(), " Conversion Region ");
     EXPECT_EQ(w.tMore->imgPreview->geometry(), QRect(23, 25, 160, 120));
     EXPECT_EQ(w.tMore->edtWidth->geometry(), QRect(50, 27, 46, 19));
-    EXPECT_EQ(w.tMore->edtText->geometry(), QRect(22, 87, 156, 19));
+    EXPECT_EQ(w.tMore->edtText->geometry(), QRect(22, 121, 156, 19));
+    EXPECT_EQ(w.tMore->grpConvMore->y(), 216);
+    EXPECT_EQ(w.tMore->grpConvMore->size(), QSize(205, 185));
+    QStringList modes;
+    for (int i = 0; i < w.tMore->cmbSizeMode->count(); ++i)
+        modes << w.tMore->cmbSizeMode->itemText(i);
+    EXPECT_EQ(modes, QStringList({"Exact size", "Fit inside", "Fill and cut"}));
+    EXPECT_EQ(w.tMore->chkNoEnlarge->text(), "Don't enlarge smaller pictures");
+    // Their texts show whole.
+    EXPECT_LE(w.tMore->chkNoEnlarge->sizeHint().width(), w.tMore->chkNoEnlarge->width());
+    EXPECT_LE(w.tMore->cmbSizeMode->sizeHint().width(), w.tMore->cmbSizeMode->width());
     EXPECT_EQ(w.tMore->Label3->text(), "Append Text to New Picture Name:");
     EXPECT_EQ(w.tMore->btnConvert->text(), "&Convert Now!");
     EXPECT_TRUE(w.tMore->btnConvert->font().bold());

@@ -1,5 +1,7 @@
 // Start-up and shutdown of the main window: the first start's defaults, the controls' state
 // after start, the settings file written on close, and the workers asked to stop.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -69,37 +71,35 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
     OpenWindow();
     CloseAndDestroy();
     const std::vector<std::string> expected = {
-        "[Options]",    "Width",        "Height",    "Quality",     "OutputPath",   "AppendText",
-        "OneFullPic",   "OneSelLeft",   "OneSelTop", "OneSelWidth", "OneSelHeight", "OneNewWidth",
-        "OneNewHeight", "OneKeepRatio", "Smooth",    "[Recent]",    "Count"};
+        "[Options]",    "Width",       "Height",       "Quality",      "OutputPath",
+        "AppendText",   "OneFullPic",  "OneSelLeft",   "OneSelTop",    "OneSelWidth",
+        "OneSelHeight", "OneNewWidth", "OneNewHeight", "OneKeepRatio", "Smooth",
+        "SizeMode",     "NoEnlarge",   "KeepExif",     "[Recent]",     "Count"};
     EXPECT_EQ(SettingsKeysInOrder(), expected);
     const auto values = ReadSettings();
-    const std::map<std::string, std::string> defaults = {{"Options/Width", "640"},
-                                                         {"Options/Height", "480"},
-                                                         {"Options/Quality", "80"},
-                                                         {"Options/OutputPath", ""},
-                                                         {"Options/AppendText", "_small"},
-                                                         {"Options/OneFullPic", "1"},
-                                                         {"Options/OneSelLeft", "0"},
-                                                         {"Options/OneSelTop", "0"},
-                                                         {"Options/OneSelWidth", "300"},
-                                                         {"Options/OneSelHeight", "200"},
-                                                         {"Options/OneNewWidth", "640"},
-                                                         {"Options/OneNewHeight", "480"},
-                                                         {"Options/OneKeepRatio", "0"},
-                                                         {"Options/Smooth", "0"},
-                                                         {"Recent/Count", "0"}};
+    const std::map<std::string, std::string> defaults = {
+        {"Options/Width", "640"},         {"Options/Height", "480"},
+        {"Options/Quality", "80"},        {"Options/OutputPath", ""},
+        {"Options/AppendText", "_small"}, {"Options/OneFullPic", "1"},
+        {"Options/OneSelLeft", "0"},      {"Options/OneSelTop", "0"},
+        {"Options/OneSelWidth", "300"},   {"Options/OneSelHeight", "200"},
+        {"Options/OneNewWidth", "640"},   {"Options/OneNewHeight", "480"},
+        {"Options/OneKeepRatio", "0"},    {"Options/Smooth", "0"},
+        {"Options/SizeMode", "0"},        {"Options/NoEnlarge", "0"},
+        {"Options/KeepExif", "1"},        {"Recent/Count", "0"}};
     EXPECT_EQ(values, defaults);
 }
 
 TEST_F(WindowTest, LoadsTheSettingsFileAndKeepsOtherKeys) {
     WriteSettings(
         "[Options]\nWidth=800\nHeight=600\nAppendText=_web\nOneNewWidth=1024\n"
-        "OneNewHeight=768\nQuality=95\nMine=kept\n[Other]\nA=1\n");
+        "OneNewHeight=768\nQuality=95\nMine=kept\nSizeMode=2\nNoEnlarge=1\n[Other]\nA=1\n");
     OpenWindow();
     EXPECT_EQ(m_pWindow->tMore->edtWidth->text(), "800");
     EXPECT_EQ(m_pWindow->tMore->edtHeight->text(), "600");
     EXPECT_EQ(m_pWindow->tMore->edtText->text(), "_web");
+    EXPECT_EQ(m_pWindow->tMore->cmbSizeMode->currentText(), "Fill and cut");
+    EXPECT_TRUE(m_pWindow->tMore->chkNoEnlarge->isChecked());
     EXPECT_EQ(m_pWindow->tOne->edtNewWidth2->text(), "1024");
     EXPECT_EQ(m_pWindow->tOne->edtNewHeight2->text(), "768");
     // A width typed but never used for a conversion is not saved.

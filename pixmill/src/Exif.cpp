@@ -1,0 +1,199 @@
+#include "Exif.h"
+
+#include <libexif/exif-data.h>
+#include <libexif/exif-mem.h>
+#include <libexif/exif-utils.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace pixmill {
+namespace {
+
+struct ExifDataUnref {
+    void operator()(ExifData* data) const { exif_data_unref(data); }
+};
+using ExifDataHandle = std::unique_ptr<ExifData, ExifDataUnref>;
+
+// libexif is lenient: it skips what it cannot read and says so only in debug messages. A block
+// is taken as damaged when its structure is: directories outside the block or visited twice
+// (loops), entry counts or values reaching past its end. The makers' notes inside it are opaque
+// and left to whoever reads them.
+class ExifStructure {
+public:
+    explicit ExifStructure(ByteSpan tiff) : m_tiff(tiff) {}
+
+    bool IsWellFormed() {
+        if (m_tiff.size < 8 || m_tiff.size > UINT32_MAX) return false;
+        const bool intel = std::memcmp(m_tiff.data, "II", 2) == 0;
+        if (!intel && std::memcmp(m_tiff.data, "MM", 2) != 0) return false;
+        m_bigEndian = !intel;
+        if (Read16(2) != 42) return false;
+        uint32_t next = 0;
+        if (!Directory(Read32(4), 0, &next)) return false;
+        // The thumbnail's directory, when there is one.
+        return next == 0 || Directory(next, 1, nullptr);
+    }
+
+private:
+    static constexpr int kMaxDepth = 4;
+
+    uint32_t Read16(uint64_t at) const {
+        const uint8_t* p = m_tiff.data + at;
+        return m_bigEndian ? uint32_t{p[0]} << 8 | p[1] : uint32_t{p[1]} << 8 | p[0];
+    }
+    uint32_t Read32(uint64_t at) const {
+        const uint32_t a = Read16(at), b = Read16(at + 2);
+        return m_bigEndian ? a << 16 | b : b << 16 | a;
+    }
+
+    static uint64_t TypeSize(uint32_t type) {
+        static constexpr uint8_t kSizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+        return type < sizeof kSizes ? kSizes[type] : 0;
+    }
+
+    static bool IsSubDirectory(uint32_t tag) {
+        return tag == EXIF_TAG_EXIF_IFD_POINTER || tag == EXIF_TAG_GPS_INFO_IFD_POINTER ||
+               tag == EXIF_TAG_INTEROPERABILITY_IFD_POINTER;
+    }
+
+    bool Directory(uint32_t offset, int depth, uint32_t* next) {
+        if (depth > kMaxDepth || offset < 8 || uint64_t{offset} + 2 > m_tiff.size) return false;
+        for (uint32_t seen : m_seen)
+            if (seen == offset) return false;
+        m_seen.push_back(offset);
+        const uint32_t count = Read16(offset);
+        const uint64_t end = uint64_t{offset} + 2 + uint64_t{count} * 12;
+        if (end + 4 > m_tiff.size) return false;
+        for (uint64_t entry = offset + 2; entry < end; entry += 12) {
+            const uint32_t tag = Read16(entry);
+            const uint64_t bytes = TypeSize(Read16(entry + 2)) * Read32(entry + 4);
+            if (bytes > 4 && Read32(entry + 8) + bytes > m_tiff.size) return false;
+            if (IsSubDirectory(tag) && !Directory(Read32(entry + 8), depth + 1, nullptr)) {
+                return false;
+            }
+        }
+        if (next) *next = Read32(end);
+        return true;
+    }
+
+    ByteSpan m_tiff;
+    bool m_bigEndian = false;
+    std::vector<uint32_t> m_seen;
+};
+
+// The block parsed, unknown tags left out, nothing added, the makers' notes kept as bytes.
+// Null for a damaged block, memory short, or no main directory.
+ExifDataHandle Parse(ByteSpan exif) {
+    if (!exif.data || exif.size <= sizeof kExifHeader || exif.size > UINT32_MAX) return nullptr;
+    if (std::memcmp(exif.data, kExifHeader, sizeof kExifHeader) != 0) return nullptr;
+    ExifStructure structure(
+        ByteSpan{exif.data + sizeof kExifHeader, exif.size - sizeof kExifHeader});
+    if (!structure.IsWellFormed()) return nullptr;
+    ExifDataHandle data(exif_data_new());
+    if (!data) return nullptr;
+    exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    exif_data_set_option(data.get(), EXIF_DATA_OPTION_DONT_CHANGE_MAKER_NOTE);
+    exif_data_load_data(data.get(), exif.data, static_cast<unsigned int>(exif.size));
+    if (!data->ifd[EXIF_IFD_0] || data->ifd[EXIF_IFD_0]->count == 0) return nullptr;
+    return data;
+}
+
+ExifEntry* Entry(ExifData* data, ExifIfd ifd, ExifTag tag) {
+    return data->ifd[ifd] ? exif_content_get_entry(data->ifd[ifd], tag) : nullptr;
+}
+
+bool HoldsOneShort(const ExifEntry* entry) {
+    return entry && entry->format == EXIF_FORMAT_SHORT && entry->components >= 1 && entry->data &&
+           entry->size >= 2;
+}
+
+void RemoveEntries(ExifContent* content) {
+    while (content && content->count > 0) exif_content_remove_entry(content, content->entries[0]);
+}
+
+// Replaces the tag in the directory by one 32-bit value.
+bool SetLong(ExifData* data, ExifIfd ifd, ExifTag tag, uint32_t value) {
+    ExifContent* content = data->ifd[ifd];
+    if (!content) return false;
+    if (ExifEntry* old = exif_content_get_entry(content, tag)) {
+        exif_content_remove_entry(content, old);
+    }
+    ExifMem* mem = exif_mem_new_default();
+    ExifEntry* entry = mem ? exif_entry_new_mem(mem) : nullptr;
+    void* bytes = entry ? exif_mem_alloc(mem, 4) : nullptr;
+    if (bytes) {
+        entry->data = static_cast<unsigned char*>(bytes);
+        entry->size = 4;
+        entry->tag = tag;
+        entry->components = 1;
+        entry->format = EXIF_FORMAT_LONG;
+        exif_set_long(entry->data, exif_data_get_byte_order(data), value);
+        exif_content_add_entry(content, entry);
+    }
+    if (entry) exif_entry_unref(entry);
+    if (mem) exif_mem_unref(mem);
+    return bytes != nullptr;
+}
+
+void DropThumbnail(ExifData* data) {
+    RemoveEntries(data->ifd[EXIF_IFD_1]);
+    // libexif's default allocator is malloc's.
+    std::free(data->data);
+    data->data = nullptr;
+    data->size = 0;
+}
+
+bool Serialise(ExifData* data, std::vector<uint8_t>& out) {
+    unsigned char* bytes = nullptr;
+    unsigned int size = 0;
+    exif_data_save_data(data, &bytes, &size);
+    std::unique_ptr<unsigned char, FreeDeleter> owned(bytes);
+    if (!bytes || size <= sizeof kExifHeader) return false;
+    try {
+        out.assign(bytes, bytes + size);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadExifOrientation(ByteSpan exif, int& orientation) {
+    ExifDataHandle data = Parse(exif);
+    if (!data) return false;
+    orientation = 1;
+    const ExifEntry* entry = Entry(data.get(), EXIF_IFD_0, EXIF_TAG_ORIENTATION);
+    if (!HoldsOneShort(entry)) return true;
+    const ExifShort value = exif_get_short(entry->data, exif_data_get_byte_order(data.get()));
+    if (value >= 1 && value <= 8) orientation = value;
+    return true;
+}
+
+bool ExifForCopy(const std::vector<uint8_t>& exif, int32_t width, int32_t height,
+                 std::vector<uint8_t>& out) {
+    out.clear();
+    if (width <= 0 || height <= 0) return false;
+    ExifDataHandle data = Parse(ByteSpan{exif.data(), exif.size()});
+    if (!data) return false;
+    if (ExifEntry* entry = Entry(data.get(), EXIF_IFD_0, EXIF_TAG_ORIENTATION)) {
+        if (!HoldsOneShort(entry)) return false;
+        exif_set_short(entry->data, exif_data_get_byte_order(data.get()), 1);
+    }
+    if (data->ifd[EXIF_IFD_EXIF] && data->ifd[EXIF_IFD_EXIF]->count > 0) {
+        if (!SetLong(data.get(), EXIF_IFD_EXIF, EXIF_TAG_PIXEL_X_DIMENSION,
+                     static_cast<uint32_t>(width)) ||
+            !SetLong(data.get(), EXIF_IFD_EXIF, EXIF_TAG_PIXEL_Y_DIMENSION,
+                     static_cast<uint32_t>(height))) {
+            return false;
+        }
+    }
+    DropThumbnail(data.get());
+    return Serialise(data.get(), out);
+}
+
+}  // namespace pixmill

@@ -1,0 +1,25 @@
+// Reading and editing EXIF blocks through libexif. A block is an APP1 payload: "Exif\0\0" and
+// then the TIFF-structured data.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Codecs.h"
+
+namespace pixmill {
+
+inline constexpr uint8_t kExifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
+
+// The orientation (1 to 8) the block records for the main picture; 1 when it records none or
+// an unknown value. False for a block libexif finds damaged in its structure (offsets past the
+// end, loops, counts larger than the block): the picture is then taken as having no EXIF.
+bool ReadExifOrientation(ByteSpan exif, int& orientation);
+
+// The block as it goes into a copy of width x height pixels: orientation 1 (the pixels are
+// upright), those pixel dimensions, no embedded thumbnail. False, `out` empty, when the block
+// cannot be rewritten.
+bool ExifForCopy(const std::vector<uint8_t>& exif, int32_t width, int32_t height,
+                 std::vector<uint8_t>& out);
+
+}  // namespace pixmill

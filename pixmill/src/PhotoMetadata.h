@@ -1,0 +1,42 @@
+// A decoded photo's colour profile and camera information, kept with its picture, and what of
+// them a writer may put into a file.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Codecs.h"
+
+namespace pixmill {
+
+// Keeps the profile and the EXIF block (with or without its "Exif\0\0" start) in the picture.
+// A block libexif finds damaged is dropped, as if the file had none. With bApplyOrientation the
+// picture is then turned upright by the block's orientation; formats that turn their pictures
+// themselves pass false. False only when memory is short.
+bool KeepPhotoMetadata(Picture& picture, ByteSpan icc, ByteSpan exif, bool bApplyOrientation);
+// The same for the blocks a codec gave, copied out of its own structures.
+bool KeepPhotoMetadata(Picture& picture, const PictureMetadata& found, bool bApplyOrientation);
+
+// Whether the profile describes pixels of this kind: a well-formed profile of grey (bGrey) or of
+// RGB colour. A CMYK profile does not fit the colours a CMYK file was turned into, for example.
+bool ProfileFits(const std::vector<uint8_t>& icc, bool bGrey);
+
+// Holds a picture's EXIF block aside while it lives: a save in between writes none.
+class ExifSetAside {
+public:
+    explicit ExifSetAside(Picture& picture) : m_picture(picture) {
+        m_exif.swap(picture.Metadata().exif);
+    }
+    ~ExifSetAside() { m_exif.swap(m_picture.Metadata().exif); }
+    ExifSetAside(const ExifSetAside&) = delete;
+    ExifSetAside& operator=(const ExifSetAside&) = delete;
+
+private:
+    Picture& m_picture;
+    std::vector<uint8_t> m_exif;
+};
+
+// Copies bytes into a block; false, recorded as too large, when memory is short.
+bool AssignBytes(std::vector<uint8_t>& block, const uint8_t* data, size_t size) noexcept;
+
+}  // namespace pixmill

@@ -1,0 +1,50 @@
+// What cameras put into their JPEGs beside the pixels, made by hand for the conversion tests:
+// EXIF blocks (APP1) and a colour profile (APP2), put into a JPEG of the library's making.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+inline constexpr unsigned char kExifMarker = 0xE1;
+inline constexpr unsigned char kIccMarker = 0xE2;
+
+// The file with a segment put in right after its start marker.
+inline std::string WithSegment(const std::string& jpeg, unsigned char marker,
+                               const std::string& payload) {
+    const size_t length = payload.size() + 2;
+    const std::string header = std::string("\xff") + static_cast<char>(marker) +
+                               static_cast<char>(length >> 8) + static_cast<char>(length & 0xff);
+    return jpeg.substr(0, 2) + header + payload + jpeg.substr(2);
+}
+
+// Big-endian TIFF data whose first directory names the camera maker.
+inline std::string CameraExif(const std::string& make) {
+    std::string exif("Exif\0\0MM\0\x2a\0\0\0\x08", 14);
+    exif += std::string("\0\x01\x01\x0f\0\x02\0\0\0", 9) + static_cast<char>(make.size() + 1);
+    exif += std::string("\0\0\0\x1a\0\0\0\0", 8) + make + '\0';
+    return exif;
+}
+
+// Big-endian TIFF data whose first directory holds only the orientation (1 to 8).
+inline std::string OrientationExif(int orientation) {
+    std::string exif("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01", 16);
+    exif += std::string("\x01\x12\0\x03\0\0\0\x01\0", 9) + static_cast<char>(orientation);
+    exif += std::string("\0\0\0\0\0\0", 6);
+    return exif;
+}
+
+// A well-formed RGB display profile of `size` bytes (at least 132): its header and patterned
+// bytes after it.
+inline std::string RgbProfile(size_t size) {
+    std::string profile(size, '\0');
+    for (int i = 0; i < 4; ++i) profile[i] = static_cast<char>(size >> (24 - 8 * i));
+    profile.replace(12, 8, "mntrRGB ");
+    profile.replace(36, 4, "acsp");
+    for (size_t i = 132; i < size; ++i) profile[i] = static_cast<char>(i * 7 % 251);
+    return profile;
+}
+
+// The APP2 payload that carries a whole profile in one segment.
+inline std::string IccPayload(const std::string& profile) {
+    return std::string("ICC_PROFILE\0\x01\x01", 14) + profile;
+}
