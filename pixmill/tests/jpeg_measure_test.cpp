@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CodecTestSupport.h"
+#include "PhotoTestSupport.h"
 #include "TestFiles.h"
 #include "TestSurface.h"
 
@@ -94,6 +95,42 @@ TEST(JpegMeasure, ADamagedFileStillFailsToMeasureAndToDrawSmall) {
         GuardedSurface surface(40, 30);
         EXPECT_EQ(0, NbImg_DrawImageOnDCRect(path.c_str(), surface.dc(), 0, 0, 40, 30));
         EXPECT_TRUE(surface.IsUntouched(20, 15));
+    }
+}
+
+// Photos stored turned, with the orientation their EXIF records: measured and drawn small as
+// they are seen, upright; orientations 5 to 8 swap the stored width and height.
+TEST(JpegDrawSmall, ATurnedPhotoIsMeasuredAndDrawnSmallUpright) {
+    constexpr int32_t kCell = 64;  // whole 8 x 8 blocks: a 1/8 decode keeps each cell's colour
+    Picture upright;
+    upright.Make(5 * kCell, 3 * kCell, 24);
+    const auto colourOf = [](int32_t nCell, int c) {
+        return static_cast<uint8_t>((nCell * 53 + c * 97) % 200 + 28);
+    };
+    for (int32_t y = 0; y < upright.Height(); ++y)
+        for (int32_t x = 0; x < upright.Width(); ++x)
+            for (int c = 0; c < 3; ++c)
+                upright.RowFromTop(y)[3 * x + c] = colourOf(y / kCell * 5 + x / kCell, c);
+    TempFolder folder;
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(testing::Message() << "orientation " << orientation);
+        photo_test::CameraInfo camera;
+        camera.orientation = orientation;
+        const std::string path = folder.Path("turned.jpg");
+        WriteFile(path, photo_test::JpegFile(photo_test::StoredFor(upright, orientation),
+                                             photo_test::MakeExif(camera), {}));
+        int32_t size[2] = {0, 0};
+        ASSERT_EQ(1, NbImg_GetImageSize(path.c_str(), size));
+        EXPECT_EQ(5 * kCell, size[0]);
+        EXPECT_EQ(3 * kCell, size[1]);
+        GuardedSurface surface(5 * kCell / 8, 3 * kCell / 8);
+        ASSERT_EQ(1, NbImg_DrawImageOnDCRect(path.c_str(), surface.dc(), 0, 0, 5 * kCell / 8,
+                                             3 * kCell / 8));
+        for (int32_t nCell = 0; nCell < 15; ++nCell) {
+            const int32_t x = nCell % 5 * kCell / 8 + 4, y = nCell / 5 * kCell / 8 + 4;
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(colourOf(nCell, c), surface.At(x, y)[c], 6) << "cell " << nCell;
+        }
     }
 }
 
