@@ -26,5 +26,5 @@ BatchPoolLimits DefaultBatchPoolLimits() {
 int64_t PictureMemoryNeed(int64_t nPixels, int32_t nTargetWidth, int32_t nTargetHeight) {
     if (nPixels <= 0) return 0;
     const int64_t nTarget = int64_t{std::max(nTargetWidth, 0)} * std::max(nTargetHeight, 0);
-    return (nPixels + nTarget) * kBytesPerPixel;
+    return (2 * nPixels + nTarget) * kBytesPerPixel;
 }
