@@ -51,6 +51,7 @@ TEST_F(BatchRunPageTest, EachRowShowsItsResultAndTheMessageSaysWhatFailed) {
     ASSERT_TRUE(LoaderDone());
     std::filesystem::remove(gone);
     SetOptions("32", "24", "_s");
+    UseOneWorker();  // the third picture held is the third row
     HeldConversion held(3);
     m_pMain->tMore->m_fnConvert = held.Fn();
     QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
