@@ -31,6 +31,7 @@
 #include "AppSettings.h"
 #include "BatchPage.h"
 #include "BatchRun.h"
+#include "GuiBench.h"
 #include "ImageLibRef.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
@@ -206,78 +207,73 @@ void WaitForLoader(TfmMain& main) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ImageLibRef library;
-    if (!library.IsBound()) {
-        std::fprintf(stderr, "libpixmill.so not found\n");
-        return 1;
-    }
-    const fs::path work =
-        fs::temp_directory_path() / ("vistrel-gui-bench-" + std::to_string(getpid()));
-    fs::create_directories(work / "out-direct");
-    fs::create_directories(work / "out-page");
-    std::string folder = argc > 1 ? argv[1] : (work / "pictures").string();
-    if (argc <= 1) {
-        fs::create_directories(folder);
-        for (int n = 0; n < kPictureCount; ++n) {
-            char szName[32];
-            std::snprintf(szName, sizeof szName, "/photo%03d.jpg", n);
-            if (!WritePhotoLikeJpeg(folder + szName, static_cast<unsigned>(n))) return 1;
+    return RunGuiBench(argc, argv, [argc, argv] {
+        const fs::path work =
+            fs::temp_directory_path() / ("vistrel-gui-bench-" + std::to_string(getpid()));
+        fs::create_directories(work / "out-direct");
+        fs::create_directories(work / "out-page");
+        std::string folder = argc > 1 ? argv[1] : (work / "pictures").string();
+        if (argc <= 1) {
+            fs::create_directories(folder);
+            for (int n = 0; n < kPictureCount; ++n) {
+                char szName[32];
+                std::snprintf(szName, sizeof szName, "/photo%03d.jpg", n);
+                if (!WritePhotoLikeJpeg(folder + szName, static_cast<unsigned>(n))) return 1;
+            }
         }
-    }
-    const std::vector<std::string> files = JpegFiles(folder);
-    std::printf("pictures: %zu from %s, target %dx%d\n", files.size(), folder.c_str(), kTargetWidth,
-                kTargetHeight);
+        const std::vector<std::string> files = JpegFiles(folder);
+        std::printf("pictures: %zu from %s, target %dx%d\n", files.size(), folder.c_str(),
+                    kTargetWidth, kTargetHeight);
 
-    ScriptedDialogs dialogs;
-    {
-        TfmMain main((work / "vistrel.ini").string());
-        main.show();
-        dialogs.QueueFolder(QString::fromStdString(folder));
-        main.tMore->btnAddDir->click();
-        WaitForLoader(main);
-        main.tMore->edtWidth->setText(QString::number(kTargetWidth));
-        main.tMore->edtHeight->setText(QString::number(kTargetHeight));
-
+        ScriptedDialogs dialogs;
         {
-            auto lock = LockAppSettings();
-            AppSettings.Width = kTargetWidth;
-            AppSettings.Height = kTargetHeight;
-        }
-        main.tMore->m_fnConvert = CpuTimedConvert;
-        SetOutput((work / "out-direct").string());
-        ConvertDirectly(files);  // warms the file cache
+            TfmMain main((work / "vistrel.ini").string());
+            main.show();
+            dialogs.QueueFolder(QString::fromStdString(folder));
+            main.tMore->btnAddDir->click();
+            WaitForLoader(main);
+            main.tMore->edtWidth->setText(QString::number(kTargetWidth));
+            main.tMore->edtHeight->setText(QString::number(kTargetHeight));
 
-        // Rounds of the yardstick and the page in turn; the best of each is compared, as other
-        // work on the machine only ever slows a round down.
-        Figures direct;
-        Figures page;
-        double dWorstStallMs = 0;
-        for (int nRound = 0; nRound < kRounds; ++nRound) {
+            {
+                auto lock = LockAppSettings();
+                AppSettings.Width = kTargetWidth;
+                AppSettings.Height = kTargetHeight;
+            }
+            main.tMore->m_fnConvert = CpuTimedConvert;
             SetOutput((work / "out-direct").string());
-            direct.KeepBest(ConvertDirectly(files));
-            SetOutput((work / "out-page").string());
-            const PageRun run = RunThroughPage(main, dialogs);
-            std::printf(
-                "page:    \"%s\" bar at 100 after %.1f ms, message after %.1f ms, click "
-                "handler %.1f ms, longest stall %.1f ms (ending %.1f ms after the click), "
-                "user-interface thread CPU %.1f ms\n",
-                run.szMessage.toUtf8().constData(), run.dConvertMs, run.dWholeMs, run.dClickMs,
-                run.dLongestStallMs, run.dLongestStallAtMs, run.dUiCpuMs);
-            const double nPictures = static_cast<double>(files.size());
-            page.KeepBest({run.dConvertMs / nPictures, ConvertCpuMsPerPicture(files.size())});
-            dWorstStallMs = std::max(dWorstStallMs, run.dLongestStallMs);
+            ConvertDirectly(files);  // warms the file cache
+
+            // Rounds of the yardstick and the page in turn; the best of each is compared, as other
+            // work on the machine only ever slows a round down.
+            Figures direct;
+            Figures page;
+            double dWorstStallMs = 0;
+            for (int nRound = 0; nRound < kRounds; ++nRound) {
+                SetOutput((work / "out-direct").string());
+                direct.KeepBest(ConvertDirectly(files));
+                SetOutput((work / "out-page").string());
+                const PageRun run = RunThroughPage(main, dialogs);
+                std::printf(
+                    "page:    \"%s\" bar at 100 after %.1f ms, message after %.1f ms, click "
+                    "handler %.1f ms, longest stall %.1f ms (ending %.1f ms after the click), "
+                    "user-interface thread CPU %.1f ms\n",
+                    run.szMessage.toUtf8().constData(), run.dConvertMs, run.dWholeMs, run.dClickMs,
+                    run.dLongestStallMs, run.dLongestStallAtMs, run.dUiCpuMs);
+                const double nPictures = static_cast<double>(files.size());
+                page.KeepBest({run.dConvertMs / nPictures, ConvertCpuMsPerPicture(files.size())});
+                dWorstStallMs = std::max(dWorstStallMs, run.dLongestStallMs);
+            }
+            std::printf("best direct: %.2f ms/picture, %.1f pictures/s (CPU %.2f ms/picture)\n",
+                        direct.dWallMs, 1000.0 / direct.dWallMs, direct.dCpuMs);
+            std::printf("best page:   %.2f ms/picture, %.1f pictures/s (CPU %.2f ms/picture)\n",
+                        page.dWallMs, 1000.0 / page.dWallMs, page.dCpuMs);
+            std::printf("ratio page/direct: time %.3f, CPU %.3f\n", page.dWallMs / direct.dWallMs,
+                        page.dCpuMs / direct.dCpuMs);
+            std::printf("longest user-interface stall of all page runs: %.1f ms\n", dWorstStallMs);
         }
-        std::printf("best direct: %.2f ms/picture, %.1f pictures/s (CPU %.2f ms/picture)\n",
-                    direct.dWallMs, 1000.0 / direct.dWallMs, direct.dCpuMs);
-        std::printf("best page:   %.2f ms/picture, %.1f pictures/s (CPU %.2f ms/picture)\n",
-                    page.dWallMs, 1000.0 / page.dWallMs, page.dCpuMs);
-        std::printf("ratio page/direct: time %.3f, CPU %.3f\n", page.dWallMs / direct.dWallMs,
-                    page.dCpuMs / direct.dCpuMs);
-        std::printf("longest user-interface stall of all page runs: %.1f ms\n", dWorstStallMs);
-    }
-    std::error_code error;
-    fs::remove_all(work, error);
-    return 0;
+        std::error_code error;
+        fs::remove_all(work, error);
+        return 0;
+    });
 }

@@ -72,6 +72,7 @@ void BatchPage::CreateMembers() {
     const WorkerPoster poster = [this](std::function<void()> fn) { PostToPage(std::move(fn)); };
     m_hLoadThread = std::make_unique<WorkerThread>(kLoaderRestartWait, poster);
     m_hConvertThread = std::make_unique<WorkerThread>(kBatchRestartWait, poster);
+    m_pThumbnailer = std::make_unique<LatestRequest>(poster);
     btnDel->setEnabled(false);
     btnSelAll->setEnabled(false);
     btnClear->setEnabled(false);
@@ -94,6 +95,7 @@ bool BatchPage::StopForClose() {
 bool BatchPage::ReleaseMembers() {
     bool bEnded = m_hLoadThread->WaitAndRelease(kFinalWait);
     bEnded = m_hConvertThread->WaitAndRelease(kFinalWait) && bEnded;
+    m_pThumbnailer.reset();
     m_hLoadThread.reset();
     m_hConvertThread.reset();
     m_pPicMgr.reset();
@@ -219,15 +221,17 @@ void BatchPage::ShowPreview() {
     if (selected.isEmpty()) return;
     const PicRowPtr row = m_rows.At(lvPic->indexOfTopLevelItem(selected.first()));
     if (!row) return;
-    WaitCursor wait;
-    QImage thumbnail(imgPreview->width(), imgPreview->height(), QImage::Format_RGB32);
-    thumbnail.fill(Qt::white);
-    NbDC surface = SurfaceOf(thumbnail);
-    if (!NbImg_DrawImageOnDCRect(row->pInfo->szFileName, &surface, 0, 0, thumbnail.width(),
-                                 thumbnail.height())) {
-        return;  // not decodable: the previous thumbnail stays
-    }
-    imgPreview->setPicture(thumbnail);
+    // Drawn on a worker; the previous thumbnail stays until this one is ready.
+    m_pThumbnailer->Submit([this, row, size = imgPreview->size()]() -> std::function<void()> {
+        QImage thumbnail(size, QImage::Format_RGB32);
+        thumbnail.fill(Qt::white);
+        NbDC surface = SurfaceOf(thumbnail);
+        if (!NbImg_DrawImageOnDCRect(row->pInfo->szFileName, &surface, 0, 0, thumbnail.width(),
+                                     thumbnail.height())) {
+            return {};  // not decodable: the previous thumbnail stays
+        }
+        return [this, thumbnail] { imgPreview->setPicture(thumbnail); };
+    });
 }
 
 void BatchPage::lvPicDblClick() {

@@ -10,6 +10,7 @@
 
 #include "BatchRun.h"
 #include "InfoLoader.h"
+#include "LatestRequest.h"
 #include "PicFileMgr.h"
 #include "WorkerThread.h"
 
@@ -89,7 +90,7 @@ public:
     // Rewrites the size cells of row nItem from its record.
     void UpdatePicListItem(int nItem);
     bool RemovePicture(PicFileInfo* pInfo);
-    // Draws the selected row's picture into imgPreview.
+    // Draws the selected row's picture into imgPreview, on a worker.
     void ShowPreview();
     void StartLoadThread();
     void StartConvertThread();
@@ -99,11 +100,15 @@ public:
     PicRowList m_rows;
     // Converts one picture of a batch run to its planned output; tests may wrap the real one.
     ConvertToOutputFn m_fnConvert = ConvertToOutput;
+    // How many pictures a run converts at once; tests and benchmarks may narrow it.
+    BatchPoolLimits m_poolLimits = DefaultBatchPoolLimits();
     bool m_bUpdatePreview = true;
     // From the start of a run until its message (the caption reads "&Stop").
     bool m_bConverting = false;
     std::unique_ptr<WorkerThread> m_hLoadThread;     // its stop request is m_bStopLoad's
     std::unique_ptr<WorkerThread> m_hConvertThread;  // its stop request is m_bStopConvert's
+    // Draws the selected row's thumbnail; a newer selection supersedes an older one.
+    std::unique_ptr<LatestRequest> m_pThumbnailer;
 
 signals:
     // "More Options ..." was pressed.

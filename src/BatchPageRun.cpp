@@ -78,8 +78,8 @@ void BatchPage::StartConvertThread() {
         [this](int nPosition) { emit batchProgress(nPosition); },
         [this](const PicRowPtr& row, const RowResult& result) { ShowResult(row, result); },
         [this](const BatchSummary& summary) { BatchRunFinished(summary); }};
-    const bool bStarted =
-        m_hConvertThread->Restart(MakeBatchRunJob(m_rows.Rows(), std::move(report), m_fnConvert));
+    const bool bStarted = m_hConvertThread->Restart(
+        MakeBatchRunJob(m_rows.Rows(), std::move(report), m_fnConvert, m_poolLimits));
     if (!bStarted) {  // no thread: nothing runs, so nothing may look as if it did
         emit batchEnded();
         btnConvert->setText(kConvertCaption);

@@ -19,6 +19,8 @@
 #include "Convert.h"
 #include "Dialogs.h"
 #include "Edit.h"
+#include "LatestRequest.h"
+#include "LoadedPicture.h"
 #include "NbAssert.h"
 #include "OnePicPage.h"
 #include "PicPanel.h"
@@ -113,6 +115,9 @@ void OnePicturePage::ConnectZoom() {
 
 void OnePicturePage::CreateMembers() {
     m_pOnePic = std::make_unique<PicFileInfo>();  // every byte zero
+    m_pPictureLoader = std::make_unique<LatestRequest>([this](std::function<void()> fn) {
+        QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+    });
     m_pPicPanel = new PicPanel;
     const PanelRect rcHost{0, 0, pPic->width(), pPic->height()};
     m_pPicPanel->Create(pPic, &rcHost);
@@ -126,6 +131,7 @@ void OnePicturePage::CreateMembers() {
 }
 
 void OnePicturePage::ReleaseMembers() {
+    m_pPictureLoader.reset();
     m_pOnePic.reset();
 }
 
@@ -194,12 +200,30 @@ void OnePicturePage::SetSpinMax(TsuiSpinEdit* pEdit, int nMax) {
 void OnePicturePage::LoadOnePic(PicFileInfo* pInfo) {
     if (pInfo != nullptr) *m_pOnePic = *pInfo;
     ExchangeOneOptions(pInfo != nullptr ? m_pOnePic.get() : nullptr, false);
-    if (pInfo != nullptr) ShowLoadedPicture();
+    if (pInfo == nullptr) return;
+    RequestPicture(m_pOnePic->szFileName, [this](LoadedPicture& loaded) {
+        // The panel measures the page's copy again as it shows it.
+        loaded.WriteSizes(m_pOnePic.get());
+        ShowLoadedPicture(loaded);
+    });
 }
 
-void OnePicturePage::ShowLoadedPicture() {
+void OnePicturePage::RequestPicture(const std::string& path,
+                                    std::function<void(LoadedPicture&)> fnShow) {
+    if (m_pPictureLoader == nullptr) return;  // before CreateMembers or after ReleaseMembers
+    m_pPictureLoader->Submit([path, fnShow = std::move(fnShow)]() -> std::function<void()> {
+        std::shared_ptr<LoadedPicture> loaded = LoadedPicture::Load(path.c_str());
+        return [loaded, fnShow] { fnShow(*loaded); };
+    });
+}
+
+bool OnePicturePage::IsLoadingPicture() const {
+    return m_pPictureLoader != nullptr && m_pPictureLoader->IsBusy();
+}
+
+void OnePicturePage::ShowLoadedPicture(LoadedPicture& loaded) {
     if (m_pPicPanel != nullptr) {
-        m_pPicPanel->LoadPicture(m_pOnePic.get());
+        m_pPicPanel->ShowPicture(m_pOnePic.get(), loaded.TakePicture());
         m_pPicPanel->ZoomFit();
     }
     FollowProportions();
@@ -224,11 +248,17 @@ void OnePicturePage::btnRefreshClick() {
         ShowError(window(), QString("Picture file \"%1\" not found!").arg(szName));
         return;
     }
+    // Decoded on a worker; until it is shown the page keeps the previous picture and record.
+    RequestPicture(szName.toUtf8().toStdString(),
+                   [this, szName](LoadedPicture& loaded) { RefreshWithPicture(szName, loaded); });
+}
+
+void OnePicturePage::RefreshWithPicture(const QString& szName, LoadedPicture& loaded) {
     CopyPath(m_pOnePic->szFileName, szName);
     // A file that is no readable picture leaves the panel and the fields as they were.
-    if (!ReadPicFileInfo(m_pOnePic.get())) return;
+    if (!loaded.WriteSizes(m_pOnePic.get())) return;
     const PanelRect rc = RegionOfFields();
-    ShowLoadedPicture();
+    ShowLoadedPicture(loaded);
     if (m_pPicPanel != nullptr) m_pPicPanel->SetSelection(&rc, true);
     ExchangeOneOptions(m_pOnePic.get(), false);
 }

@@ -6,12 +6,16 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "PanelGeometry.h"
 #include "PicFileMgr.h"
 #include "ShellOpener.h"
 
+class LatestRequest;
+class LoadedPicture;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -79,8 +83,11 @@ public:
     // Sets the field's maximum, lowering its value to it first.
     void SetSpinMax(TsuiSpinEdit* pEdit, int nMax);
     // Copies *pInfo (may be null) into the page's own record, fills the page from it and shows
-    // it in the preview panel; the window then brings the page forward.
+    // it in the preview panel once a worker has decoded it; the window then brings the page
+    // forward.
     void LoadOnePic(PicFileInfo* pInfo);
+    // True while a picture asked for by "&Refresh", "&Browse" or LoadOnePic is not yet shown.
+    bool IsLoadingPicture() const;
 
     void btnBrowseClick();
     void btnRefreshClick();
@@ -115,8 +122,13 @@ private:
     // Opens the file the last conversion wrote.
     void OpenConvertedPicture();
     void ConnectZoom();
-    // Shows the page's record in the preview, fitted.
-    void ShowLoadedPicture();
+    // Decodes the file on the picture worker, then runs fnShow with it on this thread, unless
+    // a newer request came meanwhile.
+    void RequestPicture(const std::string& path, std::function<void(LoadedPicture&)> fnShow);
+    // The steps of "&Refresh" from taking the name on, with the picture decoded.
+    void RefreshWithPicture(const QString& szName, LoadedPicture& loaded);
+    // Shows the loaded picture as the page's record's, fitted.
+    void ShowLoadedPicture(LoadedPicture& loaded);
     // With proportions kept, the new height follows the new width.
     void FollowProportions();
     // With proportions kept, pOther becomes the side that matches pChanged's value.
@@ -126,6 +138,8 @@ private:
     int32_t ProportionalNewSide(int32_t nSide, bool bFromWidth) const;
 
     ShellOpener m_fnOpen;
+    // Decodes the page's pictures; a newer request supersedes an older one.
+    std::unique_ptr<LatestRequest> m_pPictureLoader;
     bool m_bWritingRegion = false;  // the region fields are being set from the preview
     bool m_bFollowing = false;      // a new size field is being set to keep proportions
 };

@@ -190,11 +190,22 @@ QWidget* PicPanel::GetHwnd() const {
 
 void PicPanel::LoadPicture(PicFileInfo* pInfo) {
     if (pInfo == nullptr) return;
-    m_pPicInfo = pInfo;
     ReadPicFileInfo(pInfo);
+    ShowPicture(pInfo, NbImg_CreateImageObjectByFile(pInfo->szFileName));
+}
+
+void PicPanel::ShowPicture(PicFileInfo* pInfo, ImageObject* pImage) {
+    if (pInfo == nullptr) {
+        if (pImage != nullptr) NbImg_DestroyImageObject(pImage);
+        return;
+    }
+    m_pPicInfo = pInfo;
     m_rcPicture = {0, 0, pInfo->nWidth, pInfo->nHeight};
-    // A failed load keeps the previous picture in the object.
-    if (m_pImgObject != nullptr) NbImg_ImageObjectLoad(m_pImgObject, pInfo->szFileName);
+    // Without a new picture (the file did not load) the previous one stays.
+    if (pImage != nullptr) {
+        if (m_pImgObject != nullptr) NbImg_DestroyImageObject(m_pImgObject);
+        m_pImgObject = pImage;
+    }
     UpdateScrollBars();
 }
 

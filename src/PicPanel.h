@@ -55,8 +55,13 @@ public:
     bool Create(QWidget* hParent, const PanelRect* prc);
     QWidget* GetHwnd() const;
 
-    // Shows the picture of *pInfo, which must outlive its use here. Null does nothing.
+    // Measures and decodes the picture of *pInfo here and shows it (ShowPicture). Null does
+    // nothing.
     void LoadPicture(PicFileInfo* pInfo);
+    // Shows pImage, decoded elsewhere, as the picture of *pInfo with the record's size; the
+    // panel takes pImage. Null pImage keeps the picture shown before. *pInfo must outlive its
+    // use here; null does nothing.
+    void ShowPicture(PicFileInfo* pInfo, ImageObject* pImage);
     void SetSelection(const PanelRect* prcSelection, bool bRedraw);
     void ShowSelection(bool bShow) { m_bShowSelection = bShow; }
     bool IsSelectionShown() const { return m_bShowSelection; }

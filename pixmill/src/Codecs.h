@@ -30,6 +30,8 @@ struct SizeRequest {
     int32_t minWidth = 0;
     int32_t minHeight = 0;
 };
+// The smallest picture a reader can make: enough to measure a file and to check all its data.
+inline constexpr SizeRequest kSmallestDecode{1, 1};
 
 // What a load for a given size made: the file's own picture size, and the factor num / den by
 // which the delivered picture is reduced (file point (x, y) lies at (x * num / den, y * num /

@@ -1,5 +1,10 @@
 // The drawing and capture exports: pictures onto NbDC surfaces, surface rectangles into files.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "Blit.h"
+#include "Codecs.h"
 #include "Guarded.h"
 #include "ImageObject.h"
 #include "LastError.h"
@@ -55,15 +60,28 @@ int32_t DrawStretched(const Picture& picture, NbDC& dc, const Rect64& source,
     return 1;
 }
 
-// Decodes the file for this one call and hands the picture to `draw`.
+// Decodes the file for this one call, no larger than the request needs (the whole picture by
+// default), and hands the picture to `draw`.
 template <class Draw>
-int32_t DrawFile(const char* pszPath, NbDC* pDC, Draw draw) noexcept {
+int32_t DrawFile(const char* pszPath, NbDC* pDC, Draw draw,
+                 pixmill::SizeRequest request = {}) noexcept {
     return GuardedExport([&]() -> int32_t {
         if (!pszPath || !IsUsable(pDC)) return 0;
         Picture picture;
-        if (!pixmill::LoadPictureFile(pszPath, picture)) return 0;
+        pixmill::LoadScale scale;
+        if (!pixmill::LoadPictureFileForSize(pszPath, request, picture, scale)) return 0;
         return draw(picture, *pDC);
     });
+}
+
+// A picture stretched over the rectangle needs no more pixels than the rectangle has: a JPEG
+// much larger than it is decoded at a reduced scale that still covers it.
+pixmill::SizeRequest CoveringRequest(int32_t nLeft, int32_t nTop, int32_t nRight, int32_t nBottom) {
+    const auto side = [](int32_t a, int32_t b) {
+        const int64_t n = int64_t{b} - a;
+        return static_cast<int32_t>(std::min<int64_t>(n < 0 ? -n : n, INT32_MAX));
+    };
+    return {side(nLeft, nRight), side(nTop, nBottom)};
 }
 
 // Draws an object's picture through `draw`.
@@ -122,7 +140,8 @@ PIXMILL_API int32_t NbImg_DrawImageOnDC(const char* pszPath, NbDC* pDC, int32_t 
 
 PIXMILL_API int32_t NbImg_DrawImageOnDCRect(const char* pszPath, NbDC* pDC, int32_t nLeft,
                                             int32_t nTop, int32_t nRight, int32_t nBottom) {
-    return DrawFile(pszPath, pDC, OverRect(nLeft, nTop, nRight, nBottom));
+    return DrawFile(pszPath, pDC, OverRect(nLeft, nTop, nRight, nBottom),
+                    CoveringRequest(nLeft, nTop, nRight, nBottom));
 }
 
 PIXMILL_API int32_t NbImg_DrawImageRectOnDCRect(const char* pszPath, NbDC* pDC, int32_t nSrcLeft,

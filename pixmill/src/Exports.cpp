@@ -63,12 +63,17 @@ PIXMILL_API int32_t NbImg_IsValidImage(const char* pszPath) {
     });
 }
 
+// A JPEG is measured by its smallest reduced decode (1/8), which still reads all of its coded
+// data: a damaged file fails as a whole decode would, at a fraction of the cost.
 PIXMILL_API int32_t NbImg_GetImageSize(const char* pszPath, int32_t* pnSize) {
     return GuardedExport([&] {
         Picture picture;
-        if (!pszPath || !pnSize || !pixmill::LoadPictureFile(pszPath, picture)) return false;
-        pnSize[0] = picture.Width();
-        pnSize[1] = picture.Height();
+        pixmill::LoadScale scale;
+        if (!pszPath || !pnSize) return false;
+        if (!pixmill::LoadPictureFileForSize(pszPath, pixmill::kSmallestDecode, picture, scale))
+            return false;
+        pnSize[0] = scale.fullWidth;
+        pnSize[1] = scale.fullHeight;
         return true;
     });
 }

@@ -1,8 +1,11 @@
 #include "InfoLoader.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "ImageLibRef.h"
+#include "Parallel.h"
 
 namespace {
 
@@ -23,16 +26,26 @@ PicRowSnapshot RowsToMeasure(const PicRowList& rows) {
     return unmeasured;
 }
 
-WorkerJob MakeLoadInfoJob(PicRowSnapshot rows, ApplyPicSizes apply) {
+WorkerJob MakeLoadInfoJob(PicRowSnapshot rows, ApplyPicSizes apply, int nThreads) {
     auto library = std::make_shared<ImageLibRef>();
-    return [rows = std::move(rows), apply = std::move(apply), library](const WorkerRun& run) {
-        for (const PicRowPtr& row : rows) {
-            if (run.StopRequested()) return;
-            // A previous run may have measured the row after this snapshot was taken.
-            if (row->bRemoved || row->bMeasured) continue;
-            const PicSizes sizes = MeasurePicture(*row->pInfo);
-            if (sizes.nWidth != 0) row->bMeasured = true;
-            run.Post([apply, row, sizes] { apply(row, sizes); });
-        }
+    return [rows = std::move(rows), apply = std::move(apply), library,
+            nThreads](const WorkerRun& run) {
+        std::atomic<size_t> nNext{0};
+        const auto measureRows = [&] {
+            LowerThreadPriority();
+            for (size_t n = nNext++; n < rows.size(); n = nNext++) {
+                if (run.StopRequested()) return;
+                const PicRowPtr& row = rows[n];
+                // A previous run may have measured the row after this snapshot was taken.
+                if (row->bRemoved || row->bMeasured) continue;
+                const PicSizes sizes = MeasurePicture(*row->pInfo);
+                if (sizes.nWidth != 0) {
+                    row->nPixels = int64_t{sizes.nWidth} * sizes.nHeight;
+                    row->bMeasured = true;
+                }
+                run.Post([apply, row, sizes] { apply(row, sizes); });
+            }
+        };
+        RunOnThreads(std::min<int>(nThreads, static_cast<int>(rows.size())), measureRows);
     };
 }

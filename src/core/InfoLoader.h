@@ -1,4 +1,5 @@
-// The information loader: measures the listed pictures that have no size yet, on a worker.
+// The information loader: measures the listed pictures that have no size yet, on a worker that
+// uses every core.
 //
 // The job measures a copy of each record (the catalogue's records are written on the
 // user-interface thread only) and posts the sizes; the window writes them into the record and
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "Parallel.h"
 #include "PicRows.h"
 #include "WorkerThread.h"
 
@@ -23,5 +25,7 @@ using ApplyPicSizes = std::function<void(const PicRowPtr&, const PicSizes&)>;
 // The rows a new loader run walks: those whose record has no width yet. User-interface thread.
 PicRowSnapshot RowsToMeasure(const PicRowList& rows);
 
-// The loader's job over the rows, in order, stopping before a row once a stop is requested.
-WorkerJob MakeLoadInfoJob(PicRowSnapshot rows, ApplyPicSizes apply);
+// The loader's job over the rows, started in order on nThreads threads; each stops before its
+// next row once a stop is requested.
+WorkerJob MakeLoadInfoJob(PicRowSnapshot rows, ApplyPicSizes apply,
+                          int nThreads = HardwareThreads());

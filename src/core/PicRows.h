@@ -21,6 +21,7 @@ struct PicRow {
     std::atomic<bool> bChecked{true};          // rows are checked when added
     std::atomic<bool> bRemoved{false};         // set once, when the row leaves the list
     std::atomic<bool> bMeasured{false};        // a loader has read both sizes of the picture
+    std::atomic<int64_t> nPixels{0};           // width x height once measured, for the workers
 };
 
 using PicRowPtr = std::shared_ptr<PicRow>;

@@ -81,6 +81,18 @@ bool BatchPageTest::LoaderDone() {
     return true;
 }
 
+bool BatchPageTest::ThumbnailDone() {
+    if (!WaitUntil([this] { return !m_pMain->tMore->m_pThumbnailer->IsBusy(); }, 20000)) {
+        return false;
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void BatchPageTest::UseOneWorker() {
+    m_pMain->tMore->m_poolLimits.nWorkers = 1;
+}
+
 void BatchPageTest::SetOptions(const char* pszWidth, const char* pszHeight, const char* pszText) {
     m_pMain->tMore->edtWidth->setText(pszWidth);
     m_pMain->tMore->edtHeight->setText(pszHeight);

@@ -40,6 +40,10 @@ protected:
     void AddPictures(const std::vector<std::string>& paths);
     // Waits for the information loader to end and applies what it posted.
     bool LoaderDone();
+    // Waits until the thumbnail asked for last is drawn (or found undrawable).
+    bool ThumbnailDone();
+    // Runs the batch one picture at a time, for cases about the picture under way.
+    void UseOneWorker();
     void SetOptions(const char* pszWidth, const char* pszHeight, const char* pszText);
 
     // The messages shown so far.

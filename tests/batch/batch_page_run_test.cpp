@@ -51,6 +51,7 @@ TEST_F(BatchRunPageTest, EachRowShowsItsResultAndTheMessageSaysWhatFailed) {
     ASSERT_TRUE(LoaderDone());
     std::filesystem::remove(gone);
     SetOptions("32", "24", "_s");
+    UseOneWorker();  // the third picture held is the third row
     HeldConversion held(3);
     m_pMain->tMore->m_fnConvert = held.Fn();
     QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
@@ -111,6 +112,7 @@ protected:
         ASSERT_TRUE(LoaderDone());
         SetOptions("4000", "3000", "_big");
         SetOutputFolder(out.Path());
+        UseOneWorker();  // one picture in progress when the window closes
         HeldConversion held(1);
         if (!bHeldBeforeSave) held.release.set_value();
         m_pMain->tMore->m_fnConvert = held.Fn();

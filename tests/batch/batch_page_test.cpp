@@ -29,6 +29,7 @@
 #include "PictureTypes.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
+#include "TestFiles.h"
 #include "fmMain.h"
 
 namespace {
@@ -54,6 +55,7 @@ TEST_F(BatchPageTest, AddPicturesAppendsUnlistedFilesCheckedThenMeasured) {
     EXPECT_EQ(Cell(1, 0).toStdString(), b);
     EXPECT_EQ(Cell(2, 0).toStdString(), c);
     EXPECT_EQ(List().indexOfTopLevelItem(List().selectedItems().value(0)), 1);
+    ASSERT_TRUE(ThumbnailDone());
     const QImage& thumbnail = m_pMain->tMore->imgPreview->picture();
     ASSERT_EQ(thumbnail.size(), QSize(160, 120));
     EXPECT_EQ(thumbnail.pixel(80, 60), kBlack);
@@ -143,9 +145,11 @@ TEST_F(BatchPageTest, RemoveSelectedKeepsTheThumbnail) {
         List().setCurrentItem(List().topLevelItem(c.nSelected));
         QTest::mouseClick(m_pMain->tMore->btnClear, Qt::LeftButton);
         for (int nRow : c.removed) SetChecked(nRow, true);
+        ASSERT_TRUE(ThumbnailDone());
         m_pMain->tMore->imgPreview->setPicture(marker);  // the picture of the selected row
         QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
         EXPECT_EQ(Rows(), 3 - static_cast<int>(c.removed.size()));
+        ASSERT_TRUE(ThumbnailDone());
         EXPECT_EQ(m_pMain->tMore->imgPreview->picture(), marker);
     }
 }
@@ -164,12 +168,15 @@ TEST_F(BatchPageTest, SelectAllOnManyRowsDrawsNoThumbnailButACheckBoxDoes) {
 
     QImage marker(160, 120, QImage::Format_RGB32);
     marker.fill(Qt::red);
+    ASSERT_TRUE(ThumbnailDone());
     m_pMain->tMore->imgPreview->setPicture(marker);
     QTest::mouseClick(m_pMain->tMore->btnSelAll, Qt::LeftButton);
     for (int n = 0; n < 500; ++n) ASSERT_TRUE(Checked(n));
+    ASSERT_TRUE(ThumbnailDone());
     EXPECT_EQ(m_pMain->tMore->imgPreview->picture(), marker);
 
     SetChecked(7, false);  // as a click on a check box does: the selected row is drawn
+    ASSERT_TRUE(ThumbnailDone());
     EXPECT_EQ(m_pMain->tMore->imgPreview->picture().pixel(80, 60), kBlack);
 }
 
@@ -314,6 +321,7 @@ TEST_F(BatchPageTest, StopDuringTheSecondOfFiveFinishesIt) {
         paths.push_back(Picture(name));
     AddPictures(paths);
     SetOptions("16", "16", "_s");
+    UseOneWorker();
     HeldConversion held(2);
     m_pMain->tMore->m_fnConvert = held.Fn();
     QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
@@ -342,6 +350,7 @@ TEST_F(BatchPageTest, RowsRemovedDuringARunAreNotConvertedAndStayAliveUntilItEnd
         paths.push_back(Picture(name));
     AddPictures(paths);
     SetOptions("16", "16", "_s");
+    UseOneWorker();
     HeldConversion held(1);
     m_pMain->tMore->m_fnConvert = held.Fn();
     const std::weak_ptr<PicFileInfo> removed = m_pMain->tMore->m_rows.At(2)->pInfo;
@@ -432,6 +441,30 @@ TEST_F(BatchPageTest, DoubleClickHandsTheRowToTheOnePicturePage) {
     EXPECT_EQ(m_pMain->pcMain->activePage(), m_pMain->tOne);
     EXPECT_EQ(std::string(m_pMain->tOne->m_pOnePic->szFileName), b);
     EXPECT_EQ(m_pMain->tOne->m_pOnePic->nWidth, 64);
+}
+
+// The thumbnail is drawn on a worker: selecting rows one after another shows the last one
+// selected, whatever order the drawings end in, and the list answers at once meanwhile.
+TEST_F(BatchPageTest, ANewerSelectionSupersedesTheThumbnailOfAnOlderOne) {
+    const std::string red = m_folder / "red.jpg";
+    const std::string blue = m_folder / "blue.jpg";
+    ASSERT_TRUE(MakePictureOf(red, 1200, 900, [](int32_t, int32_t) { return kRed; }));
+    ASSERT_TRUE(MakePictureOf(blue, 1200, 900, [](int32_t, int32_t) { return kBlue; }));
+    AddPictures({red, blue});
+    ASSERT_TRUE(ThumbnailDone());
+    const QRgb kThumbRed = m_pMain->tMore->imgPreview->picture().pixel(80, 60);
+    EXPECT_EQ(qRed(kThumbRed) > 200 && qBlue(kThumbRed) < 60, true);
+    for (int nRound = 0; nRound < 5; ++nRound) {
+        List().setCurrentItem(List().topLevelItem(1));  // blue, superseded at once by red
+        List().setCurrentItem(List().topLevelItem(0));
+        EXPECT_TRUE(m_pMain->tMore->m_pThumbnailer->IsBusy());
+        ASSERT_TRUE(ThumbnailDone());
+        EXPECT_EQ(m_pMain->tMore->imgPreview->picture().pixel(80, 60), kThumbRed) << nRound;
+    }
+    List().setCurrentItem(List().topLevelItem(1));
+    ASSERT_TRUE(ThumbnailDone());
+    const QRgb kThumbBlue = m_pMain->tMore->imgPreview->picture().pixel(80, 60);
+    EXPECT_EQ(qBlue(kThumbBlue) > 200 && qRed(kThumbBlue) < 60, true);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -157,6 +158,40 @@ TEST_F(BatchResultsTest, ASizeTheLibraryRefusesFailsAtOnceAsTooLarge) {
     Run({{"deep.jpg", true}, {"palette.bmp", true}});
     EXPECT_EQ(results, (std::vector<std::string>(2, "Failed: too large")));
     EXPECT_TRUE(FolderNames(source / "out").empty());
+}
+
+// Measured rows run several at once, each through the library on its own worker: every picture
+// is written whole under its own name, and the message is as one worker's would be.
+TEST_F(BatchResultsTest, MeasuredPicturesConvertedAtOnceAreEachWrittenWhole) {
+    constexpr int kPictures = 8;
+    std::vector<std::string> names;
+    for (int n = 0; n < kPictures; ++n) {
+        names.push_back("p" + std::to_string(n) + ".jpg");
+        ASSERT_TRUE(MakeNoisePicture(source / names.back(), 200 + n, 150));
+        auto pInfo = std::make_shared<PicFileInfo>();
+        std::snprintf(pInfo->szFileName, sizeof pInfo->szFileName, "%s",
+                      (source / names.back()).c_str());
+        list.Append(pInfo)->nPixels = int64_t{200 + n} * 150;
+    }
+    std::vector<std::string> converted(kPictures);
+    BatchRunReport report{[this](int nPosition) { positions.push_back(nPosition); },
+                          [&](const PicRowPtr& row, const RowResult& result) {
+                              converted.at(static_cast<size_t>(list.IndexOf(row.get()))) =
+                                  ResultText(result);
+                          },
+                          [this](const BatchSummary& done) { summary = done; }};
+    ASSERT_TRUE(worker.Restart(
+        MakeBatchRunJob(list.Rows(), report, ConvertToOutput, {4, int64_t{1} << 40})));
+    ASSERT_TRUE(ui.RunUntil([this] { return summary.has_value(); }));
+    EXPECT_EQ(converted, std::vector<std::string>(kPictures, "Converted"));
+    EXPECT_EQ(positions.back(), 100);
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    EXPECT_EQ(BatchClosingMessage(*summary).text, "8 pictures converted successfully.");
+    for (int n = 0; n < kPictures; ++n) {
+        const std::string out = Out("p" + std::to_string(n) + "_s.jpg");
+        EXPECT_EQ(PictureSize(out), (std::pair<int32_t, int32_t>{300, 300})) << out;
+    }
+    EXPECT_EQ(FolderNames(source / "out").size(), static_cast<size_t>(kPictures));
 }
 
 }  // namespace

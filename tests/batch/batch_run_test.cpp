@@ -14,6 +14,9 @@
 
 namespace {
 
+// The cases below describe one worker's run: one picture at a time, in list order.
+constexpr BatchPoolLimits kOneWorker{1, int64_t{1} << 40};
+
 std::shared_ptr<PicFileInfo> MakeRecord(int n) {
     auto pInfo = std::make_shared<PicFileInfo>();
     std::snprintf(pInfo->szFileName, sizeof pInfo->szFileName, "/pics/%d.jpg", n);
@@ -55,7 +58,8 @@ struct BatchHarness {
                 [this](const BatchSummary& summary) { nFinished = summary.nConverted; }};
     }
     void Run(const PicRowList& rows, ConvertToOutputFn convert) {
-        ASSERT_TRUE(worker.Restart(MakeBatchRunJob(rows.Rows(), Report(), std::move(convert))));
+        ASSERT_TRUE(
+            worker.Restart(MakeBatchRunJob(rows.Rows(), Report(), std::move(convert), kOneWorker)));
         ASSERT_TRUE(ui.RunUntil([this] { return nFinished >= 0; }));
     }
 };
@@ -101,7 +105,8 @@ TEST(BatchRunTest, StopDuringSecondPictureFinishesItAndSkipsTheRest) {
         }
         return true;
     });
-    ASSERT_TRUE(run.worker.Restart(MakeBatchRunJob(rows.Rows(), run.Report(), convert)));
+    ASSERT_TRUE(
+        run.worker.Restart(MakeBatchRunJob(rows.Rows(), run.Report(), convert, kOneWorker)));
     secondStarted.get_future().wait();
     run.worker.RequestStop();
     stopRequested.set_value();
@@ -151,11 +156,13 @@ TEST(BatchRunTest, RemovedRecordLivesUntilTheWorkerLetsGo) {
             }
             return true;
         });
-        ASSERT_TRUE(run.worker.Restart(MakeBatchRunJob(rows.Rows(), run.Report(), convert)));
+        ASSERT_TRUE(
+            run.worker.Restart(MakeBatchRunJob(rows.Rows(), run.Report(), convert, kOneWorker)));
         firstStarted.get_future().wait();
         rows.RemoveAt(1);
-        removed.set_value();
+        // Checked while the worker is held: once let go it may end at once.
         EXPECT_FALSE(record.expired());
+        removed.set_value();
     }
     ASSERT_TRUE(run.ui.RunUntil([&] { return run.nFinished >= 0; }));
     EXPECT_EQ(run.nFinished, 1);
@@ -189,7 +196,8 @@ struct ResultHarness {
             [this](int n) { positions.push_back(n); },
             [this](const PicRowPtr&, const RowResult& r) { results.push_back(ResultText(r)); },
             [this](const BatchSummary& s) { summary = s; }};
-        ASSERT_TRUE(worker.Restart(MakeBatchRunJob(rows.Rows(), report, std::move(convert))));
+        ASSERT_TRUE(
+            worker.Restart(MakeBatchRunJob(rows.Rows(), report, std::move(convert), kOneWorker)));
     }
     bool WaitForEnd() {
         return ui.RunUntil([this] { return summary.has_value(); });

@@ -53,6 +53,12 @@ protected:
     void Refresh(const std::string& path) {
         W().tOne->edtPicName->setText(QString::fromStdString(path));
         W().tOne->btnRefresh->click();
+        WaitForPicture();
+    }
+    // Serves the window until the picture asked for is shown (decoded on a worker).
+    void WaitForPicture() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !W().tOne->IsLoadingPicture(); }, 20000));
+        QApplication::processEvents();
     }
     QImage RenderPanel() {
         auto* pWindow = static_cast<QAbstractScrollArea*>(W().tOne->m_pPicPanel->GetHwnd());
@@ -83,6 +89,7 @@ TEST_F(OnePicPageTest, BrowseProposesNameConvertsAndOffersTheFile) {
     const std::string beach = Picture("beach.png", 640, 480);
     m_pDialogs->QueueFiles({QString::fromStdString(beach)});
     W().tOne->btnBrowse->click();
+    WaitForPicture();
     const std::vector<DialogRequest> opens = m_pDialogs->RequestsOf(Kind::OpenFiles);
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(opens[0].szFilter, kPictureFilter);
@@ -117,11 +124,13 @@ TEST_F(OnePicPageTest, BrowseProposesNameConvertsAndOffersTheFile) {
     const std::string second = Picture("second.png", 50, 40);
     m_pDialogs->QueueFiles({QString::fromStdString(second)});
     W().tOne->btnBrowse->click();
+    WaitForPicture();
     EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), second);
     EXPECT_EQ(W().tOne->edtNewPic->text(), "beach_small.png");
     EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 50);
     // A cancelled dialog changes nothing.
     W().tOne->btnBrowse->click();
+    WaitForPicture();
     EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), second);
 }
 
@@ -341,12 +350,46 @@ TEST_F(OnePicPageTest, ConvertsTheLastLoadedPictureNotATypedName) {
     EXPECT_FALSE(std::filesystem::exists(Path("other_small.jpg")));
 }
 
+// The picture is decoded on a worker: until it is shown the page keeps the previous picture and
+// record, and a newer request supersedes an older one, whose result is dropped.
+TEST_F(OnePicPageTest, ANewerLoadSupersedesAnOlderOneAndThePreviousPictureStaysUntilThen) {
+    const std::string first = Picture("first.png", 30, 20);
+    const std::string large = Picture("large.png", 2000, 1500);
+    const std::string last = Picture("last.png", 60, 40);
+    Refresh(first);
+    W().tOne->edtPicName->setText(QString::fromStdString(large));
+    W().tOne->btnRefresh->click();
+    EXPECT_EQ(std::string(W().tOne->m_pOnePic->szFileName), first);
+    EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 30);
+    W().tOne->edtPicName->setText(QString::fromStdString(last));
+    W().tOne->btnRefresh->click();
+    WaitForPicture();
+    EXPECT_EQ(std::string(W().tOne->m_pOnePic->szFileName), last);
+    EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 60);
+    EXPECT_EQ(W().tOne->edtConvWidth->maxValue(), 60);
+
+    // A list double click after a "&Refresh" wins over it, and the other way round.
+    PicFileInfo row{};
+    std::snprintf(row.szFileName, sizeof row.szFileName, "%s", first.c_str());
+    W().tOne->edtPicName->setText(QString::fromStdString(large));
+    W().tOne->btnRefresh->click();
+    W().ShowOnePic(&row);
+    WaitForPicture();
+    EXPECT_EQ(std::string(W().tOne->m_pOnePic->szFileName), first);
+    EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 30);
+    W().ShowOnePic(&row);
+    Refresh(last);
+    EXPECT_EQ(std::string(W().tOne->m_pOnePic->szFileName), last);
+    EXPECT_EQ(W().tOne->m_pOnePic->nHeight, 40);
+}
+
 TEST_F(OnePicPageTest, ListDoubleClickCopiesTheRecordAndShowsThePage) {
     W().mnuViewMultipleClick();
     PicFileInfo row{};
     const std::string path = Picture("listed.jpg", 120, 90);
     std::snprintf(row.szFileName, sizeof row.szFileName, "%s", path.c_str());
     W().ShowOnePic(&row);  // not measured yet: sizes 0
+    WaitForPicture();
     EXPECT_EQ(W().pcMain->activePage(), W().tOne);
     EXPECT_EQ(W().tOne->edtConvLeft->text(), "-1");
     EXPECT_EQ(W().tOne->edtConvWidth->text(), "0");
@@ -356,6 +399,7 @@ TEST_F(OnePicPageTest, ListDoubleClickCopiesTheRecordAndShowsThePage) {
     EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 120);  // the panel measured the page's copy
     EXPECT_EQ(row.nWidth, 0);                     // and left the list's record alone
     W().ShowOnePic(nullptr);
+    WaitForPicture();
     EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), path);
 }
 
