@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <sstream>
+#include <tuple>
 
 #include "AppSettings.h"
 #include "CliOptions.h"
@@ -41,23 +42,28 @@ TEST(CliArguments, AValueMayLookLikeAnOption) {
 class CliStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        LoadSettingsFile(nullptr);  // the defaults: 640 x 480, "_small", quality 80
-        AppSettings.Smooth = true;
+        LoadSettingsFile(nullptr);
+        AppSettings.Width = 321;
+        AppSettings.Height = 123;
+        std::strcpy(AppSettings.AppendText, "_k");
         std::strcpy(AppSettings.OutputPath, "/");
+        AppSettings.Quality = 42;
+        AppSettings.Smooth = true;
     }
     static CliOptions Parsed(const std::vector<std::string>& args) {
         return ParseArguments(args).options;
     }
+    static auto Fields() {
+        const ConvertSettings s = SnapshotConvertSettings();
+        return std::tuple(s.Width, s.Height, std::string(s.AppendText), std::string(s.OutputPath),
+                          s.Quality, s.Smooth);
+    }
 };
 
 TEST_F(CliStore, OptionsNotGivenKeepTheSettings) {
+    const auto before = Fields();
     EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
-    EXPECT_EQ(AppSettings.Width, 640);
-    EXPECT_EQ(AppSettings.Height, 480);
-    EXPECT_STREQ(AppSettings.AppendText, "_small");
-    EXPECT_STREQ(AppSettings.OutputPath, "/");
-    EXPECT_EQ(AppSettings.Quality, 80);
-    EXPECT_TRUE(AppSettings.Smooth);
+    EXPECT_EQ(Fields(), before);
 }
 
 TEST_F(CliStore, QualityIsClampedAndTheAppendTextCutAsTheWindowDoes) {
@@ -83,7 +89,7 @@ TEST_F(CliStore, AWidthThatPassesIsStoredWhenTheHeightFails) {
     EXPECT_STREQ(StoreCliOptions(Parsed({"--width", "800", "--height", "3", "p"})),
                  "The height of the new picture is too small.");
     EXPECT_EQ(AppSettings.Width, 800);
-    EXPECT_EQ(AppSettings.Height, 480);
+    EXPECT_EQ(AppSettings.Height, 123);
 }
 
 TEST(CliPaths, StandardInputStandsForEachDashOnceWithoutEmptyLinesOrCarriageReturns) {
