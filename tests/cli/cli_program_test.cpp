@@ -218,33 +218,42 @@ TEST_F(CliProgramTest, ReadsTheWindowsSettingsFileAndNeverWritesOne) {
     EXPECT_FALSE(Exists(beside));
 }
 
-TEST_F(CliProgramTest, SigtermStopsAfterThePicturesInProgressAndLeavesThemWhole) {
+TEST_F(CliProgramTest, SigintAndSigtermStopAfterThePicturesInProgressAndLeaveThemWhole) {
     constexpr int kPictures = 40;
     for (int n = 0; n < kPictures; ++n) {
         ASSERT_TRUE(MakeNoisePicture(In("p" + std::to_string(100 + n) + ".jpg"), 1600, 1200));
     }
-    const ProgramRun run = StartProgram(
-        m_program, {"--settings", m_settings, "--jobs", "2", "--output-dir", m_tmp / "out", In("")},
-        {}, m_tmp / "run");
-    // Stopped once the first picture is written.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (ReadText(run.errPath).find(" -> ") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (const auto& [nSignal, nStatus] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        SCOPED_TRACE(nStatus);
+        // Folders of each run's own, so that nothing of the first run is read as the second's.
+        const std::string out = m_tmp / ("out" + std::to_string(nSignal));
+        const std::string runFolder = m_tmp / ("run" + std::to_string(nSignal));
+        fs::create_directory(out);
+        fs::create_directory(runFolder);
+        const ProgramRun run = StartProgram(
+            m_program, {"--settings", m_settings, "--jobs", "2", "--output-dir", out, In("")}, {},
+            runFolder);
+        // Stopped once the first picture is written.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (ReadText(run.errPath).find(" -> ") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        kill(run.pid, nSignal);
+        const ProgramResult result = WaitForProgram(run);
+        EXPECT_EQ(result.nStatus, nStatus) << result.err;
+        const std::vector<std::string> written = FolderNames(out);
+        EXPECT_GE(written.size(), 1u);
+        EXPECT_LT(written.size(), static_cast<size_t>(kPictures));
+        for (const std::string& name : written) {
+            EXPECT_EQ(name.rfind("_small.jpg"), name.size() - 10) << "not an output: " << name;
+            EXPECT_EQ(PictureSize(out + "/" + name), (std::pair<int32_t, int32_t>{64, 48})) << name;
+        }
+        EXPECT_NE(
+            result.err.find(std::to_string(written.size()) + " converted, 0 renamed, 0 failed"),
+            std::string::npos)
+            << result.err;
     }
-    kill(run.pid, SIGTERM);
-    const ProgramResult result = WaitForProgram(run);
-    EXPECT_EQ(result.nStatus, 143) << result.err;
-    const std::vector<std::string> written = FolderNames(m_tmp / "out");
-    EXPECT_GE(written.size(), 1u);
-    EXPECT_LT(written.size(), static_cast<size_t>(kPictures));
-    for (const std::string& name : written) {
-        EXPECT_EQ(name.rfind("_small.jpg"), name.size() - 10) << "not an output: " << name;
-        EXPECT_EQ(PictureSize(Out(name)), (std::pair<int32_t, int32_t>{64, 48})) << name;
-    }
-    EXPECT_NE(result.err.find(std::to_string(written.size()) + " converted, 0 renamed, 0 failed"),
-              std::string::npos)
-        << result.err;
 }
 
 TEST_F(CliProgramTest, WithoutTheLibraryItFailsWithStatusOne) {
