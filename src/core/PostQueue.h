@@ -1,5 +1,5 @@
-// Stands in for the user-interface thread in tests without Qt: workers post into the queue,
-// the test's own thread runs what was posted.
+// Stands in for the user-interface thread where there is no Qt (the command line, tests):
+// workers post into the queue, the waiting thread runs what was posted.
 #pragma once
 
 #include <chrono>

@@ -1,0 +1,175 @@
+#include "CliOptions.h"
+
+#include <cstdio>
+#include <functional>
+#include <string_view>
+
+#include "AppSettings.h"
+#include "MoreOptions.h"
+#include "OutputOptions.h"
+#include "TextNumber.h"
+
+const char kUsageText[] =
+    "Usage: vistrel-convert [OPTION]... PATH...\n"
+    "Writes a resized JPEG copy of each picture, as Vistrel Converter's batch page does.\n"
+    "\n"
+    "  PATH                a picture file, or a folder (its \".jpg\" files);\n"
+    "                      \"-\" reads paths from standard input, one per line\n"
+    "  --width N           target width   (default: Width from the settings file)\n"
+    "  --height N          target height  (default: Height)\n"
+    "  --quality Q         JPEG quality 0..100 (default: Quality)\n"
+    "  --append TEXT       text appended to each name (default: AppendText)\n"
+    "  --output-dir DIR    write the copies into DIR (default: the settings' output folder,\n"
+    "                      or beside each source)\n"
+    "  --smooth            smooth resizing (default: Smooth; --no-smooth turns it off)\n"
+    "  --jobs N            pictures at once (default: all hardware threads, within the\n"
+    "                      memory budget)\n"
+    "  --settings FILE     read defaults from FILE instead of the window's settings file\n"
+    "  --dry-run           print the plan, write nothing\n"
+    "  --quiet             print failures only\n"
+    "  --help, --version\n"
+    "\n"
+    "Exit status: 0 when every picture was converted, 1 when any failed or the image library\n"
+    "cannot be loaded, 2 for a usage error, 130 or 143 when stopped by SIGINT or SIGTERM.\n";
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// An option that takes a value stores it here; false with the problem set when it is bad.
+using ValueSetter = std::function<bool(CliOptions&, const std::string&, std::string&)>;
+
+bool SetText(std::optional<std::string> CliOptions::*field, CliOptions& options,
+             const std::string& value) {
+    options.*field = value;
+    return true;
+}
+
+bool SetJobs(CliOptions& options, const std::string& value, std::string& problem) {
+    const std::optional<int32_t> nJobs = WholeNumber(value);
+    if (!nJobs || *nJobs < 1) {
+        problem = "--jobs needs a whole number of at least 1, not \"" + value + "\"";
+        return false;
+    }
+    options.nJobs = *nJobs;
+    return true;
+}
+
+// A number option is read whole here; its range is the window's rule, checked when stored.
+ValueSetter NumberSetter(const char* pszName, std::optional<std::string> CliOptions::*field) {
+    return [pszName, field](CliOptions& options, const std::string& value, std::string& problem) {
+        if (WholeNumber(value)) return SetText(field, options, value);
+        problem = std::string(pszName) + " needs a whole number, not \"" + value + "\"";
+        return false;
+    };
+}
+
+ValueSetter TextSetter(std::optional<std::string> CliOptions::*field) {
+    return [field](CliOptions& options, const std::string& value, std::string&) {
+        return SetText(field, options, value);
+    };
+}
+
+struct ValueOption {
+    const char* pszName;
+    ValueSetter set;
+};
+
+const ValueOption* FindValueOption(std::string_view name) {
+    static const ValueOption kOptions[] = {
+        {"--width", NumberSetter("--width", &CliOptions::width)},
+        {"--height", NumberSetter("--height", &CliOptions::height)},
+        {"--quality", NumberSetter("--quality", &CliOptions::quality)},
+        {"--append", TextSetter(&CliOptions::appendText)},
+        {"--output-dir", TextSetter(&CliOptions::outputDir)},
+        {"--jobs", SetJobs},
+        {"--settings", TextSetter(&CliOptions::settingsFile)},
+    };
+    for (const ValueOption& option : kOptions) {
+        if (name == option.pszName) return &option;
+    }
+    return nullptr;
+}
+
+// A flag sets its field; false when the name is no flag.
+bool SetFlag(std::string_view name, CliOptions& options) {
+    if (name == "--smooth")
+        options.bSmooth = true;
+    else if (name == "--no-smooth")
+        options.bSmooth = false;
+    else if (name == "--dry-run")
+        options.bDryRun = true;
+    else if (name == "--quiet")
+        options.bQuiet = true;
+    else if (name == "--help")
+        options.bHelp = true;
+    else if (name == "--version")
+        options.bVersion = true;
+    else
+        return false;
+    return true;
+}
+
+bool IsOption(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-';
+}
+
+// Reads the option at args[n], and its value from the next argument when it takes one.
+bool ReadOption(const Args& args, size_t& n, CliOptions& options, std::string& problem) {
+    const std::string& arg = args[n];
+    const size_t nEquals = arg.find('=');
+    const std::string name = arg.substr(0, nEquals);
+    if (const ValueOption* pOption = FindValueOption(name)) {
+        if (nEquals != std::string::npos)
+            return pOption->set(options, arg.substr(nEquals + 1), problem);
+        if (n + 1 >= args.size()) {
+            problem = name + " needs a value";
+            return false;
+        }
+        return pOption->set(options, args[++n], problem);
+    }
+    if (nEquals == std::string::npos && SetFlag(name, options)) return true;
+    problem = "unknown option \"" + arg + "\"";
+    return false;
+}
+
+std::string NumberText(int32_t nValue) {
+    return std::to_string(nValue);
+}
+
+}  // namespace
+
+ParsedArguments ParseArguments(const Args& args) {
+    ParsedArguments parsed;
+    bool bOptionsEnded = false;
+    for (size_t n = 0; n < args.size(); ++n) {
+        const std::string& arg = args[n];
+        if (!bOptionsEnded && arg == "--") {
+            bOptionsEnded = true;
+        } else if (!bOptionsEnded && IsOption(arg)) {
+            if (!ReadOption(args, n, parsed.options, parsed.problem)) return parsed;
+        } else {
+            parsed.options.paths.push_back(arg);
+        }
+    }
+    const CliOptions& options = parsed.options;
+    if (options.paths.empty() && !options.bHelp && !options.bVersion)
+        parsed.problem = "no PATH given";
+    return parsed;
+}
+
+const char* StoreCliOptions(const CliOptions& options) {
+    const ConvertSettings current = SnapshotConvertSettings();
+    const std::string width = options.width.value_or(NumberText(current.Width));
+    const std::string height = options.height.value_or(NumberText(current.Height));
+    const std::string appendText = options.appendText.value_or(current.AppendText);
+    if (const char* pszProblem =
+            StoreMoreOptions(width.c_str(), height.c_str(), appendText.c_str())) {
+        return pszProblem;
+    }
+    const std::string outputDir = options.outputDir.value_or(current.OutputPath);
+    const int32_t nQuality =
+        options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
+    return StoreOutputOptions(outputDir.empty(), outputDir.c_str(), nQuality,
+                              options.bSmooth.value_or(current.Smooth));
+}

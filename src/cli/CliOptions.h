@@ -1,0 +1,39 @@
+// The command line of vistrel-convert: its options read into a record, then checked and stored
+// into AppSettings by the window's own rules.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr int kUsageStatus = 2;
+
+struct CliOptions {
+    std::optional<std::string> width, height, quality, appendText, outputDir;
+    std::optional<bool> bSmooth;
+    std::optional<int> nJobs;
+    std::optional<std::string> settingsFile;
+    bool bDryRun = false;
+    bool bQuiet = false;
+    bool bHelp = false;
+    bool bVersion = false;
+    std::vector<std::string> paths;  // "-" stands for the paths on standard input
+};
+
+// The options, or the problem with them (the message without the program's name).
+struct ParsedArguments {
+    CliOptions options;
+    std::string problem;  // empty when the arguments could be read
+};
+
+// Reads the arguments after the program's name. "--name value" and "--name=value" are both
+// accepted; "--" ends the options. No PATH is a problem unless --help or --version is given.
+ParsedArguments ParseArguments(const std::vector<std::string>& args);
+
+// Stores the options given into AppSettings, checked as the batch page checks the width, the
+// height and the append text and as the options dialog checks the output folder and the
+// quality (brought into 0 ... 100). Null when stored, else the first problem.
+const char* StoreCliOptions(const CliOptions& options);
+
+// The usage text printed with --help and after a problem.
+extern const char kUsageText[];

@@ -1,0 +1,51 @@
+#include "CliPaths.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Pictures not measured beforehand (measuring decodes most of a JPEG) are taken as the largest
+// the library accepts, whose pixels fill 1 GiB at four bytes a pixel: the pool then runs as
+// many at once as the memory budget allows for such pictures.
+constexpr int64_t kUnmeasuredPixels = (int64_t{1} << 30) / 4;
+
+}  // namespace
+
+std::vector<std::string> ExpandPaths(const std::vector<std::string>& paths, std::istream& input) {
+    std::vector<std::string> expanded;
+    bool bInputRead = false;
+    for (const std::string& path : paths) {
+        if (path != "-") {
+            expanded.push_back(path);
+            continue;
+        }
+        if (bInputRead) continue;
+        bInputRead = true;
+        for (std::string line; std::getline(input, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) expanded.push_back(line);
+        }
+    }
+    return expanded;
+}
+
+CliRows MakeRows(PicFileMgr& catalogue, const std::vector<std::string>& paths) {
+    CliRows made;
+    for (const std::string& path : paths) {
+        const uint32_t nBefore = catalogue.GetCount();
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error)) {
+            catalogue.AddDirectory(path.c_str());
+        } else if (!catalogue.AddFile(path.c_str())) {
+            made.missing.push_back(path);
+        }
+        for (uint32_t n = nBefore; n < catalogue.GetCount(); ++n) {
+            auto row =
+                std::make_shared<PicRow>(catalogue.Share(catalogue.GetAt(static_cast<int>(n))));
+            row->nPixels = kUnmeasuredPixels;
+            made.rows.push_back(std::move(row));
+        }
+    }
+    return made;
+}

@@ -1,0 +1,64 @@
+// vistrel-convert: the batch run of Vistrel Converter without a window, for scripts.
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "AppSettings.h"
+#include "CliOptions.h"
+#include "CliPaths.h"
+#include "CliRun.h"
+#include "CliSignals.h"
+
+namespace {
+
+int UsageError(const std::string& problem) {
+    std::fprintf(stderr, "%s: %s\n%s", kProgramName, problem.c_str(), kUsageText);
+    return kUsageStatus;
+}
+
+// The window's settings file, or the one named; the program never writes one.
+bool LoadDefaults(const CliOptions& options) {
+    if (!options.settingsFile) {
+        LoadSettings();
+        return true;
+    }
+    if (access(options.settingsFile->c_str(), R_OK) != 0) return false;
+    LoadSettingsFile(options.settingsFile->c_str());
+    return true;
+}
+
+ProgressStyle StyleFor(const CliOptions& options) {
+    if (options.bQuiet) return ProgressStyle::FailuresOnly;
+    return isatty(STDERR_FILENO) ? ProgressStyle::Bar : ProgressStyle::Lines;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const ParsedArguments parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.problem.empty()) return UsageError(parsed.problem);
+    const CliOptions& options = parsed.options;
+    if (options.bHelp) {
+        std::fputs(kUsageText, stdout);
+        return 0;
+    }
+    if (options.bVersion) {
+        std::printf("%s %s\n", kProgramName, VISTREL_VERSION);
+        return 0;
+    }
+    if (!LoadDefaults(options)) {
+        return UsageError("the settings file \"" + *options.settingsFile + "\" cannot be read");
+    }
+    if (const char* pszProblem = StoreCliOptions(options)) return UsageError(pszProblem);
+
+    PicFileMgr catalogue;
+    const CliRows made = MakeRows(catalogue, ExpandPaths(options.paths, std::cin));
+    if (options.bDryRun) return PrintPlan(made);
+    BatchPoolLimits limits = DefaultBatchPoolLimits();
+    if (options.nJobs) limits.nWorkers = *options.nJobs;
+    CatchStopSignals();
+    return ConvertRows(made, StyleFor(options), limits);
+}

@@ -1,0 +1,102 @@
+// vistrel-convert's arguments: what each reads into, and how the options are stored into the
+// settings by the window's rules.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <tuple>
+
+#include "AppSettings.h"
+#include "CliOptions.h"
+#include "CliPaths.h"
+
+namespace {
+
+TEST(CliArguments, ReadEveryOptionInBothFormsAndThePathsAfterThem) {
+    const ParsedArguments parsed = ParseArguments(
+        {"--width=800", "--height", "600",         "--quality", "55", "--append=_x", "--output-dir",
+         "out",         "--smooth", "--no-smooth", "--jobs",    "3",  "--settings",  "s.ini",
+         "--dry-run",   "--quiet",  "a.jpg",       "-",         "--", "--odd.jpg",   "-"});
+    ASSERT_EQ(parsed.problem, "");
+    const CliOptions& o = parsed.options;
+    EXPECT_EQ(o.width, "800");
+    EXPECT_EQ(o.height, "600");
+    EXPECT_EQ(o.quality, "55");
+    EXPECT_EQ(o.appendText, "_x");
+    EXPECT_EQ(o.outputDir, "out");
+    EXPECT_EQ(o.bSmooth, false);  // the last one counts
+    EXPECT_EQ(o.nJobs, 3);
+    EXPECT_EQ(o.settingsFile, "s.ini");
+    EXPECT_TRUE(o.bDryRun);
+    EXPECT_TRUE(o.bQuiet);
+    EXPECT_EQ(o.paths, (std::vector<std::string>{"a.jpg", "-", "--odd.jpg", "-"}));
+}
+
+TEST(CliArguments, AValueMayLookLikeAnOption) {
+    const ParsedArguments parsed = ParseArguments({"--append", "--x", "--output-dir=", "p"});
+    ASSERT_EQ(parsed.problem, "");
+    EXPECT_EQ(parsed.options.appendText, "--x");
+    EXPECT_EQ(parsed.options.outputDir, "");
+}
+
+class CliStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadSettingsFile(nullptr);
+        AppSettings.Width = 321;
+        AppSettings.Height = 123;
+        std::strcpy(AppSettings.AppendText, "_k");
+        std::strcpy(AppSettings.OutputPath, "/");
+        AppSettings.Quality = 42;
+        AppSettings.Smooth = true;
+    }
+    static CliOptions Parsed(const std::vector<std::string>& args) {
+        return ParseArguments(args).options;
+    }
+    static auto Fields() {
+        const ConvertSettings s = SnapshotConvertSettings();
+        return std::tuple(s.Width, s.Height, std::string(s.AppendText), std::string(s.OutputPath),
+                          s.Quality, s.Smooth);
+    }
+};
+
+TEST_F(CliStore, OptionsNotGivenKeepTheSettings) {
+    const auto before = Fields();
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_EQ(Fields(), before);
+}
+
+TEST_F(CliStore, QualityIsClampedAndTheAppendTextCutAsTheWindowDoes) {
+    struct Case {
+        const char* pszQuality;
+        int32_t nStored;
+    };
+    for (const Case& c : {Case{"150", 100}, Case{"-5", 0}, Case{"0", 0}, Case{"100", 100},
+                          Case{"99999999999", 100}}) {
+        SCOPED_TRACE(c.pszQuality);
+        EXPECT_EQ(StoreCliOptions(Parsed({"--quality", c.pszQuality, "p"})), nullptr);
+        EXPECT_EQ(AppSettings.Quality, c.nStored);
+    }
+    const std::string text40(40, 'x');
+    EXPECT_EQ(StoreCliOptions(Parsed({"--append", text40, "--output-dir=", "--no-smooth", "p"})),
+              nullptr);
+    EXPECT_EQ(std::string(AppSettings.AppendText), std::string(31, 'x'));
+    EXPECT_STREQ(AppSettings.OutputPath, "");  // an empty folder: beside each source
+    EXPECT_FALSE(AppSettings.Smooth);
+}
+
+TEST_F(CliStore, AWidthThatPassesIsStoredWhenTheHeightFails) {
+    EXPECT_STREQ(StoreCliOptions(Parsed({"--width", "800", "--height", "3", "p"})),
+                 "The height of the new picture is too small.");
+    EXPECT_EQ(AppSettings.Width, 800);
+    EXPECT_EQ(AppSettings.Height, 123);
+}
+
+TEST(CliPaths, StandardInputStandsForEachDashOnceWithoutEmptyLinesOrCarriageReturns) {
+    std::istringstream input("one.jpg\r\n\ntwo words.jpg\n  indented.jpg");
+    EXPECT_EQ(
+        ExpandPaths({"a.jpg", "-", "b.jpg", "-"}, input),
+        (std::vector<std::string>{"a.jpg", "one.jpg", "two words.jpg", "  indented.jpg", "b.jpg"}));
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// The built vistrel-convert run as a script runs it: from a folder of its own beside the image
+// library, with a settings file and pictures the test makes.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "AppSettings.h"
+#include "Convert.h"
+#include "ImageLibRef.h"
+#include "ProgramRun.h"
+#include "TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kUsage[] = "Usage: vistrel-convert";
+
+class CliProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* pszFolder : {"prog", "in", "out", "run"})
+            fs::create_directory(m_tmp / pszFolder);
+        m_program = m_tmp / "prog/vistrel-convert";
+        fs::copy_file(VISTREL_CONVERT, m_program);
+        fs::copy_file(VISTREL_LIBRARY, m_tmp / "prog/libpixmill.so");
+        m_settings = m_tmp / "settings.ini";
+        WriteText(m_settings, "[Options]\nWidth=64\nHeight=48\nQuality=80\nAppendText=_small\n");
+    }
+
+    ProgramResult Run(std::vector<std::string> args, const std::string& input = {}) {
+        args.insert(args.begin(), {"--settings", m_settings});
+        return WaitForProgram(StartProgram(m_program, args, input, m_tmp / "run"));
+    }
+
+    std::string In(const std::string& name) const { return m_tmp / ("in/" + name); }
+    std::string Out(const std::string& name) const { return m_tmp / ("out/" + name); }
+
+    const ImageLibRef m_library;  // for reading the pictures written
+    TempFolder m_tmp;
+    std::string m_program;
+    std::string m_settings;
+};
+
+struct UsageCase {
+    const char* pszName;
+    std::vector<std::string> args;
+    int nStatus;
+    const char* pszMessage;  // on standard error, or on standard output with status 0
+};
+
+TEST_F(CliProgramTest, EveryOptionAndItsErrors) {
+    ASSERT_TRUE(MakePicture(In("a.jpg"), 40, 30, 24));
+    const std::string pic = In("a.jpg");
+    const UsageCase cases[] = {
+        {"no path", {}, 2, "vistrel-convert: no PATH given"},
+        {"width without value", {"--width"}, 2, "--width needs a value"},
+        {"width not a number",
+         {"--width", "wide", pic},
+         2,
+         "--width needs a whole number, not \"wide\""},
+        {"width 10", {"--width", "10", pic}, 2, "The width of new picture is too small."},
+        {"height 10", {"--height=10", pic}, 2, "The height of the new picture is too small."},
+        {"height of text", {"--height", "12px", pic}, 2, "--height needs a whole number"},
+        {"quality not a number", {"--quality", "high", pic}, 2, "--quality needs a whole number"},
+        {"empty append text",
+         {"--append", "", pic},
+         2,
+         "Invalid appended text for the new picture name."},
+        {"missing output folder",
+         {"--output-dir", In("nowhere"), pic},
+         2,
+         "Invalid output directory, please specify an existed directory."},
+        {"no jobs",
+         {"--jobs", "0", pic},
+         2,
+         "--jobs needs a whole number of at least 1, not \"0\""},
+        {"jobs of text", {"--jobs", "all", pic}, 2, "--jobs needs a whole number of at least 1"},
+        {"unknown option", {"--mode", "fit", pic}, 2, "unknown option \"--mode\""},
+        {"flag with a value", {"--dry-run=yes", pic}, 2, "unknown option \"--dry-run=yes\""},
+        {"settings file missing", {"--settings", In("none.ini"), pic}, 2, "cannot be read"},
+        {"help", {"--help"}, 0, kUsage},
+        {"version", {"--version"}, 0, "vistrel-convert 1.0"},
+        {"sizes of 11 and a quality beyond 100",
+         {"--width", "11", "--height", "11", "--quality", "150", "--dry-run", pic},
+         0,
+         "a.jpg -> "},
+        {"every option at once",
+         {"--width=800", "--height", "600", "--quality", "-5", "--append", "_x", "--output-dir",
+          m_tmp / "out", "--smooth", "--no-smooth", "--jobs", "3", "--quiet", "--dry-run", "--",
+          pic},
+         0,
+         "a.jpg -> "},
+    };
+    for (const UsageCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const ProgramResult result = Run(c.args);
+        EXPECT_EQ(result.nStatus, c.nStatus);
+        const std::string& text = c.nStatus == 0 ? result.out : result.err;
+        EXPECT_NE(text.find(c.pszMessage), std::string::npos) << text;
+        if (c.nStatus == 2) {
+            EXPECT_NE(result.err.find(kUsage), std::string::npos);
+        }
+    }
+    EXPECT_EQ(FolderNames(m_tmp / "out"), std::vector<std::string>{});
+}
+
+TEST_F(CliProgramTest, WritesTheExactSizeAndQualityUnderTheWindowsNames) {
+    ASSERT_TRUE(MakePicture(In("photo.jpg"), 200, 150, 24));
+    ASSERT_TRUE(MakePicture(In("drawing.png"), 90, 300, 24));
+    ASSERT_TRUE(MakePicture(In("Upper.JPG"), 30, 20, 24));
+    const ProgramResult result =
+        Run({"--width", "120", "--height", "90", "--quality", "35", "--append", "_web",
+             "--output-dir", m_tmp / "out", In(""), In("drawing.png")});
+    EXPECT_EQ(result.nStatus, 0) << result.err;
+    EXPECT_EQ(FolderNames(m_tmp / "out"),
+              (std::vector<std::string>{"Upper_web.jpg", "drawing_web.jpg", "photo_web.jpg"}));
+    for (const char* pszName : {"Upper_web.jpg", "drawing_web.jpg", "photo_web.jpg"}) {
+        EXPECT_EQ(PictureSize(Out(pszName)), (std::pair<int32_t, int32_t>{120, 90})) << pszName;
+    }
+    // Byte for byte what the window's conversion writes with these settings.
+    ConvertSettings settings{};
+    settings.Width = 120;
+    settings.Height = 90;
+    settings.Quality = 35;
+    ASSERT_EQ(ConvertToOutput(In("photo.jpg").c_str(), In("expected.jpg").c_str(), settings),
+              ConvertFailure::None);
+    EXPECT_EQ(ReadText(Out("photo_web.jpg")), ReadText(In("expected.jpg")));
+    EXPECT_NE(result.err.find("photo.jpg -> " + Out("photo_web.jpg")), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("vistrel-convert: 3 converted, 0 renamed, 0 failed"),
+              std::string::npos)
+        << result.err;
+}
+
+TEST_F(CliProgramTest, ClashesAndListedOlderOutputsAreRenamedAsTheWindowDoes) {
+    fs::create_directory(m_tmp / "in/x");
+    ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
+    ASSERT_TRUE(MakePicture(In("a_small.jpg"), 80, 60, 24));  // an older output, listed
+    ASSERT_TRUE(MakePicture(In("x/a.png"), 80, 60, 24));
+    const ProgramResult result = Run({In("a.jpg"), In("a_small.jpg"), In("x/a.png")});
+    EXPECT_EQ(result.nStatus, 0) << result.err;
+    // Beside each source: a.jpg may not replace the listed a_small.jpg.
+    EXPECT_TRUE(Exists(In("a_small-2.jpg")));
+    EXPECT_TRUE(Exists(In("a_small_small.jpg")));
+    EXPECT_TRUE(Exists(In("x/a_small.jpg")));
+    EXPECT_EQ(PictureSize(In("a_small.jpg")), (std::pair<int32_t, int32_t>{80, 60}));
+
+    const ProgramResult into = Run({"--output-dir", m_tmp / "out", In("a.jpg"), In("x/a.png")});
+    EXPECT_EQ(into.nStatus, 0) << into.err;
+    EXPECT_EQ(FolderNames(m_tmp / "out"),
+              (std::vector<std::string>{"a_small-2.jpg", "a_small.jpg"}));
+    EXPECT_NE(into.err.find("2 converted, 1 renamed, 0 failed"), std::string::npos) << into.err;
+}
+
+TEST_F(CliProgramTest, FailuresAreListedWithReasonsAndStatusOne) {
+    ASSERT_TRUE(MakePicture(In("good.jpg"), 80, 60, 24));
+    WriteText(In("text.jpg"), "not a picture");
+    const ProgramResult result =
+        Run({"--output-dir", m_tmp / "out", In("good.jpg"), In("text.jpg"), In("gone.jpg")});
+    EXPECT_EQ(result.nStatus, 1);
+    EXPECT_NE(result.err.find("vistrel-convert: " + In("text.jpg") +
+                              ": not a picture this program reads, or damaged\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("vistrel-convert: " + In("gone.jpg") + ": the file is missing\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("1 converted, 0 renamed, 2 failed"), std::string::npos) << result.err;
+    EXPECT_EQ(FolderNames(m_tmp / "out"), std::vector<std::string>{"good_small.jpg"});
+
+    const ProgramResult quiet = Run({"--quiet", In("text.jpg"), In("good.jpg")});
+    EXPECT_EQ(quiet.nStatus, 1);
+    EXPECT_EQ(quiet.err, "vistrel-convert: " + In("text.jpg") +
+                             ": not a picture this program reads, or damaged\n");
+}
+
+TEST_F(CliProgramTest, PathsFromStandardInputWithSpacesAndUtf8) {
+    const std::vector<std::string> names = {"two words.jpg", "Zürich été 写真.jpg", " lead.jpg"};
+    std::string input;
+    for (const std::string& name : names) {
+        ASSERT_TRUE(MakePicture(In(name), 50, 40, 24));
+        input += In(name) + "\n";
+    }
+    const ProgramResult result = Run({"--output-dir", m_tmp / "out", "-"}, input);
+    EXPECT_EQ(result.nStatus, 0) << result.err;
+    EXPECT_EQ(FolderNames(m_tmp / "out"),
+              (std::vector<std::string>{" lead_small.jpg", "Zürich été 写真_small.jpg",
+                                        "two words_small.jpg"}));
+}
+
+TEST_F(CliProgramTest, DryRunPrintsThePlanAndWritesNothing) {
+    ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
+    ASSERT_TRUE(MakePicture(In("b.jpg"), 80, 60, 24));
+    const std::vector<std::string> before = FolderNames(m_tmp / "in");
+    const ProgramResult result = Run({"--dry-run", In(""), In("a.jpg")});
+    EXPECT_EQ(result.nStatus, 0);
+    EXPECT_EQ(result.out, In("a.jpg") + " -> " + In("a_small.jpg") + "\n" + In("b.jpg") + " -> " +
+                              In("b_small.jpg") + "\n");
+    EXPECT_EQ(FolderNames(m_tmp / "in"), before);
+}
+
+TEST_F(CliProgramTest, ReadsTheWindowsSettingsFileAndNeverWritesOne) {
+    ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
+    const std::string beside = m_tmp / "prog/vistrel.ini";
+    const std::string text = "[Options]\nWidth=33\nHeight=22\nAppendText=_w\n";
+    WriteText(beside, text);
+    const ProgramRun run = StartProgram(m_program, {In("a.jpg")}, {}, m_tmp / "run");
+    const ProgramResult result = WaitForProgram(run);
+    EXPECT_EQ(result.nStatus, 0) << result.err;
+    EXPECT_EQ(PictureSize(In("a_w.jpg")), (std::pair<int32_t, int32_t>{33, 22}));
+    EXPECT_EQ(ReadText(beside), text);
+    fs::remove(beside);
+    EXPECT_EQ(WaitForProgram(StartProgram(m_program, {In("a.jpg")}, {}, m_tmp / "run")).nStatus, 0);
+    EXPECT_FALSE(Exists(beside));
+}
+
+TEST_F(CliProgramTest, SigintAndSigtermStopAfterThePicturesInProgressAndLeaveThemWhole) {
+    constexpr int kPictures = 40;
+    for (int n = 0; n < kPictures; ++n) {
+        ASSERT_TRUE(MakeNoisePicture(In("p" + std::to_string(100 + n) + ".jpg"), 1600, 1200));
+    }
+    for (const auto& [nSignal, nStatus] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        SCOPED_TRACE(nStatus);
+        // Folders of each run's own, so that nothing of the first run is read as the second's.
+        const std::string out = m_tmp / ("out" + std::to_string(nSignal));
+        const std::string runFolder = m_tmp / ("run" + std::to_string(nSignal));
+        fs::create_directory(out);
+        fs::create_directory(runFolder);
+        const ProgramRun run = StartProgram(
+            m_program, {"--settings", m_settings, "--jobs", "2", "--output-dir", out, In("")}, {},
+            runFolder);
+        // Stopped once the first picture is written.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (ReadText(run.errPath).find(" -> ") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        kill(run.pid, nSignal);
+        const ProgramResult result = WaitForProgram(run);
+        EXPECT_EQ(result.nStatus, nStatus) << result.err;
+        const std::vector<std::string> written = FolderNames(out);
+        EXPECT_GE(written.size(), 1u);
+        EXPECT_LT(written.size(), static_cast<size_t>(kPictures));
+        for (const std::string& name : written) {
+            EXPECT_EQ(name.rfind("_small.jpg"), name.size() - 10) << "not an output: " << name;
+            EXPECT_EQ(PictureSize(out + "/" + name), (std::pair<int32_t, int32_t>{64, 48})) << name;
+        }
+        EXPECT_NE(
+            result.err.find(std::to_string(written.size()) + " converted, 0 renamed, 0 failed"),
+            std::string::npos)
+            << result.err;
+    }
+}
+
+TEST_F(CliProgramTest, WithoutTheLibraryItFailsWithStatusOne) {
+    ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
+    fs::remove(m_tmp / "prog/libpixmill.so");
+    const ProgramResult result = Run({In("a.jpg")});
+    EXPECT_EQ(result.nStatus, 1);
+    EXPECT_EQ(result.err, "vistrel-convert: the image library libpixmill.so cannot be loaded\n");
+    EXPECT_FALSE(Exists(In("a_small.jpg")));
+}
+
+}  // namespace
