@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "AppSettings.h"
 #include "MoreOptions.h"
@@ -11,7 +12,7 @@
 
 const char kUsageText[] =
     "Usage: vistrel-convert [OPTION]... PATH...\n"
-    "Writes a resized JPEG copy of each picture, as Vistrel Converter's batch page does.\n"
+    "Writes a resized copy of each picture, as Vistrel Converter's batch page does.\n"
     "\n"
     "  PATH                a picture file, or a folder (its \".jpg\" files);\n"
     "                      \"-\" reads paths from standard input, one per line\n"
@@ -21,6 +22,12 @@ const char kUsageText[] =
     "  --append TEXT       text appended to each name (default: AppendText)\n"
     "  --output-dir DIR    write the copies into DIR (default: the settings' output folder,\n"
     "                      or beside each source)\n"
+    "  --mode exact|fit|fill\n"
+    "                      exact size, fit inside, or fill and cut (default: SizeMode)\n"
+    "  --no-enlarge        keep pictures smaller than the size as they are (default:\n"
+    "                      NoEnlarge; --enlarge turns it off)\n"
+    "  --format jpeg|png|webp|tiff|bmp|gif|tga\n"
+    "                      the copies' format (default: OutputFormat)\n"
     "  --smooth            smooth resizing (default: Smooth; --no-smooth turns it off)\n"
     "  --jobs N            pictures at once (default: all hardware threads, within the\n"
     "                      memory budget)\n"
@@ -55,6 +62,28 @@ bool SetJobs(CliOptions& options, const std::string& value, std::string& problem
     return true;
 }
 
+bool SetMode(CliOptions& options, const std::string& value, std::string& problem) {
+    static constexpr std::pair<std::string_view, BatchSizeMode> kModes[] = {
+        {"exact", BatchSizeMode::Exact},
+        {"fit", BatchSizeMode::Fit},
+        {"fill", BatchSizeMode::Fill}};
+    for (const auto& [name, mode] : kModes) {
+        if (value == name) {
+            options.sizeMode = mode;
+            return true;
+        }
+    }
+    problem = "--mode needs exact, fit or fill, not \"" + value + "\"";
+    return false;
+}
+
+bool SetFormat(CliOptions& options, const std::string& value, std::string& problem) {
+    options.format = FindSaveFormat(value);
+    if (options.format) return true;
+    problem = "--format needs jpeg, png, webp, tiff, bmp, gif or tga, not \"" + value + "\"";
+    return false;
+}
+
 // A number option is read whole here; its range is the window's rule, checked when stored.
 ValueSetter NumberSetter(const char* pszName, std::optional<std::string> CliOptions::*field) {
     return [pszName, field](CliOptions& options, const std::string& value, std::string& problem) {
@@ -83,6 +112,8 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--append", TextSetter(&CliOptions::appendText)},
         {"--output-dir", TextSetter(&CliOptions::outputDir)},
         {"--jobs", SetJobs},
+        {"--mode", SetMode},
+        {"--format", SetFormat},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
     };
     for (const ValueOption& option : kOptions) {
@@ -97,6 +128,10 @@ bool SetFlag(std::string_view name, CliOptions& options) {
         options.bSmooth = true;
     else if (name == "--no-smooth")
         options.bSmooth = false;
+    else if (name == "--no-enlarge")
+        options.bNoEnlarge = true;
+    else if (name == "--enlarge")
+        options.bNoEnlarge = false;
     else if (name == "--dry-run")
         options.bDryRun = true;
     else if (name == "--quiet")
@@ -170,6 +205,10 @@ const char* StoreCliOptions(const CliOptions& options) {
     const std::string outputDir = options.outputDir.value_or(current.OutputPath);
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
+    StoreSizeChoice(
+        static_cast<int32_t>(options.sizeMode.value_or(ToBatchSizeMode(current.SizeMode))),
+        options.bNoEnlarge.value_or(current.NoEnlarge));
     return StoreOutputOptions(outputDir.empty(), outputDir.c_str(), nQuality,
-                              options.bSmooth.value_or(current.Smooth));
+                              options.bSmooth.value_or(current.Smooth), current.KeepExif,
+                              options.format.value_or(current.OutputFormat));
 }

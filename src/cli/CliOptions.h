@@ -6,11 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "BatchSize.h"
+#include "SaveFormat.h"
+
 inline constexpr int kUsageStatus = 2;
 
 struct CliOptions {
     std::optional<std::string> width, height, quality, appendText, outputDir;
     std::optional<bool> bSmooth;
+    std::optional<BatchSizeMode> sizeMode;
+    std::optional<bool> bNoEnlarge;
+    std::optional<SaveFormat> format;
     std::optional<int> nJobs;
     std::optional<std::string> settingsFile;
     bool bDryRun = false;
@@ -32,7 +38,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args);
 
 // Stores the options given into AppSettings, checked as the batch page checks the width, the
 // height and the append text and as the options dialog checks the output folder and the
-// quality (brought into 0 ... 100). Null when stored, else the first problem.
+// quality (brought into 0 ... 100), with the size mode, "don't enlarge" and the output format.
+// Null when stored, else the first problem.
 const char* StoreCliOptions(const CliOptions& options);
 
 // The usage text printed with --help and after a problem.

@@ -32,6 +32,17 @@ TEST(CliArguments, ReadEveryOptionInBothFormsAndThePathsAfterThem) {
     EXPECT_EQ(o.paths, (std::vector<std::string>{"a.jpg", "-", "--odd.jpg", "-"}));
 }
 
+TEST(CliArguments, SizeModeEnlargingAndFormat) {
+    const ParsedArguments parsed =
+        ParseArguments({"--mode", "fill", "--enlarge", "--no-enlarge", "--format=webp", "p"});
+    ASSERT_EQ(parsed.problem, "");
+    EXPECT_EQ(parsed.options.sizeMode, BatchSizeMode::Fill);
+    EXPECT_EQ(parsed.options.bNoEnlarge, true);  // the last one counts
+    EXPECT_EQ(parsed.options.format, SaveFormat::Webp);
+    const ParsedArguments none = ParseArguments({"p"});
+    EXPECT_FALSE(none.options.sizeMode || none.options.bNoEnlarge || none.options.format);
+}
+
 TEST(CliArguments, AValueMayLookLikeAnOption) {
     const ParsedArguments parsed = ParseArguments({"--append", "--x", "--output-dir=", "p"});
     ASSERT_EQ(parsed.problem, "");
@@ -83,6 +94,21 @@ TEST_F(CliStore, QualityIsClampedAndTheAppendTextCutAsTheWindowDoes) {
     EXPECT_EQ(std::string(AppSettings.AppendText), std::string(31, 'x'));
     EXPECT_STREQ(AppSettings.OutputPath, "");  // an empty folder: beside each source
     EXPECT_FALSE(AppSettings.Smooth);
+}
+
+TEST_F(CliStore, SizeChoiceAndFormatAreStoredOnlyWhenGiven) {
+    AppSettings.SizeMode = static_cast<int32_t>(BatchSizeMode::Fit);
+    AppSettings.NoEnlarge = true;
+    AppSettings.OutputFormat = SaveFormat::Tiff;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_EQ(AppSettings.SizeMode, static_cast<int32_t>(BatchSizeMode::Fit));
+    EXPECT_TRUE(AppSettings.NoEnlarge);
+    EXPECT_EQ(AppSettings.OutputFormat, SaveFormat::Tiff);
+    EXPECT_EQ(StoreCliOptions(Parsed({"--mode", "exact", "--enlarge", "--format", "gif", "p"})),
+              nullptr);
+    EXPECT_EQ(AppSettings.SizeMode, static_cast<int32_t>(BatchSizeMode::Exact));
+    EXPECT_FALSE(AppSettings.NoEnlarge);
+    EXPECT_EQ(AppSettings.OutputFormat, SaveFormat::Gif);
 }
 
 TEST_F(CliStore, AWidthThatPassesIsStoredWhenTheHeightFails) {

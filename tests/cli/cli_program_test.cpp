@@ -79,7 +79,14 @@ TEST_F(CliProgramTest, EveryOptionAndItsErrors) {
          2,
          "--jobs needs a whole number of at least 1, not \"0\""},
         {"jobs of text", {"--jobs", "all", pic}, 2, "--jobs needs a whole number of at least 1"},
-        {"unknown option", {"--mode", "fit", pic}, 2, "unknown option \"--mode\""},
+        {"unknown option", {"--size", "fit", pic}, 2, "unknown option \"--size\""},
+        {"unknown mode", {"--mode", "stretch", pic}, 2, "--mode needs exact, fit or fill"},
+        {"mode in capitals", {"--mode=FIT", pic}, 2, "not \"FIT\""},
+        {"unknown format",
+         {"--format", "jpeg2000", pic},
+         2,
+         "--format needs jpeg, png, webp, tiff, bmp, gif or tga, not \"jpeg2000\""},
+        {"enlarge with a value", {"--no-enlarge=1", pic}, 2, "unknown option \"--no-enlarge=1\""},
         {"flag with a value", {"--dry-run=yes", pic}, 2, "unknown option \"--dry-run=yes\""},
         {"settings file missing", {"--settings", In("none.ini"), pic}, 2, "cannot be read"},
         {"help", {"--help"}, 0, kUsage},
@@ -134,6 +141,29 @@ TEST_F(CliProgramTest, WritesTheExactSizeAndQualityUnderTheWindowsNames) {
     EXPECT_NE(result.err.find("vistrel-convert: 3 converted, 0 renamed, 0 failed"),
               std::string::npos)
         << result.err;
+}
+
+// The size mode, "don't enlarge" and the format reach the copies: a portrait photo fitted inside
+// 120 x 90, a small one kept at its size, both written as PNG under ".png" names.
+TEST_F(CliProgramTest, SizeModeNoEnlargeAndFormatReachTheCopies) {
+    ASSERT_TRUE(MakePicture(In("portrait.jpg"), 150, 200, 24));
+    ASSERT_TRUE(MakePicture(In("tiny.jpg"), 40, 30, 24));
+    const ProgramResult result =
+        Run({"--width", "120", "--height", "90", "--mode", "fit", "--no-enlarge", "--format", "png",
+             "--output-dir", m_tmp / "out", In("portrait.jpg"), In("tiny.jpg")});
+    EXPECT_EQ(result.nStatus, 0) << result.err;
+    EXPECT_EQ(FolderNames(m_tmp / "out"),
+              (std::vector<std::string>{"portrait_small.png", "tiny_small.png"}));
+    EXPECT_EQ(PictureSize(Out("portrait_small.png")), (std::pair<int32_t, int32_t>{68, 90}));
+    EXPECT_EQ(PictureSize(Out("tiny_small.png")), (std::pair<int32_t, int32_t>{40, 30}));
+    EXPECT_EQ(ReadText(Out("tiny_small.png")).substr(1, 3), "PNG");
+
+    const ProgramResult fill =
+        Run({"--width", "120", "--height", "90", "--mode=fill", "--enlarge", "--format=WebP",
+             "--output-dir", m_tmp / "out", In("portrait.jpg"), In("tiny.jpg")});
+    EXPECT_EQ(fill.nStatus, 0) << fill.err;
+    EXPECT_EQ(PictureSize(Out("portrait_small.webp")), (std::pair<int32_t, int32_t>{120, 90}));
+    EXPECT_EQ(PictureSize(Out("tiny_small.webp")), (std::pair<int32_t, int32_t>{120, 90}));
 }
 
 TEST_F(CliProgramTest, ClashesAndListedOlderOutputsAreRenamedAsTheWindowDoes) {
