@@ -121,6 +121,13 @@ PIXMILL_API int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft
                                               int32_t nRight, int32_t nBottom, int32_t nScaleNum,
                                               int32_t nScaleDen, int32_t nWidth, int32_t nHeight);
 
+/* The picture's upright size as its file's headers give it, into pnSize [2], without decoding:
+ * for planning work (memory) before pictures are loaded. A JPEG damaged after its headers still
+ * gives a size; NbImg_GetImageSize is the measure that checks the whole file. Formats whose
+ * headers are not read apart are measured as NbImg_GetImageSize does. A newer export: programs
+ * look it up as optional. */
+PIXMILL_API int32_t NbImg_GetImageHeaderSize(const char* pszPath, int32_t* pnSize);
+
 /* Options of NbImg_SaveImageObjectEx. */
 enum {
     NB_SAVE_WITHOUT_EXIF = 1 /* leave the camera information (EXIF) out; the profile stays */

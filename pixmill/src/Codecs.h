@@ -48,6 +48,9 @@ bool ReadJpeg(ByteSpan file, Picture& out);
 // request. The request, the picture and the full size are all upright: the EXIF orientation is
 // applied to the reduced picture as ReadJpeg applies it to the whole one.
 bool ReadJpegForSize(ByteSpan file, SizeRequest request, Picture& out, LoadScale& scale);
+// The upright size the headers give (frame size, EXIF orientation), without reading the coded
+// data: a file damaged after its headers still gives one.
+bool ReadJpegHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality);
 // Huffman tables optimised for the picture (what WriteJpeg writes), or the standard ones.
 enum class HuffmanTables { Optimised, Standard };

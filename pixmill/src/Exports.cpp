@@ -78,6 +78,18 @@ PIXMILL_API int32_t NbImg_GetImageSize(const char* pszPath, int32_t* pnSize) {
     });
 }
 
+PIXMILL_API int32_t NbImg_GetImageHeaderSize(const char* pszPath, int32_t* pnSize) {
+    return GuardedExport([&] {
+        int32_t width = 0;
+        int32_t height = 0;
+        if (!pszPath || !pnSize || !pixmill::PeekPictureFileSize(pszPath, width, height))
+            return false;
+        pnSize[0] = width;
+        pnSize[1] = height;
+        return true;
+    });
+}
+
 PIXMILL_API int32_t NbImg_GetImageFileSize(const char* pszPath, int32_t* pnSize) {
     return GuardedExport([&] { return pszPath && pnSize && MeasureFile(pszPath, *pnSize); });
 }

@@ -242,6 +242,18 @@ bool DecodeGuarded(jpeg_decompress_struct& cinfo, JpegErrorManager& err,
     return jpeg_finish_decompress(&cinfo);
 }
 
+// The headers only: the frame's size and the EXIF block that may turn it.
+bool HeaderGuarded(jpeg_decompress_struct& cinfo, JpegErrorManager& err, ByteSpan file,
+                   PictureMetadata& metadata) {
+    if (setjmp(err.jump)) return false;
+    jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kMaxCodecMemory;
+    jpeg_mem_src(&cinfo, file.data, static_cast<unsigned long>(file.size));
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) return false;
+    return CopyMetadata(cinfo, metadata);
+}
+
 // 8-bit pictures whose palette is the grey ramp 0..255 are written as greyscale JPEGs.
 bool HasGreyRamp(const Picture& picture) {
     if (picture.BitsPerPixel() != 8) return false;
@@ -372,6 +384,24 @@ bool ReadJpegForSize(ByteSpan file, SizeRequest request, Picture& out, LoadScale
     if (photo.bQuarterTurned) std::swap(made.fullWidth, made.fullHeight);
     out = std::move(photo.picture);
     scale = made;
+    return true;
+}
+
+bool ReadJpegHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
+    if (!file.data || file.size == 0) return false;
+    JpegErrorManager err;
+    InstallErrorManager(err);
+    jpeg_decompress_struct cinfo{};
+    cinfo.err = &err.pub;
+    PictureMetadata metadata;
+    const bool ok = HeaderGuarded(cinfo, err, file, metadata);
+    const JDIMENSION frameWidth = cinfo.image_width;
+    const JDIMENSION frameHeight = cinfo.image_height;
+    jpeg_destroy_decompress(&cinfo);
+    if (!ok || frameWidth == 0 || frameHeight == 0) return false;
+    const bool turned = StoredQuarterTurned(metadata.exif);
+    width = static_cast<int32_t>(turned ? frameHeight : frameWidth);
+    height = static_cast<int32_t>(turned ? frameWidth : frameHeight);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <new>
@@ -36,8 +37,12 @@ private:
     int m_fd;
 };
 
-// Reads a whole regular file. O_NONBLOCK keeps a FIFO from blocking the open.
-bool ReadWholeFile(const char* pszPath, FileBytes& out) {
+// A JPEG's headers, its EXIF block and profile included, fit here but for rare files.
+constexpr uint64_t kHeaderBytes = uint64_t{1} << 20;
+
+// Reads a regular file, its first nMaxBytes at most. O_NONBLOCK keeps a FIFO from blocking the
+// open.
+bool ReadFileStart(const char* pszPath, uint64_t nMaxBytes, FileBytes& out) {
     const int fd = open(pszPath, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Failed(ReadErrorCode(errno));
     FdCloser closer(fd);
@@ -46,7 +51,8 @@ bool ReadWholeFile(const char* pszPath, FileBytes& out) {
     if (!S_ISREG(info.st_mode) || info.st_size <= 0) return Failed(NB_ERROR_NOT_PICTURE);
     if (static_cast<uint64_t>(info.st_size) > kMaxFileBytes) return Failed(NB_ERROR_TOO_LARGE);
 
-    const auto expected = static_cast<size_t>(info.st_size);
+    const auto expected =
+        static_cast<size_t>(std::min(static_cast<uint64_t>(info.st_size), nMaxBytes));
     std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[expected]);
     if (!data) return false;
     size_t done = 0;
@@ -60,6 +66,18 @@ bool ReadWholeFile(const char* pszPath, FileBytes& out) {
     out.data = std::move(data);
     out.size = done;
     return true;
+}
+
+bool ReadWholeFile(const char* pszPath, FileBytes& out) {
+    return ReadFileStart(pszPath, UINT64_MAX, out);
+}
+
+// The JPEG's size from its headers, read from the file's start, or whole when they are longer.
+bool PeekJpegSize(const char* pszPath, const FileBytes& start, int32_t& width, int32_t& height) {
+    if (ReadJpegHeaderSize(ByteSpan{start.data.get(), start.size}, width, height)) return true;
+    FileBytes whole;
+    if (start.size < kHeaderBytes || !ReadWholeFile(pszPath, whole)) return false;
+    return ReadJpegHeaderSize(ByteSpan{whole.data.get(), whole.size}, width, height);
 }
 
 // Reads the file and hands its bytes to decode(ByteSpan, Picture&).
@@ -108,6 +126,24 @@ bool LoadPictureFileForSize(const char* pszPath, SizeRequest request, Picture& o
     if (!DecodeFile(pszPath, decode, decoded)) return false;
     out = std::move(decoded);
     scale = made;
+    return true;
+}
+
+bool PeekPictureFileSize(const char* pszPath, int32_t& width, int32_t& height) {
+    const FileFormat* format = FindFileFormat(pszPath);
+    if (!format) return Failed(NB_ERROR_NOT_PICTURE);
+    FileBytes start;
+    if (!ReadFileStart(pszPath, kHeaderBytes, start)) return false;
+    if (format->read == ReadByContent && IsJpegData(ByteSpan{start.data.get(), start.size})) {
+        if (PeekJpegSize(pszPath, start, width, height)) return true;
+        return Failed(NB_ERROR_NOT_PICTURE);
+    }
+    start = FileBytes{};
+    Picture picture;
+    LoadScale scale;
+    if (!LoadPictureFileForSize(pszPath, kSmallestDecode, picture, scale)) return false;
+    width = scale.fullWidth;
+    height = scale.fullHeight;
     return true;
 }
 

@@ -18,6 +18,11 @@ bool LoadPictureFile(const char* pszPath, Picture& out);
 bool LoadPictureFileForSize(const char* pszPath, SizeRequest request, Picture& out,
                             LoadScale& scale);
 
+// The upright size of the picture in the file at pszPath: for a JPEG from its headers alone
+// (cheap, but a file damaged further on still gives a size); other formats are decoded as
+// measuring does.
+bool PeekPictureFileSize(const char* pszPath, int32_t& width, int32_t& height);
+
 // Writes the picture with the writer the extension selects. The file is replaced atomically:
 // on failure the previous file (or none) stays, and no temporary file is left behind.
 bool SavePictureFile(const Picture& picture, const char* pszPath, int32_t nFlag);

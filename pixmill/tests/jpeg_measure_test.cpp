@@ -180,3 +180,44 @@ TEST(JpegDrawSmall, ARectangleMuchSmallerThanThePictureIsDrawnFromAReducedDecode
 }
 
 }  // namespace
+
+// The size from the headers alone: upright for every orientation, even when the coded data is
+// cut short (which the full measure refuses), through headers longer than the part read first
+// (a profile of 1.5 MB), and measured in full for other formats. What is no picture gives none.
+TEST(JpegHeaderSize, TheHeadersGiveTheUprightSizeWithoutTheCodedData) {
+    TempFolder folder;
+    const Picture stored = SmoothPicture(120, 80, 24);
+    const auto headerSize = [](const std::string& path) {
+        int32_t size[2] = {0, 0};
+        const int32_t nResult = NbImg_GetImageHeaderSize(path.c_str(), size);
+        return std::vector<int32_t>{nResult, size[0], size[1]};
+    };
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(testing::Message() << "orientation " << orientation);
+        photo_test::CameraInfo camera;
+        camera.orientation = orientation;
+        const std::string path = folder.Path("turned.jpg");
+        WriteFile(path, photo_test::JpegFile(stored, photo_test::MakeExif(camera), {}));
+        const bool bTurned = orientation >= 5;
+        EXPECT_EQ(headerSize(path),
+                  (std::vector<int32_t>{1, bTurned ? 80 : 120, bTurned ? 120 : 80}));
+    }
+
+    const Bytes whole = photo_test::JpegFile(stored, {}, photo_test::MakeProfile("RGB ", 1500000));
+    const std::string cut = folder.Path("cut.jpg");
+    WriteFile(cut, Bytes(whole.begin(), whole.end() - 200));
+    EXPECT_EQ(headerSize(cut), (std::vector<int32_t>{1, 120, 80}));
+    int32_t measured[2] = {0, 0};
+    EXPECT_EQ(0, NbImg_GetImageSize(cut.c_str(), measured));
+
+    const std::string png = folder.Path("other.png");
+    WriteFile(png, Encode(pixmill::WritePng, SmoothPicture(33, 21, 24), 0));
+    EXPECT_EQ(headerSize(png), (std::vector<int32_t>{1, 33, 21}));
+
+    const std::string text = folder.Path("text.jpg");
+    WriteFile(text, Bytes{'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'});
+    EXPECT_EQ(headerSize(text)[0], 0);
+    EXPECT_EQ(NB_ERROR_NOT_PICTURE, NbImg_GetLastError());
+    EXPECT_EQ(headerSize(folder.Path("gone.jpg"))[0], 0);
+    EXPECT_EQ(NB_ERROR_FILE_MISSING, NbImg_GetLastError());
+}

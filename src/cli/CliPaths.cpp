@@ -3,12 +3,23 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ImageLib.h"
+
 namespace {
 
-// Pictures not measured beforehand (measuring decodes most of a JPEG) are taken as the largest
-// the library accepts, whose pixels fill 1 GiB at four bytes a pixel: the pool then runs as
-// many at once as the memory budget allows for such pictures.
+// A picture whose size its headers do not give (or a library without the export) is taken as
+// the largest the library accepts, whose pixels fill 1 GiB at four bytes a pixel: the pool then
+// runs as many such pictures at once as the memory budget allows.
 constexpr int64_t kUnmeasuredPixels = (int64_t{1} << 30) / 4;
+
+// The pixels the memory budget counts for the picture: from its headers, which is cheap (the
+// window's full measure decodes most of a JPEG).
+int64_t PixelsForBudget(const char* pszPath) {
+    int32_t size[2] = {0, 0};
+    if (!NbImg_GetImageHeaderSize(pszPath, size) || size[0] <= 0 || size[1] <= 0)
+        return kUnmeasuredPixels;
+    return int64_t{size[0]} * size[1];
+}
 
 }  // namespace
 
@@ -43,7 +54,7 @@ CliRows MakeRows(PicFileMgr& catalogue, const std::vector<std::string>& paths) {
         for (uint32_t n = nBefore; n < catalogue.GetCount(); ++n) {
             auto row =
                 std::make_shared<PicRow>(catalogue.Share(catalogue.GetAt(static_cast<int>(n))));
-            row->nPixels = kUnmeasuredPixels;
+            row->nPixels = PixelsForBudget(row->pInfo->szFileName);
             made.rows.push_back(std::move(row));
         }
     }

@@ -37,7 +37,8 @@ namespace {
     X(NbImg_GetLastError)                \
     X(NbImg_ImageObjectLoadForSize)      \
     X(NbImg_ResampleImageObject)         \
-    X(NbImg_SaveImageObjectEx)
+    X(NbImg_SaveImageObjectEx)           \
+    X(NbImg_GetImageHeaderSize)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
@@ -220,6 +221,10 @@ int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft, int32_t nT
     return Forward<NbImg_ResampleImageObject>(k_NbImg_ResampleImageObject, pImage, nLeft, nTop,
                                               nRight, nBottom, nScaleNum, nScaleDen, nWidth,
                                               nHeight);
+}
+
+int32_t NbImg_GetImageHeaderSize(const char* pszPath, int32_t* pnSize) {
+    return Forward<NbImg_GetImageHeaderSize>(k_NbImg_GetImageHeaderSize, pszPath, pnSize);
 }
 
 // A library without it writes no metadata at all, so its plain save leaves out whatever an

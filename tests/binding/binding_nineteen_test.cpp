@@ -18,6 +18,8 @@ TEST(BindingWithNineteenExports, SmoothConversionsTakeTheNearestNeighbourPath) {
     ASSERT_TRUE(library.IsBound());
     EXPECT_FALSE(ImageLibraryCanResample());
     EXPECT_EQ(0, NbImg_ImageObjectLoadForSize(nullptr, "x.jpg", 1, 1, nullptr, nullptr));
+    int32_t size[2] = {};
+    EXPECT_EQ(0, NbImg_GetImageHeaderSize("x.jpg", size));
 
     const TempFolder folder;
     const std::string source = folder / "photo.jpg";

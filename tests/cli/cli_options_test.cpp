@@ -9,6 +9,8 @@
 #include "AppSettings.h"
 #include "CliOptions.h"
 #include "CliPaths.h"
+#include "ImageLibRef.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -123,6 +125,21 @@ TEST(CliPaths, StandardInputStandsForEachDashOnceWithoutEmptyLinesOrCarriageRetu
     EXPECT_EQ(
         ExpandPaths({"a.jpg", "-", "b.jpg", "-"}, input),
         (std::vector<std::string>{"a.jpg", "one.jpg", "two words.jpg", "  indented.jpg", "b.jpg"}));
+}
+
+// The memory budget counts each picture by the size its headers give; a file without one counts
+// as the largest picture the library takes.
+TEST(CliPaths, RowsCountThePixelsTheirHeadersGive) {
+    const ImageLibRef library;
+    ASSERT_TRUE(library.IsBound());
+    const TempFolder folder;
+    ASSERT_TRUE(MakePicture(folder / "photo.jpg", 300, 200, 24));
+    WriteText(folder / "text.jpg", "not a picture");
+    PicFileMgr catalogue;
+    const CliRows made = MakeRows(catalogue, {folder / "photo.jpg", folder / "text.jpg"});
+    ASSERT_EQ(made.rows.size(), 2u);
+    EXPECT_EQ(made.rows[0]->nPixels.load(), 300 * 200);
+    EXPECT_EQ(made.rows[1]->nPixels.load(), (int64_t{1} << 30) / 4);
 }
 
 }  // namespace
