@@ -41,6 +41,7 @@
 #include <libexif/exif-utils.h>
 
 #include "Convert.h"
+#include "ExifAsGiven.h"
 #include "PhotoJpeg.h"
 #include "PhotoLike.h"
 
@@ -97,8 +98,7 @@ void AddExifText(ExifData* pData, ExifIfd ifd, ExifTag tag, const std::string& t
 // thumbnail in EXIF; a 3 KB display profile.
 CameraMetadata MakeCameraMetadata(int nWidth, int nHeight) {
     CameraMetadata metadata;
-    ExifData* pData = exif_data_new();
-    exif_data_unset_option(pData, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    ExifData* pData = pixmill::NewExifDataAsGiven();
     exif_data_set_byte_order(pData, EXIF_BYTE_ORDER_INTEL);
     AddExifText(pData, EXIF_IFD_0, EXIF_TAG_MAKE, "Bench Optics");
     AddExifText(pData, EXIF_IFD_0, EXIF_TAG_MODEL, "Bench Camera 12");

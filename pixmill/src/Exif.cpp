@@ -10,6 +10,8 @@
 #include <new>
 #include <vector>
 
+#include "ExifAsGiven.h"
+
 namespace pixmill {
 namespace {
 
@@ -93,9 +95,8 @@ ExifDataHandle Parse(ByteSpan exif) {
     ExifStructure structure(
         ByteSpan{exif.data + sizeof kExifHeader, exif.size - sizeof kExifHeader});
     if (!structure.IsWellFormed()) return nullptr;
-    ExifDataHandle data(exif_data_new());
+    ExifDataHandle data(NewExifDataAsGiven());
     if (!data) return nullptr;
-    exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
     exif_data_set_option(data.get(), EXIF_DATA_OPTION_DONT_CHANGE_MAKER_NOTE);
     exif_data_load_data(data.get(), exif.data, static_cast<unsigned int>(exif.size));
     if (!data->ifd[EXIF_IFD_0] || data->ifd[EXIF_IFD_0]->count == 0) return nullptr;

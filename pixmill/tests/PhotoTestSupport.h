@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ExifAsGiven.h"
 #include "Picture.h"
 #include "TestFiles.h"
 
@@ -133,8 +134,7 @@ inline void AddNumber(ExifData* data, ExifIfd ifd, ExifTag tag, ExifFormat forma
 
 // "Exif\0\0" and the TIFF-structured data, made by libexif.
 inline Bytes MakeExif(const CameraInfo& info, ExifByteOrder order = EXIF_BYTE_ORDER_MOTOROLA) {
-    ExifData* data = exif_data_new();
-    exif_data_unset_option(data, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    ExifData* data = pixmill::NewExifDataAsGiven();
     exif_data_set_byte_order(data, order);
     AddText(data, EXIF_IFD_0, EXIF_TAG_MAKE, info.make);
     AddText(data, EXIF_IFD_0, EXIF_TAG_MODEL, info.model);
