@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 
 constexpr int kTargetWidth = 640;
 constexpr int kTargetHeight = 480;
-constexpr int kRounds = 2;
+constexpr int kRounds = 3;  // throughput rounds of each kind; the best counts
 
 // 6, 8 and 12 MP in turn.
 constexpr int kPhotoSizes[][2] = {{3000, 2000}, {3264, 2448}, {4000, 3000}};
@@ -144,27 +144,56 @@ struct BatchFigures {
     double dStallMs = 0;
 };
 
-BatchFigures RunBatch(TfmMain& main, ScriptedDialogs& dialogs, size_t nPictures) {
+// Dialogs that note when the last message came, on the clock the batch runs are timed with.
+class StampedDialogs : public ScriptedDialogs {
+public:
+    StampedDialogs() { m_clock.start(); }
+    qint64 NowNs() const { return m_clock.nsecsElapsed(); }
+    qint64 LastMessageNs() const { return m_nLastMessageNs; }
+    MsgAnswer Message(QWidget* pOwner, const QString& szText, const QString& szCaption,
+                      MsgIcon icon, MsgButtons buttons, const QString& szDetails) override {
+        m_nLastMessageNs = m_clock.nsecsElapsed();
+        return ScriptedDialogs::Message(pOwner, szText, szCaption, icon, buttons, szDetails);
+    }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_nLastMessageNs = 0;
+};
+
+bool MessageShown(const ScriptedDialogs& dialogs) {
+    return !dialogs.RequestsOf(DialogRequest::Kind::Message).empty();
+}
+
+// One run, timed from the click to the closing message. Unless stalls are watched, the window
+// is served as a user's would be, without the millisecond ticker, whose wake-ups would take
+// time from the workers on a small machine.
+BatchFigures RunBatch(TfmMain& main, StampedDialogs& dialogs, size_t nPictures, bool bWatchStalls) {
     dialogs.ClearRequests();
     const double dBeforeMiB = StatusMiB("VmRSS");
     ResetPeakMemory();
-    QElapsedTimer clock;
-    clock.start();
     BatchFigures figures;
-    figures.dStallMs = LongestStallMs(
-        [&main] { main.tMore->btnConvert->click(); },
-        [&dialogs] { return !dialogs.RequestsOf(DialogRequest::Kind::Message).empty(); });
+    const qint64 nStartNs = dialogs.NowNs();
+    if (bWatchStalls) {
+        figures.dStallMs = LongestStallMs([&main] { main.tMore->btnConvert->click(); },
+                                          [&dialogs] { return MessageShown(dialogs); });
+    } else {
+        main.tMore->btnConvert->click();
+        while (!MessageShown(dialogs))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     // The message comes kFullBarHold after the last picture.
-    const double dSeconds = (clock.nsecsElapsed() / 1e6 - kFullBarHold.count()) / 1000.0;
+    const double dSeconds =
+        ((dialogs.LastMessageNs() - nStartNs) / 1e6 - kFullBarHold.count()) / 1000.0;
     figures.dPicturesPerSecond = static_cast<double>(nPictures) / dSeconds;
     figures.dPeakMiB = StatusMiB("VmHWM") - dBeforeMiB;
-    std::printf("  \"%s\" in %.2f s\n",
+    std::printf("  \"%s\" in %.2f s%s\n",
                 dialogs.RequestsOf(DialogRequest::Kind::Message).back().szText.toUtf8().constData(),
-                dSeconds);
+                dSeconds, bWatchStalls ? " (stalls watched)" : "");
     return figures;
 }
 
-void BenchBatch(TfmMain& main, ScriptedDialogs& dialogs, const fs::path& work, int nPictures) {
+void BenchBatch(TfmMain& main, StampedDialogs& dialogs, const fs::path& work, int nPictures) {
     const std::vector<std::string> photos = MakePhotos(work / "photos", nPictures, [](int n) {
         return std::pair{kPhotoSizes[n % 3][0], kPhotoSizes[n % 3][1]};
     });
@@ -185,15 +214,20 @@ void BenchBatch(TfmMain& main, ScriptedDialogs& dialogs, const fs::path& work, i
         "memory budget %.0f MiB\n",
         nPictures, kTargetWidth, kTargetHeight, HardwareThreads(), all.nMemoryBudget / 1048576.0);
     BatchFigures best[2];
-    for (int nRound = 0; nRound < kRounds; ++nRound) {
+    // Throughput rounds alternate one worker and all; a last round of each watches the stalls.
+    for (int nRound = 0; nRound <= kRounds; ++nRound) {
+        const bool bWatchStalls = nRound == kRounds;
         for (int nAll = 0; nAll < 2; ++nAll) {
             main.tMore->m_poolLimits = {nAll ? all.nWorkers : 1, all.nMemoryBudget};
             std::printf(" %s, round %d:\n", nAll ? "all workers" : "one worker", nRound + 1);
-            const BatchFigures run = RunBatch(main, dialogs, photos.size());
+            const BatchFigures run = RunBatch(main, dialogs, photos.size(), bWatchStalls);
             BatchFigures& b = best[nAll];
+            if (bWatchStalls) {
+                b.dStallMs = run.dStallMs;
+                continue;
+            }
             b.dPicturesPerSecond = std::max(b.dPicturesPerSecond, run.dPicturesPerSecond);
             b.dPeakMiB = std::max(b.dPeakMiB, run.dPeakMiB);
-            b.dStallMs = std::max(b.dStallMs, run.dStallMs);
         }
     }
     for (int nAll = 0; nAll < 2; ++nAll) {
@@ -289,7 +323,7 @@ int main(int argc, char** argv) {
         const int nPictures = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
         const fs::path work =
             fs::temp_directory_path() / ("vistrel-cores-bench-" + std::to_string(getpid()));
-        ScriptedDialogs dialogs;
+        StampedDialogs dialogs;
         {
             TfmMain main((work / "vistrel.ini").string());
             main.show();

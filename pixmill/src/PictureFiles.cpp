@@ -37,8 +37,10 @@ private:
     int m_fd;
 };
 
-// A JPEG's headers, its EXIF block and profile included, fit here but for rare files.
-constexpr uint64_t kHeaderBytes = uint64_t{1} << 20;
+// A JPEG's headers, its EXIF block included, fit here but for files with a large profile or
+// more metadata segments, which are then read whole. Measuring a batch reads this much of each
+// file, so it stays small.
+constexpr uint64_t kHeaderBytes = uint64_t{64} << 10;
 
 // Reads a regular file, its first nMaxBytes at most. O_NONBLOCK keeps a FIFO from blocking the
 // open.
