@@ -50,6 +50,7 @@ TEST_F(WindowTest, ViewEntriesSwitchPagesAndMarks) {
 TEST_F(WindowTest, HelpAndWebCommandsOpenTheirAddresses) {
     OpenWindow();
     TfmMain& w = *m_pWindow;
+    w.SetManualFolders({});  // no local manual: Help falls back to the online page
     const std::string szHelp = w.Addresses().szHelpPage;
     const std::string szWeb = w.Addresses().szWebPage;
     ASSERT_NE(szHelp, szWeb);
