@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,12 +29,25 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The values of an attribute written as name="value" anywhere in the text.
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The values of an attribute written name="value", after white space, anywhere in the text
+// (the name in any letter case).
 std::vector<std::string> AttributeValues(const std::string& text, const std::string& name) {
-    const std::regex pattern("\\s" + name + "\\s*=\\s*\"([^\"]*)\"", std::regex::icase);
+    const std::string lower = Lower(text);
+    const std::string opening = name + "=\"";
     std::vector<std::string> values;
-    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
-        values.push_back((*it)[1]);
+    for (size_t at = lower.find(opening); at != std::string::npos;
+         at = lower.find(opening, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(lower[at - 1]))) continue;
+        const size_t start = at + opening.size();
+        const size_t end = text.find('"', start);
+        if (end == std::string::npos) break;
+        values.push_back(text.substr(start, end - start));
+    }
     return values;
 }
 
@@ -117,15 +130,25 @@ TEST(Manual, EveryPageIsReachedFromTheIndex) {
         EXPECT_TRUE(reached.contains(entry.first)) << entry.first << " is not linked";
 }
 
+// What in a page or the style sheet would run code or reach the network: "" when nothing.
+std::string NetworkOrScript(const std::string& text) {
+    const std::string lower = Lower(text);
+    for (const char* pszCode : {"<script", "@import", "@font-face"})
+        if (lower.find(pszCode) != std::string::npos) return pszCode;
+    for (size_t at = lower.find("url("); at != std::string::npos; at = lower.find("url(", at + 1)) {
+        const size_t start = lower.find_first_not_of(" \t'\"", at + 4);
+        if (start != std::string::npos && IsRemote(lower.substr(start, 8)))
+            return lower.substr(at, 40);
+    }
+    return {};
+}
+
 TEST(Manual, NeedsNoNetworkAndRunsNoScripts) {
     std::map<std::string, std::string> files = Pages();
     files["style.css"] = ReadFile(kManual / "style.css");
-    const std::regex forbidden("<script|@import|@font-face|url\\(\\s*['\"]?(https?:)?//",
-                               std::regex::icase);
     for (const auto& [szName, text] : files) {
         SCOPED_TRACE(szName);
-        std::smatch match;
-        EXPECT_FALSE(std::regex_search(text, match, forbidden)) << match.str();
+        EXPECT_EQ(NetworkOrScript(text), "");
         if (szName.ends_with(".html")) {
             EXPECT_TRUE(text.starts_with("<!DOCTYPE html>"));
             EXPECT_NE(text.find("href=\"style.css\""), std::string::npos) << "no style sheet";
