@@ -7,6 +7,7 @@
 #include "Artwork.h"
 #include "DialogFrame.h"
 #include "ImageBox.h"
+#include "VistrelVersion.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ TfmAbout::TfmAbout(QWidget* pOwner) : QDialog(pOwner) {
     lblNotice->setObjectName("lblNotice");
     lblNotice->setGeometry(12, 14, 395, 96);
     lblNotice->setAlignment(Qt::AlignCenter);
+
+    // Beside the OK button, on the row the notice leaves free.
+    lblVersion = new QLabel(QString("Version ") + kVistrelVersion, this);
+    lblVersion->setObjectName("lblVersion");
+    lblVersion->setGeometry(DesignRect(49, 297, 300, 29));
+    lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");

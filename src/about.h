@@ -1,4 +1,4 @@
-// The about box: the logo, the rights notice and the notice against copying.
+// The about box: the logo, the rights notice, the notice against copying and the version.
 #pragma once
 
 #include <QDialog>
@@ -17,5 +17,6 @@ public:
     QLabel* lblRights;
     QGroupBox* grpNotice;
     QLabel* lblNotice;
+    QLabel* lblVersion;
     QPushButton* btnOK;
 };

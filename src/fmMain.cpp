@@ -13,6 +13,7 @@
 #include "BatchPage.h"
 #include "Dialogs.h"
 #include "ImageBox.h"
+#include "ManualFinder.h"
 #include "OnePicturePage.h"
 #include "PageControl.h"
 #include "WinUtil.h"
@@ -29,7 +30,10 @@ constexpr char kStoppingStatus[] = "Stopping after the current picture...";
 }  // namespace
 
 TfmMain::TfmMain(const std::string& szSettingsFile, QWidget* pParent)
-    : QMainWindow(pParent), m_szSettingsFile(szSettingsFile), m_fnOpen(OpenWithShell) {
+    : QMainWindow(pParent),
+      m_szSettingsFile(szSettingsFile),
+      m_fnOpen(OpenWithShell),
+      m_manualFolders(ProgramManualFolders()) {
     BuildLayout();
     ConnectLayout();
     ConnectCommands();
@@ -150,8 +154,14 @@ void TfmMain::btnMoreOption2Click() {
     btnMoreOptionClick();
 }
 
+void TfmMain::SetManualFolders(std::vector<std::string> folders) {
+    m_manualFolders = std::move(folders);
+}
+
+// The local manual when it is installed or built, else the online help.
 void TfmMain::btnHelpClick() {
-    m_fnOpen(m_addresses.szHelpPage.c_str());
+    const std::string szManual = FindManual(m_manualFolders);
+    m_fnOpen(szManual.empty() ? m_addresses.szHelpPage.c_str() : szManual.c_str());
 }
 
 void TfmMain::mnuHelpWebClick() {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <string>
+#include <vector>
 
 #include "ShellOpener.h"
 
@@ -38,6 +39,9 @@ public:
 
     // Opens the help and web pages, and the one-picture page's converted picture.
     void SetShellOpener(ShellOpener fnOpen);
+    // Where Help looks for the local manual (ProgramManualFolders until set); with none holding
+    // it, Help opens the online help page.
+    void SetManualFolders(std::vector<std::string> folders);
     const ShellAddresses& Addresses() const { return m_addresses; }
 
     // Main menu
@@ -105,6 +109,7 @@ private:
     std::string m_szSettingsFile;
     ShellAddresses m_addresses;
     ShellOpener m_fnOpen;
+    std::vector<std::string> m_manualFolders;
 };
 
 // The program's one main window, while it exists.

@@ -11,6 +11,7 @@
 #include "CliPaths.h"
 #include "CliRun.h"
 #include "CliSignals.h"
+#include "VistrelVersion.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.bVersion) {
-        std::printf("%s %s\n", kProgramName, VISTREL_VERSION);
+        std::printf("%s %s\n", kProgramName, kVistrelVersion);
         return 0;
     }
     if (!LoadDefaults(options)) {

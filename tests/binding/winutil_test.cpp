@@ -1,7 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,12 +8,11 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "RecordingOpener.h"
 #include "WinUtil.h"
 
 namespace fs = std::filesystem;
@@ -35,62 +33,17 @@ TEST(GetModuleFolder, GivesThisProgramsFolderWithItsSlash) {
     EXPECT_TRUE(fs::exists(folder + program_invocation_short_name));
 }
 
-// A stand-in xdg-open, first on PATH, that records its arguments (NUL-separated) into a file
-// of its own in the folder, after noting whether descriptor $PROBE_FD reached it; a test that
-// waits for the record sees whether and how it was started.
+// The opener is the recording stand-in; a test that sets PROBE_FD asks it to note whether that
+// descriptor reached it.
 class OpenWithShellTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "winutil-XXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        m_folder = pattern;
-        const fs::path opener = m_folder / "xdg-open";
-        std::ofstream(opener)
-            << "#!/bin/sh\n"
-               "[ -n \"$PROBE_FD\" ] && [ -e /proc/$$/fd/\"$PROBE_FD\" ] && touch \"$0.leaked\"\n"
-               "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$0.$$.part\"\n"
-               "mv \"$0.$$.part\" \"$0.$$.call\"\n";
-        fs::permissions(opener, fs::perms::owner_all);
-        m_savedPath = getenv("PATH") ? getenv("PATH") : "";
-        setenv("PATH", (m_folder.string() + ":" + m_savedPath).c_str(), 1);
-    }
+    void TearDown() override { unsetenv("PROBE_FD"); }
 
-    void TearDown() override {
-        setenv("PATH", m_savedPath.c_str(), 1);
-        unsetenv("PROBE_FD");
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
+    std::vector<std::vector<std::string>> Calls() const { return m_opener.Calls(); }
+    bool WaitForCall() const { return m_opener.WaitForCall(); }
 
-    // The argument lists recorded so far.
-    std::vector<std::vector<std::string>> Calls() const {
-        std::vector<std::vector<std::string>> calls;
-        for (const auto& entry : fs::directory_iterator(m_folder)) {
-            if (entry.path().extension() != ".call") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-            std::vector<std::string> arguments;
-            for (size_t start = 0, end; start < bytes.size(); start = end + 1) {
-                end = bytes.find('\0', start);
-                if (end == std::string::npos) end = bytes.size();
-                arguments.push_back(bytes.substr(start, end - start));
-            }
-            calls.push_back(arguments);
-        }
-        return calls;
-    }
-
-    // Waits, at most ten seconds, for the first recorded call.
-    bool WaitForCall() const {
-        for (int i = 0; i < 1000; ++i) {
-            if (!Calls().empty()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
-    fs::path m_folder;
-    std::string m_savedPath;
+    RecordingOpener m_opener;
+    const fs::path m_folder{m_opener.Folder()};
 };
 
 TEST_F(OpenWithShellTest, TargetArrivesAsOneArgumentAndRunsNothingElse) {

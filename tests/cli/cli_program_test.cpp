@@ -90,7 +90,7 @@ TEST_F(CliProgramTest, EveryOptionAndItsErrors) {
         {"flag with a value", {"--dry-run=yes", pic}, 2, "unknown option \"--dry-run=yes\""},
         {"settings file missing", {"--settings", In("none.ini"), pic}, 2, "cannot be read"},
         {"help", {"--help"}, 0, kUsage},
-        {"version", {"--version"}, 0, "vistrel-convert 1.0"},
+        {"version", {"--version"}, 0, "vistrel-convert " VISTREL_PROJECT_VERSION "\n"},
         {"sizes of 11 and a quality beyond 100",
          {"--width", "11", "--height", "11", "--quality", "150", "--dry-run", pic},
          0,

@@ -1,5 +1,5 @@
 // The main window's commands: page switching with the View marks, help and the web page, the
-// about box and the options dialog.
+// about box and its version, and the options dialog.
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -9,6 +9,7 @@
 
 #include "AppSettings.h"
 #include "BatchPage.h"
+#include "Collisions.h"
 #include "Edit.h"
 #include "ImageBox.h"
 #include "OnePicturePage.h"
@@ -49,6 +50,7 @@ TEST_F(WindowTest, ViewEntriesSwitchPagesAndMarks) {
 TEST_F(WindowTest, HelpAndWebCommandsOpenTheirAddresses) {
     OpenWindow();
     TfmMain& w = *m_pWindow;
+    w.SetManualFolders({});  // no local manual: Help falls back to the online page
     const std::string szHelp = w.Addresses().szHelpPage;
     const std::string szWeb = w.Addresses().szWebPage;
     ASSERT_NE(szHelp, szWeb);
@@ -89,6 +91,18 @@ TEST_F(WindowTest, AboutBoxIsShownModallyAndClosedByOk) {
     ASSERT_EQ(forms.size(), 1u);
     EXPECT_EQ(forms[0].szFormName, "fmAbout");
     EXPECT_EQ(forms[0].pOwner, &w);
+}
+
+// The version comes from the project and fits on its row; no control of the box covers another.
+TEST(AboutBox, ShowsTheProjectsVersionWhereNothingCoversIt) {
+    TfmAbout about(nullptr);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    EXPECT_EQ(about.lblVersion->text().toStdString(), "Version " VISTREL_PROJECT_VERSION);
+    EXPECT_LE(about.lblVersion->sizeHint().width(), about.lblVersion->width());
+    QStringList found;
+    CollectCollisions(&about, &found);
+    EXPECT_TRUE(found.isEmpty()) << found.join(", ").toStdString();
 }
 
 TEST_F(WindowTest, EveryOptionsCommandOpensTheDialogFilledFromTheSettings) {
