@@ -18,7 +18,11 @@ MAIN_TITLE='^Vistrel Converter - '
 cmake -S . -B "$BUILD_DIR" -DVISTREL_GUI=ON >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)" --target vistrel pixmill
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/vistrel-shots.XXXXXX")"
+# A fixed folder, as the pictures' paths show in the screenshots: the same run makes the same
+# images. mkdir fails when it exists, so two runs never share it.
+work="${TMPDIR:-/tmp}/vistrel-screenshots"
+mkdir -m 700 "$work" 2>/dev/null ||
+    { echo "make-screenshots.sh: $work exists: another run uses it, or remove it" >&2 && exit 1; }
 xvfb_pid=""
 program_pid=""
 cleanup() {
@@ -225,6 +229,10 @@ set_field "$main" 838 274 300 # Left
 set_field "$main" 930 274 380 # Top
 set_field "$main" 838 305 1000 # Width
 set_field "$main" 930 305 750 # Height
+# "Refresh" clicked, which takes the focus from the field (and its blinking caret); the pointer
+# then leaves the window, which shows no button under it.
+click "$main" 600 163
+xdotool mousemove 0 0
 shoot "$main" one-picture-page
 
 shoot_dialog "$main" alt+h a '^About ' about
