@@ -1,11 +1,12 @@
 #!/bin/sh
-# Builds Vistrel Converter and starts it.
+# Builds Vistrel Converter (the program and its image library) and starts it.
 set -eu
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
 cmake -S . -B build -DVISTREL_GUI=ON >/dev/null
-cmake --build build -j "$(nproc)"
+# Only what the window needs: the tests and benchmarks are test.sh's to build.
+cmake --build build -j "$(nproc)" --target vistrel pixmill
 
 program=build/bin/vistrel
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

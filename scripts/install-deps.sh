@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs every Debian package the build, the program and the tests need.
-# Safe to run again: packages already present are skipped.
+# Installs every Debian package the build, the program and the tests need, or, given package
+# names, only those (for a script's own tools). Safe to run again: packages already present are
+# skipped.
 set -eu
 
 PACKAGES="
@@ -14,7 +15,7 @@ xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core fonts-dejavu-extra
 "
 
 missing=""
-for pkg in $PACKAGES; do
+for pkg in ${*:-$PACKAGES}; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $pkg"
     fi
