@@ -16,41 +16,49 @@ fail() {
 }
 
 app=org.vistrel.converter
+libdir='usr/lib/([a-z0-9_-]+/)?vistrel'
+# Every file the package must hold, as extended regular expressions (globbing is off).
+set -f
+expected="
+$libdir/vistrel
+$libdir/vistrel-convert
+$libdir/libpixmill\.so
+usr/bin/vistrel
+usr/bin/vistrel-convert
+usr/share/applications/$app\.desktop
+usr/share/metainfo/$app\.metainfo\.xml
+usr/share/icons/hicolor/scalable/apps/$app\.svg
+usr/share/icons/hicolor/48x48/apps/$app\.png
+usr/share/icons/hicolor/128x128/apps/$app\.png
+usr/share/icons/hicolor/256x256/apps/$app\.png
+usr/share/man/man1/vistrel\.1\.gz
+usr/share/man/man1/vistrel-convert\.1\.gz
+usr/share/vistrel/manual/index\.html
+usr/share/doc/vistrel/copyright
+"
+
 dpkg-deb -c "$deb" >"$work/listing"
 # Paths as "./usr/...", one a line; links as "./usr/bin/x -> target".
 awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' "$work/listing" >"$work/paths"
+# Files and links alone, without their targets.
+awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); sub(/ -> .*/, ""); print }' \
+    "$work/listing" >"$work/files"
 
-has_path() { # has_path REGEX: one listed path matches the extended regular expression
-    grep -Eq "^\./$1( -> .*)?\$" "$work/paths" || fail "missing: $1"
-}
-
-libdir='usr/lib/([a-z0-9_-]+/)?vistrel'
-has_path "$libdir/vistrel"
-has_path "$libdir/vistrel-convert"
-has_path "$libdir/libpixmill\.so"
+for path in $expected; do
+    grep -Eq "^\./$path\$" "$work/files" || fail "missing: $path"
+done
 for program in vistrel vistrel-convert; do
     grep -Eq "^\./usr/bin/$program -> \.\./lib/([a-z0-9_-]+/)?vistrel/$program\$" "$work/paths" ||
         fail "usr/bin/$program is not a link to the installed program"
 done
-has_path "usr/share/applications/$app\.desktop"
-has_path "usr/share/metainfo/$app\.metainfo\.xml"
-has_path "usr/share/icons/hicolor/scalable/apps/$app\.svg"
-for size in 48 128 256; do
-    has_path "usr/share/icons/hicolor/${size}x${size}/apps/$app\.png"
-done
-has_path "usr/share/man/man1/vistrel\.1\.gz"
-has_path "usr/share/man/man1/vistrel-convert\.1\.gz"
-has_path "usr/share/vistrel/manual/index\.html"
-has_path "usr/share/doc/vistrel/copyright"
 
-# Nothing from the build tree: only the folders above, and no test, benchmark, archive or
-# CMake file anywhere.
-grep -Ev '^\./(|usr/?|usr/bin/.*|usr/lib/.*|usr/share/?|usr/share/(applications|metainfo|icons|man|vistrel|doc)(/.*)?)$' \
-    "$work/paths" | sed 's/^/unexpected path: /' >"$work/stray" || true
-grep -Ei '(_test|_bench|bench_|\.a|\.cmake|CMakeFiles|CMakeCache\.txt|\.o)$' "$work/paths" |
+# Nothing else: no file but those above and the manual's pages, nothing outside /usr, and no
+# test or benchmark program, archive, object or CMake file anywhere.
+allowed="^\./($(echo $expected | tr ' ' '|')|usr/share/vistrel/manual/.+)\$"
+grep -Ev "$allowed" "$work/files" | sed 's/^/unexpected file: /' >"$work/stray" || true
+grep -Ev '^\./(usr/.*)?$' "$work/paths" | sed 's/^/outside usr: /' >>"$work/stray" || true
+grep -Ei '(_test|_bench|/bench_[^/]*|\.a|\.o|\.cmake|/CMakeFiles/.*|/CMakeCache\.txt)$' "$work/files" |
     sed 's/^/build file: /' >>"$work/stray" || true
-grep -E "^\./usr/lib/" "$work/paths" | grep -Ev "/(vistrel|vistrel-convert|libpixmill\.so)\$|/\$" |
-    sed 's/^/unexpected library file: /' >>"$work/stray" || true
 if [ -s "$work/stray" ]; then
     fail "files that do not belong in the package:"
     cat "$work/stray" >&2
