@@ -71,6 +71,9 @@ if grep -rlF "$(pwd)" "$root" >"$work/build-paths" 2>/dev/null; then
     cat "$work/build-paths" >&2
 fi
 
+for binary in $(find "$root/usr/lib" -type f); do
+    file -b "$binary" | grep -q ', stripped$' || fail "$binary is not stripped"
+done
 for size in 48 128 256; do
     png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
     [ -f "$png" ] || continue
