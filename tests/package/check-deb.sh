@@ -54,7 +54,7 @@ done
 
 # Nothing else: no file but those above and the manual's pages, nothing outside /usr, and no
 # test or benchmark program, archive, object or CMake file anywhere.
-allowed="^\./($(echo $expected | tr ' ' '|')|usr/share/vistrel/manual/.+)\$"
+allowed="^\./($(echo "$expected" | grep -v '^$' | tr '\n' '|')usr/share/vistrel/manual/.+)\$"
 grep -Ev "$allowed" "$work/files" | sed 's/^/unexpected file: /' >"$work/stray" || true
 grep -Ev '^\./(usr/.*)?$' "$work/paths" | sed 's/^/outside usr: /' >>"$work/stray" || true
 grep -Ei '(_test|_bench|/bench_[^/]*|\.a|\.o|\.cmake|/CMakeFiles/.*|/CMakeCache\.txt)$' "$work/files" |
@@ -71,9 +71,10 @@ if grep -rlF "$(pwd)" "$root" >"$work/build-paths" 2>/dev/null; then
     cat "$work/build-paths" >&2
 fi
 
-for binary in $(find "$root/usr/lib" -type f); do
+find "$root/usr/lib" -type f >"$work/binaries"
+while read -r binary; do
     file -b "$binary" | grep -q ', stripped$' || fail "$binary is not stripped"
-done
+done <"$work/binaries"
 for size in 48 128 256; do
     png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
     [ -f "$png" ] || continue
