@@ -1,15 +1,15 @@
 #!/bin/sh
-# Builds everything and runs every test: a plain build, a build under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the threaded core under ThreadSanitizer, and each picture
-# reader's fuzz target for a bounded time.
-#   VISTREL_STAGES  which stages to run (default: "plain asan tsan fuzz")
+# Builds everything and runs every test: a plain build, the Debian package made from it with
+# its contents checked, a build under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# threaded core under ThreadSanitizer, and each picture reader's fuzz target for a bounded time.
+#   VISTREL_STAGES  which stages to run (default: "plain package asan tsan fuzz")
 #   FUZZ_SECONDS    seconds per fuzz target (default: 20)
 set -eu
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
 
-STAGES="${VISTREL_STAGES:-plain asan tsan fuzz}"
+STAGES="${VISTREL_STAGES:-plain package asan tsan fuzz}"
 JOBS="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
@@ -26,6 +26,12 @@ for stage in $STAGES; do
     plain)
         build build
         (cd build && ctest --output-on-failure -j "$JOBS")
+        ;;
+    package)
+        # The Debian package from the plain build's tree, which has built all it holds.
+        cmake -S . -B build -DVISTREL_WERROR=ON >/dev/null
+        deb="$(./scripts/build-deb.sh build)"
+        ./tests/package/check-deb.sh "$deb"
         ;;
     asan)
         build build-asan -DVISTREL_SANITIZE=address,undefined -DVISTREL_ASAN_MAPPED_BLOCKS=ON

@@ -38,7 +38,7 @@ public:
 int main(int argc, char* argv[]) {
     VistrelApplication app(argc, argv);
     app.setApplicationName("vistrel");
-    app.setDesktopFileName("vistrel");
+    app.setDesktopFileName("org.vistrel.converter");
     app.setWindowIcon(AppIcon());
     try {
         auto* pMain = new TfmMain;

@@ -193,11 +193,12 @@ TEST_F(ProgramTest, InstalledProgramFindsItsLibraryAndDesktopEntry) {
     const fs::path library = program.parent_path() / "libpixmill.so";
     ASSERT_TRUE(fs::exists(library));
 
-    const std::string szEntry = ReadAll(prefix / "share/applications/vistrel.desktop");
-    EXPECT_NE(szEntry.find("Exec=vistrel"), std::string::npos);
-    EXPECT_NE(szEntry.find("Icon=vistrel"), std::string::npos);
+    const std::string szEntry =
+        ReadAll(prefix / "share/applications/org.vistrel.converter.desktop");
+    EXPECT_NE(szEntry.find("Exec=vistrel\n"), std::string::npos);
+    EXPECT_NE(szEntry.find("Icon=org.vistrel.converter\n"), std::string::npos);
     EXPECT_NE(szEntry.find("Name=Vistrel Converter"), std::string::npos);
-    EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/vistrel.svg"));
+    EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/org.vistrel.converter.svg"));
 
     RunAndClose(launcher, library);
     // The installed folder is writable here, so the settings land beside the program.

@@ -1,0 +1,110 @@
+#!/bin/sh
+# Checks a built vistrel .deb: every file the product installs is in it and nothing else from
+# the build (no test or benchmark programs, no static libraries, no CMake files, no build
+# paths); its desktop entry and AppStream metainfo validate; its Depends were found from the
+# binaries.
+#   tests/package/check-deb.sh PATH/vistrel_<version>_<arch>.deb
+set -eu
+
+deb="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+app=org.vistrel.converter
+libdir='usr/lib/([a-z0-9_-]+/)?vistrel'
+# Every file the package must hold, as extended regular expressions (globbing is off).
+set -f
+expected="
+$libdir/vistrel
+$libdir/vistrel-convert
+$libdir/libpixmill\.so
+usr/bin/vistrel
+usr/bin/vistrel-convert
+usr/share/applications/$app\.desktop
+usr/share/metainfo/$app\.metainfo\.xml
+usr/share/icons/hicolor/scalable/apps/$app\.svg
+usr/share/icons/hicolor/48x48/apps/$app\.png
+usr/share/icons/hicolor/128x128/apps/$app\.png
+usr/share/icons/hicolor/256x256/apps/$app\.png
+usr/share/man/man1/vistrel\.1\.gz
+usr/share/man/man1/vistrel-convert\.1\.gz
+usr/share/vistrel/manual/index\.html
+usr/share/doc/vistrel/copyright
+"
+
+dpkg-deb -c "$deb" >"$work/listing"
+# Paths as "./usr/...", one a line; links as "./usr/bin/x -> target".
+awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' "$work/listing" >"$work/paths"
+# Files and links alone, without their targets.
+awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); sub(/ -> .*/, ""); print }' \
+    "$work/listing" >"$work/files"
+
+for path in $expected; do
+    grep -Eq "^\./$path\$" "$work/files" || fail "missing: $path"
+done
+for program in vistrel vistrel-convert; do
+    grep -Eq "^\./usr/bin/$program -> \.\./lib/([a-z0-9_-]+/)?vistrel/$program\$" "$work/paths" ||
+        fail "usr/bin/$program is not a link to the installed program"
+done
+
+# Nothing else: no file but those above and the manual's pages, nothing outside /usr, and no
+# test or benchmark program, archive, object or CMake file anywhere.
+allowed="^\./($(echo "$expected" | grep -v '^$' | tr '\n' '|')usr/share/vistrel/manual/.+)\$"
+grep -Ev "$allowed" "$work/files" | sed 's/^/unexpected file: /' >"$work/stray" || true
+grep -Ev '^\./(usr/.*)?$' "$work/paths" | sed 's/^/outside usr: /' >>"$work/stray" || true
+grep -Ei '(_test|_bench|/bench_[^/]*|\.a|\.o|\.cmake|/CMakeFiles/.*|/CMakeCache\.txt)$' "$work/files" |
+    sed 's/^/build file: /' >>"$work/stray" || true
+if [ -s "$work/stray" ]; then
+    fail "files that do not belong in the package:"
+    cat "$work/stray" >&2
+fi
+
+dpkg-deb -x "$deb" "$work/root"
+root="$work/root"
+if grep -rlF "$(pwd)" "$root" >"$work/build-paths" 2>/dev/null; then
+    fail "files hold the build folder's path $(pwd):"
+    cat "$work/build-paths" >&2
+fi
+
+find "$root/usr/lib" -type f >"$work/binaries"
+while read -r binary; do
+    file -b "$binary" | grep -q ', stripped$' || fail "$binary is not stripped"
+done <"$work/binaries"
+for size in 48 128 256; do
+    png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
+    [ -f "$png" ] || continue
+    file "$png" | grep -q "PNG image data, $size x $size," ||
+        fail "$png is not a $size x $size PNG: $(file -b "$png")"
+done
+for page in vistrel vistrel-convert; do
+    gz="$root/usr/share/man/man1/$page.1.gz"
+    [ -f "$gz" ] || continue
+    gzip -dc "$gz" | grep -q '^\.TH ' || fail "$gz is not a compressed man page"
+done
+
+desktop-file-validate "$root/usr/share/applications/$app.desktop" ||
+    fail "desktop-file-validate rejects the desktop entry"
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app.metainfo.xml" ||
+    fail "appstreamcli rejects the metainfo"
+# The metainfo's launchable, the desktop entry and its icon as an installed tree.
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
+
+dpkg-deb -f "$deb" Package Version Architecture Depends >"$work/control"
+grep -q '^Package: vistrel$' "$work/control" || fail "package name is not vistrel"
+depends="$(sed -n 's/^Depends: //p' "$work/control")"
+for library in libc6 libstdc++6 libjpeg62-turbo libpng16-16 libgif7 libtiff6 libexif12 \
+    libheif1 libwebp7 libqt6core6 libqt6widgets6; do
+    echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$library" ||
+        fail "Depends lacks $library: $depends"
+done
+
+if [ "$failures" -ne 0 ]; then
+    echo "$deb: $failures check(s) failed" >&2
+    exit 1
+fi
+echo "$deb: $(wc -l <"$work/paths") entries, every expected file present, validators pass"
