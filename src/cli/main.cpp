@@ -1,4 +1,5 @@
 // vistrel-convert: the batch run of Vistrel Converter without a window, for scripts.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -31,6 +32,16 @@ bool LoadDefaults(const CliOptions& options) {
     return true;
 }
 
+// A run allocates and frees blocks of the same sizes picture after picture. glibc would hand
+// those above its starting thresholds back to the system and fault them in again for the next
+// picture until its own adjustment catches up, which a long-running window does early on but
+// a short run pays throughout (about 5 % of a batch's time on 2 cores): start at the thresholds
+// it adjusts towards.
+void KeepFreedBlocksForTheNextPicture() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 ProgressStyle StyleFor(const CliOptions& options) {
     if (options.bQuiet) return ProgressStyle::FailuresOnly;
     return isatty(STDERR_FILENO) ? ProgressStyle::Bar : ProgressStyle::Lines;
@@ -61,5 +72,6 @@ int main(int argc, char** argv) {
     BatchPoolLimits limits = DefaultBatchPoolLimits();
     if (options.nJobs) limits.nWorkers = *options.nJobs;
     CatchStopSignals();
+    KeepFreedBlocksForTheNextPicture();
     return ConvertRows(made, StyleFor(options), limits);
 }
