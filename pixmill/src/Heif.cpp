@@ -1,44 +1,34 @@
 // HEIF pictures (HEIC and AVIF) through libheif, read only. The primary image is decoded with
 // libheif's own transformations (rotation, mirroring, cropping) applied, so it arrives upright;
 // its EXIF orientation is therefore not applied a second time.
-#include <libheif/heif.h>
-
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "Codecs.h"
 #include "Guarded.h"
+#include "HeifLibrary.h"
 #include "PhotoMetadata.h"
 
 namespace pixmill {
 namespace {
 
-// libheif is in use for the library's whole life: its decoders' process-wide tables (libde265's)
-// are set up with the library and freed when it is unloaded, so that a program which unloads and
-// loads it again leaks nothing.
-struct HeifLifetime {
-    HeifLifetime() { heif_init(nullptr); }
-    ~HeifLifetime() { heif_deinit(); }
-    HeifLifetime(const HeifLifetime&) = delete;
-    HeifLifetime& operator=(const HeifLifetime&) = delete;
-};
-const HeifLifetime g_heifLifetime;
-
 // The longest side libheif may make; with 4 bytes a pixel a square of it fills the pixel limit.
 constexpr int kMaxSide = 16384;
 
 struct ContextFree {
-    void operator()(heif_context* context) const { heif_context_free(context); }
+    void operator()(heif_context* context) const { Heif()->context_free(context); }
 };
 struct HandleRelease {
-    void operator()(heif_image_handle* handle) const { heif_image_handle_release(handle); }
+    void operator()(heif_image_handle* handle) const { Heif()->image_handle_release(handle); }
 };
 struct ImageRelease {
-    void operator()(const heif_image* image) const { heif_image_release(image); }
+    void operator()(const heif_image* image) const { Heif()->image_release(image); }
 };
 struct OptionsFree {
-    void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
+    void operator()(heif_decoding_options* options) const {
+        Heif()->decoding_options_free(options);
+    }
 };
 using ContextPtr = std::unique_ptr<heif_context, ContextFree>;
 using HandlePtr = std::unique_ptr<heif_image_handle, HandleRelease>;
@@ -54,11 +44,11 @@ bool Succeeded(const heif_error& error) {
 // The first EXIF block. HEIF stores it behind a 4-byte offset to its TIFF header.
 void CopyExif(const heif_image_handle* handle, std::vector<uint8_t>& exif) {
     heif_item_id id = 0;
-    if (heif_image_handle_get_list_of_metadata_block_IDs(handle, "Exif", &id, 1) != 1) return;
-    const size_t size = heif_image_handle_get_metadata_size(handle, id);
+    if (Heif()->image_handle_get_list_of_metadata_block_IDs(handle, "Exif", &id, 1) != 1) return;
+    const size_t size = Heif()->image_handle_get_metadata_size(handle, id);
     if (size <= 4) return;
     std::vector<uint8_t> block(size);
-    if (!Succeeded(heif_image_handle_get_metadata(handle, id, block.data()))) return;
+    if (!Succeeded(Heif()->image_handle_get_metadata(handle, id, block.data()))) return;
     const uint32_t offset =
         uint32_t{block[0]} << 24 | uint32_t{block[1]} << 16 | uint32_t{block[2]} << 8 | block[3];
     if (offset >= size - 4) return;
@@ -67,18 +57,18 @@ void CopyExif(const heif_image_handle* handle, std::vector<uint8_t>& exif) {
 
 // A profile given as ICC bytes; colour given as code points (nclx) has no ICC form.
 void CopyProfile(const heif_image_handle* handle, std::vector<uint8_t>& icc) {
-    const heif_color_profile_type type = heif_image_handle_get_color_profile_type(handle);
+    const heif_color_profile_type type = Heif()->image_handle_get_color_profile_type(handle);
     if (type != heif_color_profile_type_prof && type != heif_color_profile_type_rICC) return;
-    std::vector<uint8_t> profile(heif_image_handle_get_raw_color_profile_size(handle));
+    std::vector<uint8_t> profile(Heif()->image_handle_get_raw_color_profile_size(handle));
     if (profile.empty() ||
-        !Succeeded(heif_image_handle_get_raw_color_profile(handle, profile.data()))) {
+        !Succeeded(Heif()->image_handle_get_raw_color_profile(handle, profile.data()))) {
         return;
     }
     icc = std::move(profile);
 }
 
 ImagePtr DecodeRgb(heif_image_handle* handle, bool alpha) {
-    std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
+    std::unique_ptr<heif_decoding_options, OptionsFree> options(Heif()->decoding_options_alloc());
     if (!options) return nullptr;
     options->convert_hdr_to_8bit = 1;
     options->strict_decoding = 1;
@@ -86,7 +76,7 @@ ImagePtr DecodeRgb(heif_image_handle* handle, bool alpha) {
     // pictures still go to libde265, the only decoder that takes them.
     options->decoder_id = "aom";
     heif_image* image = nullptr;
-    const heif_error error = heif_decode_image(
+    const heif_error error = Heif()->decode_image(
         handle, &image, heif_colorspace_RGB,
         alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get());
     ImagePtr owned(image);
@@ -97,10 +87,10 @@ ImagePtr DecodeRgb(heif_image_handle* handle, bool alpha) {
 bool CopyPixels(const heif_image* image, Picture& picture) {
     const heif_channel channel = heif_channel_interleaved;
     int stride = 0;
-    const uint8_t* plane = heif_image_get_plane_readonly(image, channel, &stride);
-    if (!plane || stride <= 0 || heif_image_get_bits_per_pixel_range(image, channel) != 8 ||
-        heif_image_get_width(image, channel) != picture.Width() ||
-        heif_image_get_height(image, channel) != picture.Height()) {
+    const uint8_t* plane = Heif()->image_get_plane_readonly(image, channel, &stride);
+    if (!plane || stride <= 0 || Heif()->image_get_bits_per_pixel_range(image, channel) != 8 ||
+        Heif()->image_get_width(image, channel) != picture.Width() ||
+        Heif()->image_get_height(image, channel) != picture.Height()) {
         return false;
     }
     const size_t bytes = picture.BitsPerPixel() / 8u;
@@ -118,21 +108,22 @@ bool CopyPixels(const heif_image* image, Picture& picture) {
 }
 
 bool DecodePrimary(ByteSpan file, Picture& out) {
-    ContextPtr context(heif_context_alloc());
+    ContextPtr context(Heif()->context_alloc());
     if (!context) return false;
-    heif_context_set_maximum_image_size_limit(context.get(), kMaxSide);
-    if (!Succeeded(heif_context_read_from_memory_without_copy(context.get(), file.data, file.size,
-                                                              nullptr))) {
+    Heif()->context_set_maximum_image_size_limit(context.get(), kMaxSide);
+    if (!Succeeded(Heif()->context_read_from_memory_without_copy(context.get(), file.data,
+                                                                 file.size, nullptr))) {
         return false;
     }
     heif_image_handle* rawHandle = nullptr;
-    if (!Succeeded(heif_context_get_primary_image_handle(context.get(), &rawHandle))) return false;
+    if (!Succeeded(Heif()->context_get_primary_image_handle(context.get(), &rawHandle)))
+        return false;
     HandlePtr handle(rawHandle);
 
-    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    const bool alpha = Heif()->image_handle_has_alpha_channel(handle.get()) != 0;
     PictureShape shape;
-    shape.width = heif_image_handle_get_width(handle.get());
-    shape.height = heif_image_handle_get_height(handle.get());
+    shape.width = Heif()->image_handle_get_width(handle.get());
+    shape.height = Heif()->image_handle_get_height(handle.get());
     shape.bitsPerPixel = alpha ? 32 : 24;
     Picture picture;
     // Refused here, by the pixel limit, before libheif decodes anything.
@@ -152,9 +143,10 @@ bool DecodePrimary(ByteSpan file, Picture& out) {
 
 bool LooksLikeHeif(ByteSpan file) {
     if (!file.data || file.size < 12 || file.size > INT32_MAX) return false;
-    return std::memcmp(file.data + 4, "ftyp", 4) == 0 &&
-           heif_check_filetype(file.data, static_cast<int>(file.size)) ==
-               heif_filetype_yes_supported;
+    // libheif is loaded for files that start like one only.
+    if (std::memcmp(file.data + 4, "ftyp", 4) != 0 || !Heif()) return false;
+    return Heif()->check_filetype(file.data, static_cast<int>(file.size)) ==
+           heif_filetype_yes_supported;
 }
 
 bool ReadHeif(ByteSpan file, Picture& out) {
