@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRounds = 2;
+constexpr int kRounds = 5;  // best of: this machine's run times vary by some 10 %
 constexpr int kPhotoSizes[][2] = {{3000, 2000}, {3264, 2448}, {4000, 3000}};
 
 double SecondsSince(Clock::time_point start) {
