@@ -94,14 +94,22 @@ appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app.metainf
 # The metainfo's launchable, the desktop entry and its icon as an installed tree.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
 
-dpkg-deb -f "$deb" Package Version Architecture Depends >"$work/control"
+dpkg-deb -f "$deb" Package Version Architecture Depends Recommends >"$work/control"
 grep -q '^Package: vistrel$' "$work/control" || fail "package name is not vistrel"
-depends="$(sed -n 's/^Depends: //p' "$work/control")"
-for library in libc6 libstdc++6 libjpeg62-turbo libpng16-16 libgif7 libtiff6 libexif12 \
-    libheif1 libwebp7 libqt6core6 libqt6widgets6; do
-    echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$library" ||
-        fail "Depends lacks $library: $depends"
-done
+# field_lists FIELD LIBRARY...: each library is named in the control field.
+field_lists() {
+    field="$1"
+    shift
+    value="$(sed -n "s/^$field: //p" "$work/control")"
+    for library in "$@"; do
+        echo "$value" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$library" ||
+            fail "$field lacks $library: $value"
+    done
+}
+field_lists Depends libc6 libstdc++6 libjpeg62-turbo libpng16-16 libgif7 libtiff6 libexif12 \
+    libwebp7 libqt6core6 libqt6widgets6
+# Loaded only when a HEIF file is met.
+field_lists Recommends libheif1
 
 if [ "$failures" -ne 0 ]; then
     echo "$deb: $failures check(s) failed" >&2
