@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "ImageLibRef.h"
+#include "library/ImageLibRef.h"
 
 // Runs body inside a QApplication on the offscreen platform (unless another is chosen), with the
 // image library bound; its result, or 1 when the library cannot be bound.

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "AppSettings.h"
-#include "BatchRun.h"
-#include "ImageLibRef.h"
-#include "Parallel.h"
 #include "PhotoJpeg.h"
-#include "PicFileMgr.h"
-#include "PostQueue.h"
 #include "WinUtil.h"
+#include "batch/BatchRun.h"
+#include "batch/Parallel.h"
+#include "batch/PostQueue.h"
+#include "catalogue/PicFileMgr.h"
+#include "library/ImageLibRef.h"
+#include "settings/AppSettings.h"
 
 namespace {
 

@@ -40,10 +40,10 @@
 #include <libexif/exif-data.h>
 #include <libexif/exif-utils.h>
 
-#include "Convert.h"
 #include "ExifAsGiven.h"
 #include "PhotoJpeg.h"
 #include "PhotoLike.h"
+#include "convert/Convert.h"
 
 namespace {
 

@@ -28,14 +28,14 @@
 #include <string>
 #include <vector>
 
-#include "AppSettings.h"
 #include "BatchPage.h"
-#include "BatchRun.h"
 #include "GuiBench.h"
-#include "ImageLibRef.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
+#include "batch/BatchRun.h"
 #include "fmMain.h"
+#include "library/ImageLibRef.h"
+#include "settings/AppSettings.h"
 
 namespace {
 

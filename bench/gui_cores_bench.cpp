@@ -26,17 +26,17 @@
 #include <string>
 #include <vector>
 
-#include "AppSettings.h"
 #include "BatchPage.h"
 #include "Edit.h"
 #include "GuiBench.h"
-#include "ImageLibRef.h"
 #include "OnePicturePage.h"
-#include "Parallel.h"
 #include "PhotoJpeg.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
+#include "batch/Parallel.h"
 #include "fmMain.h"
+#include "library/ImageLibRef.h"
+#include "settings/AppSettings.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "AddPaths.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "FileDrop.h"
 #include "ImageBox.h"
-#include "ImageLib.h"
 #include "ImageSurface.h"
 #include "ResizeWatch.h"
+#include "catalogue/AddPaths.h"
+#include "library/ImageLib.h"
 
 namespace {
 

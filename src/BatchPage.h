@@ -8,11 +8,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "BatchRun.h"
-#include "InfoLoader.h"
-#include "LatestRequest.h"
-#include "PicFileMgr.h"
-#include "WorkerThread.h"
+#include "batch/BatchRun.h"
+#include "batch/WorkerThread.h"
+#include "catalogue/PicFileMgr.h"
+#include "loading/InfoLoader.h"
+#include "loading/LatestRequest.h"
 
 class QCheckBox;
 class QComboBox;

@@ -11,10 +11,10 @@
 #include "BatchPage.h"
 #include "Edit.h"
 #include "ImageBox.h"
-#include "MainLayout.h"
 #include "NamedControls.h"
 #include "ResizeWatch.h"
 #include "SpinEdit.h"
+#include "window/MainLayout.h"
 
 void BatchPage::BuildControls() {
     setObjectName("tMore");

@@ -7,13 +7,13 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "AppSettings.h"
 #include "BatchPage.h"
-#include "BatchSize.h"
 #include "Dialogs.h"
 #include "Edit.h"
-#include "MoreOptions.h"
 #include "SpinEdit.h"
+#include "batch/BatchSize.h"
+#include "settings/AppSettings.h"
+#include "settings/MoreOptions.h"
 
 namespace {
 

@@ -15,19 +15,19 @@
 #include <filesystem>
 #include <system_error>
 
-#include "AppSettings.h"
-#include "Convert.h"
 #include "Dialogs.h"
 #include "Edit.h"
-#include "LatestRequest.h"
-#include "LoadedPicture.h"
 #include "NbAssert.h"
-#include "OnePicPage.h"
 #include "PicPanel.h"
 #include "RadioButton.h"
 #include "ResizeWatch.h"
 #include "SpinEdit.h"
 #include "WinUtil.h"
+#include "convert/Convert.h"
+#include "loading/LatestRequest.h"
+#include "loading/LoadedPicture.h"
+#include "settings/AppSettings.h"
+#include "window/OnePicPage.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "PanelGeometry.h"
-#include "PicFileMgr.h"
 #include "ShellOpener.h"
+#include "catalogue/PicFileMgr.h"
+#include "panel/PanelGeometry.h"
 
 class LatestRequest;
 class LoadedPicture;

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "Edit.h"
-#include "MainLayout.h"
 #include "NamedControls.h"
 #include "OnePicturePage.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
+#include "window/MainLayout.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <climits>
 
-#include "ImageLib.h"
 #include "ImageSurface.h"
 #include "NbAssert.h"
-#include "PanelRaster.h"
 #include "PicPanelWindow.h"
+#include "library/ImageLib.h"
+#include "panel/PanelRaster.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <QSize>
 #include <functional>
 
-#include "ImageLibRef.h"
-#include "PanelGeometry.h"
-#include "PanelMessages.h"
-#include "PanelSelection.h"
-#include "PanelZoom.h"
-#include "PicFileMgr.h"
+#include "catalogue/PicFileMgr.h"
+#include "library/ImageLibRef.h"
+#include "panel/PanelGeometry.h"
+#include "panel/PanelMessages.h"
+#include "panel/PanelSelection.h"
+#include "panel/PanelZoom.h"
 
 class QImage;
 class QScrollBar;

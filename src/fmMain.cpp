@@ -9,16 +9,16 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "AppSettings.h"
 #include "BatchPage.h"
 #include "Dialogs.h"
 #include "ImageBox.h"
-#include "ManualFinder.h"
 #include "OnePicturePage.h"
 #include "PageControl.h"
 #include "WinUtil.h"
 #include "about.h"
 #include "option.h"
+#include "settings/AppSettings.h"
+#include "window/ManualFinder.h"
 
 TfmMain* fmMain = nullptr;
 bool g_bWorkerLeftRunning = false;

@@ -13,13 +13,13 @@
 #include "Artwork.h"
 #include "BatchPage.h"
 #include "ImageBox.h"
-#include "MainLayout.h"
 #include "NamedControls.h"
 #include "OnePicturePage.h"
 #include "PageControl.h"
 #include "ResizeWatch.h"
 #include "Skins.h"
 #include "fmMain.h"
+#include "window/MainLayout.h"
 
 namespace {
 

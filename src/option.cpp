@@ -6,13 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "AppSettings.h"
 #include "DialogFrame.h"
 #include "Dialogs.h"
 #include "Edit.h"
-#include "OutputOptions.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
+#include "settings/AppSettings.h"
+#include "settings/OutputOptions.h"
 
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     // Taller than the first design by the rows of the output format, smooth resizing and camera

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "SaveFormat.h"
+#include "convert/SaveFormat.h"
 
 class QCheckBox;
 class QComboBox;

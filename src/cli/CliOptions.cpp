@@ -5,10 +5,10 @@
 #include <string_view>
 #include <utility>
 
-#include "AppSettings.h"
-#include "MoreOptions.h"
-#include "OutputOptions.h"
-#include "TextNumber.h"
+#include "settings/AppSettings.h"
+#include "settings/MoreOptions.h"
+#include "settings/OutputOptions.h"
+#include "settings/TextNumber.h"
 
 const char kUsageText[] =
     "Usage: vistrel-convert [OPTION]... PATH...\n"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "BatchSize.h"
-#include "SaveFormat.h"
+#include "batch/BatchSize.h"
+#include "convert/SaveFormat.h"
 
 inline constexpr int kUsageStatus = 2;
 

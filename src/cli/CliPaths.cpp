@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ImageLib.h"
+#include "library/ImageLib.h"
 
 namespace {
 

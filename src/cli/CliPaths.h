@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "PicFileMgr.h"
-#include "PicRows.h"
+#include "catalogue/PicFileMgr.h"
+#include "catalogue/PicRows.h"
 
 // The paths with each "-" replaced by the lines of input (a line's '\r' ending dropped, empty
 // lines skipped). Input is read once, however many "-" there are.

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "BatchResult.h"
+#include "batch/BatchResult.h"
 
 inline constexpr char kProgramName[] = "vistrel-convert";
 

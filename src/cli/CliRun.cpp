@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "BatchRun.h"
 #include "CliSignals.h"
-#include "ImageLibRef.h"
-#include "OutputPlan.h"
-#include "PostQueue.h"
+#include "batch/BatchRun.h"
+#include "batch/PostQueue.h"
+#include "library/ImageLibRef.h"
+#include "naming/OutputPlan.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "BatchPool.h"
 #include "CliPaths.h"
 #include "CliProgress.h"
+#include "batch/BatchPool.h"
 
 // Prints "SOURCE -> OUTPUT" for each row on standard output, the pictures that have no output
 // on standard error; writes nothing. 0.

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "AppSettings.h"
 #include "CliOptions.h"
 #include "CliPaths.h"
 #include "CliRun.h"
 #include "CliSignals.h"
 #include "VistrelVersion.h"
+#include "settings/AppSettings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "PictureTypes.h"
+#include "catalogue/PictureTypes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "TextNumber.h"
+#include "settings/TextNumber.h"
 
 TsuiSpinEdit::TsuiSpinEdit(QWidget* pParent) : QAbstractSpinBox(pParent) {
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "BatchRun.h"
-#include "ImageLibRef.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
+#include "batch/BatchRun.h"
 #include "fmMain.h"
+#include "library/ImageLibRef.h"
 
 // Serves the event loop until done() holds, looking every millisecond, so that posted results
 // are applied as soon as they arrive. False after the timeout.

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <filesystem>
 
-#include "AppSettings.h"
 #include "BatchPage.h"
 #include "BatchPageFixture.h"
+#include "settings/AppSettings.h"
 
 namespace {
 

@@ -18,19 +18,19 @@
 #include <filesystem>
 #include <future>
 
-#include "AppSettings.h"
 #include "BatchPage.h"
 #include "BatchPageFixture.h"
 #include "Edit.h"
 #include "ImageBox.h"
-#include "ImageLibRef.h"
 #include "OnePicturePage.h"
 #include "PageControl.h"
-#include "PictureTypes.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
 #include "TestFiles.h"
+#include "catalogue/PictureTypes.h"
 #include "fmMain.h"
+#include "library/ImageLibRef.h"
+#include "settings/AppSettings.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "BatchRun.h"
-#include "PostQueue.h"
+#include "batch/BatchRun.h"
+#include "batch/PostQueue.h"
 
 namespace {
 

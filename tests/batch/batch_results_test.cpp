@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "BatchRun.h"
-#include "ImageLibRef.h"
-#include "PostQueue.h"
 #include "ProcessLimits.h"
 #include "TestFiles.h"
+#include "batch/BatchRun.h"
+#include "batch/PostQueue.h"
+#include "library/ImageLibRef.h"
 
 namespace {
 

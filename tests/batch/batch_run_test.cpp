@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "BatchRun.h"
-#include "PostQueue.h"
+#include "batch/BatchRun.h"
+#include "batch/PostQueue.h"
 
 namespace {
 

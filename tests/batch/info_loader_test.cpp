@@ -3,10 +3,10 @@
 
 #include <map>
 
-#include "ImageLibRef.h"
-#include "InfoLoader.h"
-#include "PostQueue.h"
 #include "TestFiles.h"
+#include "batch/PostQueue.h"
+#include "library/ImageLibRef.h"
+#include "loading/InfoLoader.h"
 
 namespace {
 

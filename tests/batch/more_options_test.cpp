@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "AppSettings.h"
-#include "MoreOptions.h"
+#include "settings/AppSettings.h"
+#include "settings/MoreOptions.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FakeArguments.h"
-#include "ImageLib.h"
+#include "library/ImageLib.h"
 
 namespace binding_test {
 

@@ -2,8 +2,8 @@
 // exports.
 #include <gtest/gtest.h>
 
-#include "ConvertFailure.h"
 #include "Forwarders.h"
+#include "convert/ConvertFailure.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "Convert.h"
-#include "ImageLibRef.h"
 #include "TestFiles.h"
+#include "convert/Convert.h"
+#include "library/ImageLibRef.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "ConvertFailure.h"
-#include "ImageLib.h"
+#include "convert/ConvertFailure.h"
+#include "library/ImageLib.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <tuple>
 
-#include "AppSettings.h"
 #include "CliOptions.h"
 #include "CliPaths.h"
-#include "ImageLibRef.h"
 #include "TestFiles.h"
+#include "library/ImageLibRef.h"
+#include "settings/AppSettings.h"
 
 namespace {
 

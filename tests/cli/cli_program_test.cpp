@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "AppSettings.h"
-#include "Convert.h"
-#include "ImageLibRef.h"
 #include "ProgramRun.h"
 #include "TestFiles.h"
+#include "convert/Convert.h"
+#include "library/ImageLibRef.h"
+#include "settings/AppSettings.h"
 
 namespace fs = std::filesystem;
 

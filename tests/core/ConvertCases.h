@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "Convert.h"
+#include "convert/Convert.h"
 
 inline PicFileInfo Record(const std::string& source, int32_t nWidth = 0, int32_t nHeight = 0) {
     PicFileInfo info{};

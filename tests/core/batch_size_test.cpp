@@ -5,7 +5,7 @@
 #include <optional>
 #include <ostream>
 
-#include "BatchSize.h"
+#include "batch/BatchSize.h"
 
 // How gtest shows a size that differs.
 void PrintTo(const BatchSize& s, std::ostream* pOut) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "PicFileMgr.h"
 #include "TestFiles.h"
+#include "catalogue/PicFileMgr.h"
 #include "pixmill.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "BatchSize.h"
-#include "Convert.h"
 #include "ConvertCases.h"
-#include "ImageLibRef.h"
 #include "TestFiles.h"
+#include "batch/BatchSize.h"
+#include "convert/Convert.h"
+#include "library/ImageLibRef.h"
 
 namespace {
 

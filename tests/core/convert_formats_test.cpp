@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Convert.h"
 #include "ConvertCases.h"
-#include "ImageLibRef.h"
-#include "OutputPlan.h"
 #include "TestFiles.h"
+#include "convert/Convert.h"
+#include "library/ImageLibRef.h"
+#include "naming/OutputPlan.h"
 
 namespace {
 

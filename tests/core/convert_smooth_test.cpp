@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "Convert.h"
 #include "ConvertCases.h"
-#include "ImageLibRef.h"
 #include "PhotoSegments.h"
 #include "TestFiles.h"
+#include "convert/Convert.h"
+#include "library/ImageLibRef.h"
 
 namespace {
 

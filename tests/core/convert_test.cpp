@@ -7,11 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "Convert.h"
 #include "ConvertCases.h"
-#include "ImageLibRef.h"
 #include "PhotoSegments.h"
 #include "TestFiles.h"
+#include "convert/Convert.h"
+#include "library/ImageLibRef.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "LatestRequest.h"
+#include "loading/LatestRequest.h"
 
 namespace {
 

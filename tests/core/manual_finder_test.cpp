@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ManualFinder.h"
 #include "TestFiles.h"
+#include "window/ManualFinder.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Convert.h"
+#include "convert/Convert.h"
 
 namespace {
 

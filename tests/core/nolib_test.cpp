@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Convert.h"
-#include "ImageLib.h"
 #include "TestFiles.h"
 #include "WinUtil.h"
+#include "convert/Convert.h"
+#include "library/ImageLib.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "OutputPlan.h"
 #include "TestFiles.h"
+#include "naming/OutputPlan.h"
 
 namespace {
 

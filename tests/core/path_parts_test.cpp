@@ -2,7 +2,7 @@
 // proposed names both build on it.
 #include <gtest/gtest.h>
 
-#include "PathParts.h"
+#include "naming/PathParts.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "AppSettings.h"
 #include "TestFiles.h"
+#include "settings/AppSettings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <optional>
 
-#include "TextNumber.h"
+#include "settings/TextNumber.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-#include "WorkerThread.h"
+#include "batch/WorkerThread.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "OnePicPage.h"
+#include "window/OnePicPage.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstdio>
 
 #include "Edit.h"
-#include "ImageLib.h"
 #include "OnePicTestSupport.h"
 #include "OnePicturePage.h"
 #include "PicPanel.h"
 #include "WindowFixture.h"
+#include "library/ImageLib.h"
 
 namespace {
 

@@ -11,19 +11,19 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AppSettings.h"
 #include "Edit.h"
-#include "ImageLib.h"
-#include "OnePicPage.h"
 #include "OnePicTestSupport.h"
 #include "OnePicturePage.h"
 #include "PageControl.h"
 #include "PicPanel.h"
-#include "PictureTypes.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
+#include "catalogue/PictureTypes.h"
+#include "library/ImageLib.h"
+#include "settings/AppSettings.h"
+#include "window/OnePicPage.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // ruler marks, selection clamping, handle zones and drag steps.
 #include <gtest/gtest.h>
 
-#include "PanelGeometry.h"
-#include "PanelMessages.h"
+#include "panel/PanelGeometry.h"
+#include "panel/PanelMessages.h"
 
 namespace {
 

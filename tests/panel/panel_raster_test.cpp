@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "PanelRaster.h"
+#include "panel/PanelRaster.h"
 
 namespace {
 

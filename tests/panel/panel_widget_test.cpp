@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "ImageLib.h"
 #include "OnePicTestSupport.h"
 #include "PicPanel.h"
 #include "TestFiles.h"
 #include "WinUtil.h"
+#include "library/ImageLib.h"
 
 namespace {
 

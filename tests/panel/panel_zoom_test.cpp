@@ -2,9 +2,9 @@
 // point, ruler spacing, drawing rectangles, drags at a zoom, moving, new frames and keys.
 #include <gtest/gtest.h>
 
-#include "PanelGeometry.h"
-#include "PanelSelection.h"
-#include "PanelZoom.h"
+#include "panel/PanelGeometry.h"
+#include "panel/PanelSelection.h"
+#include "panel/PanelZoom.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "ImageLib.h"
+#include "library/ImageLib.h"
 
 TempFolder::TempFolder() {
     std::string pattern = std::filesystem::temp_directory_path().string() + "/vistrel-test-XXXXXX";

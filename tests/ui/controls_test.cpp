@@ -12,10 +12,10 @@
 #include "Edit.h"
 #include "ImageSurface.h"
 #include "PageControl.h"
-#include "PictureTypes.h"
 #include "RadioButton.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
+#include "catalogue/PictureTypes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "MainLayout.h"
+#include "window/MainLayout.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <fstream>
 #include <string>
 
-#include "AppSettings.h"
 #include "Edit.h"
 #include "RadioButton.h"
 #include "ScriptedDialogs.h"
 #include "SpinEdit.h"
 #include "option.h"
+#include "settings/AppSettings.h"
 
 namespace {
 

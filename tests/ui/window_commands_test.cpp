@@ -7,7 +7,6 @@
 #include <cstring>
 #include <functional>
 
-#include "AppSettings.h"
 #include "BatchPage.h"
 #include "Collisions.h"
 #include "Edit.h"
@@ -19,6 +18,7 @@
 #include "WindowFixture.h"
 #include "about.h"
 #include "option.h"
+#include "settings/AppSettings.h"
 
 namespace {
 

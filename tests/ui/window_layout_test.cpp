@@ -19,12 +19,12 @@
 #include "Collisions.h"
 #include "Edit.h"
 #include "ImageBox.h"
-#include "MainLayout.h"
 #include "OnePicturePage.h"
 #include "PageControl.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
 #include "WindowFixture.h"
+#include "window/MainLayout.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <thread>
 
-#include "AppSettings.h"
 #include "BatchPage.h"
 #include "Edit.h"
 #include "OnePicturePage.h"
@@ -18,6 +17,7 @@
 #include "RadioButton.h"
 #include "SpinEdit.h"
 #include "WindowFixture.h"
+#include "settings/AppSettings.h"
 
 namespace {
 

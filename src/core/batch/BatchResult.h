@@ -1,0 +1,46 @@
+// What a batch run tells the user: each row's result, and the closing message.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "convert/ConvertFailure.h"
+
+enum class RowOutcome { Converted, ConvertedAs, Failed, Stopped };
+
+struct RowResult {
+    RowOutcome outcome;
+    ConvertFailure failure;  // for Failed
+    std::string output;      // the output's path, when one was planned
+};
+
+// The text of a row's "Result" cell: "Converted", "Converted as a_small-2.jpg" (the output's
+// file name), "Failed: the file is missing", "Stopped".
+std::string ResultText(const RowResult& result);
+
+// A picture the closing message names.
+struct BatchNote {
+    std::string source;
+    RowResult result;
+};
+
+struct BatchSummary {
+    int nConverted = 0;
+    std::vector<BatchNote> failed;   // in list order
+    std::vector<BatchNote> renamed;  // converted under a numbered name, in list order
+};
+
+// "1 picture converted successfully.", "2 pictures converted successfully.", ...
+std::string BatchDoneMessage(int nConverted);
+
+struct BatchMessage {
+    std::string text;
+    bool bWarning;        // the warning icon; else the information icon
+    std::string details;  // the message box's details; empty for none
+};
+
+// Every picture converted: BatchDoneMessage as it is, with the information icon. Otherwise that
+// line, then "%d pictures could not be converted." (singular below 2, as the first line), with
+// the warning icon. The details list the pictures that failed with their reasons, then those
+// written under another name.
+BatchMessage BatchClosingMessage(const BatchSummary& summary);

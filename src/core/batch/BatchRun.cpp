@@ -1,0 +1,186 @@
+#include "batch/BatchRun.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+
+#include "batch/Parallel.h"
+#include "convert/Convert.h"
+#include "library/ImageLibRef.h"
+#include "naming/OutputPlan.h"
+
+namespace {
+
+// How often a worker waiting for memory looks at the stop request.
+constexpr std::chrono::milliseconds kStopPoll{20};
+
+// The rows listed when the run starts, and their plan.
+struct PlannedRows {
+    std::vector<PicRowPtr> rows;
+    std::unique_ptr<OutputPlan> plan;
+};
+
+PlannedRows PlanRows(const PicRowSnapshot& snapshot, const ConvertSettings& settings) {
+    PlannedRows planned;
+    std::vector<PlanRow> planRows;
+    for (const PicRowPtr& row : snapshot) {
+        if (row->bRemoved) continue;
+        planned.rows.push_back(row);
+        planRows.push_back({row->pInfo->szFileName, row->bChecked});
+    }
+    planned.plan = std::make_unique<OutputPlan>(planRows, settings);
+    return planned;
+}
+
+RowResult ConvertRow(const PicRow& row, const PlannedOutput& planned,
+                     const ConvertToOutputFn& convert, const ConvertSettings& settings) {
+    if (planned.output.empty()) return {RowOutcome::Failed, planned.failure, {}};
+    const ConvertFailure failure = convert(row.pInfo->szFileName, planned.output.c_str(), settings);
+    if (failure != ConvertFailure::None) return {RowOutcome::Failed, failure, planned.output};
+    return {planned.bRenamed ? RowOutcome::ConvertedAs : RowOutcome::Converted,
+            ConvertFailure::None, planned.output};
+}
+
+bool IsConverted(const RowResult& result) {
+    return result.outcome == RowOutcome::Converted || result.outcome == RowOutcome::ConvertedAs;
+}
+
+void Note(BatchSummary& summary, const PicRow& row, const RowResult& result) {
+    if (IsConverted(result)) ++summary.nConverted;
+    if (result.outcome == RowOutcome::Failed)
+        summary.failed.push_back({row.pInfo->szFileName, result});
+    if (result.outcome == RowOutcome::ConvertedAs)
+        summary.renamed.push_back({row.pInfo->szFileName, result});
+}
+
+// What the workers of one run share: the next row to start, the memory and the workers in
+// flight, and every row's result.
+class PoolRun {
+public:
+    PoolRun(const PlannedRows& planned, const ConvertSettings& settings, const WorkerRun& run,
+            const BatchRunReport& report, int64_t nBudget)
+        : m_planned(planned),
+          m_settings(settings),
+          m_run(run),
+          m_report(report),
+          m_nBudget(nBudget),
+          m_nChecked(CountCheckedRows(planned.rows)),
+          m_results(planned.rows.size()) {}
+
+    int CheckedAtStart() const { return m_nChecked; }
+
+    // One worker: starts the next row when memory allows and converts it, until the rows run
+    // out or a stop is requested.
+    void Work(const ConvertToOutputFn& convert) {
+        size_t nRow = 0;
+        int64_t nNeed = 0;
+        while (Start(nRow, nNeed)) {
+            const RowResult result =
+                ConvertRow(*m_planned.rows[nRow], m_planned.plan->At(nRow), convert, m_settings);
+            Finish(nRow, nNeed, result);
+        }
+    }
+
+    // Once every worker has returned: the checked rows no worker started are "Stopped"; the
+    // summary lists the rows in list order.
+    BatchSummary Close() {
+        for (size_t n = m_nNext; n < m_planned.rows.size(); ++n) {
+            if (IsPending(*m_planned.rows[n])) Report(n, {RowOutcome::Stopped, {}, {}});
+        }
+        BatchSummary summary;
+        for (size_t n = 0; n < m_results.size(); ++n) {
+            if (m_results[n]) Note(summary, *m_planned.rows[n], *m_results[n]);
+        }
+        return summary;
+    }
+
+private:
+    static bool IsPending(const PicRow& row) { return row.bChecked && !row.bRemoved; }
+
+    // A picture of unknown size may need anything: it runs alone.
+    int64_t NeedOf(const PicRow& row) const {
+        const int64_t nNeed = PictureMemoryNeed(row.nPixels, m_settings.Width, m_settings.Height);
+        return nNeed > 0 ? nNeed : m_nBudget;
+    }
+
+    // Takes the next checked row in list order once it fits; false when none is left or a stop
+    // was requested.
+    bool Start(size_t& nRow, int64_t& nNeed) {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            if (m_run.StopRequested()) return false;
+            while (m_nNext < m_planned.rows.size() && !IsPending(*m_planned.rows[m_nNext])) {
+                ++m_nNext;  // removed or unchecked by the time it is reached
+            }
+            if (m_nNext == m_planned.rows.size()) return false;
+            nNeed = NeedOf(*m_planned.rows[m_nNext]);
+            if (m_nInFlight == 0 || m_nMemory + nNeed <= m_nBudget) break;
+            m_changed.wait_for(lock, kStopPoll);
+        }
+        nRow = m_nNext++;
+        ++m_nInFlight;
+        m_nMemory += nNeed;
+        return true;
+    }
+
+    void Finish(size_t nRow, int64_t nNeed, const RowResult& result) {
+        {
+            const std::lock_guard lock(m_mutex);
+            --m_nInFlight;
+            m_nMemory -= nNeed;
+            Report(nRow, result);
+        }
+        m_changed.notify_all();
+    }
+
+    // Under the lock, or once the workers are gone, so that positions arrive in order.
+    void Report(size_t nRow, const RowResult& result) {
+        m_results[nRow] = result;
+        const PicRowPtr& row = m_planned.rows[nRow];
+        if (m_report.onResult) {
+            m_run.Post([report = m_report, row, result] { report.onResult(row, result); });
+        }
+        if (!IsConverted(result)) return;
+        const int nPosition = BatchProgressPosition(++m_nConverted, m_nChecked);
+        m_run.Post([report = m_report, nPosition] { report.onProgress(nPosition); });
+    }
+
+    const PlannedRows& m_planned;
+    const ConvertSettings& m_settings;
+    const WorkerRun& m_run;
+    const BatchRunReport& m_report;
+    const int64_t m_nBudget;
+    const int m_nChecked;
+    std::mutex m_mutex;  // guards the fields below
+    std::condition_variable m_changed;
+    size_t m_nNext = 0;
+    int m_nInFlight = 0;
+    int64_t m_nMemory = 0;
+    int m_nConverted = 0;
+    std::vector<std::optional<RowResult>> m_results;
+};
+
+}  // namespace
+
+WorkerJob MakeBatchRunJob(PicRowSnapshot rows, BatchRunReport report, ConvertToOutputFn convert,
+                          BatchPoolLimits limits) {
+    auto library = std::make_shared<ImageLibRef>();
+    return [rows = std::move(rows), report = std::move(report), convert = std::move(convert),
+            settings = SnapshotConvertSettings(), limits, library](const WorkerRun& run) {
+        const PlannedRows planned = PlanRows(rows, settings);
+        PoolRun pool(planned, settings, run, report, limits.nMemoryBudget);
+        const int nWorkers = std::max(1, std::min(limits.nWorkers, pool.CheckedAtStart()));
+        RunOnThreads(nWorkers, [&pool, &convert] { pool.Work(convert); });
+        const BatchSummary summary = pool.Close();
+        run.Post([report] { report.onProgress(100); });
+        run.Post([report, summary] { report.onFinished(summary); });
+    };
+}
+
+int BatchProgressPosition(int nConverted, int nChecked) {
+    if (nChecked <= 0) return 100;
+    const int64_t nPercent = int64_t{nConverted} * 100 / nChecked;
+    return static_cast<int>(std::min<int64_t>(nPercent, 100));
+}

@@ -1,0 +1,121 @@
+#include "catalogue/PicFileMgr.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "library/ImageLib.h"
+
+namespace {
+
+bool EndsWithJpg(const char* pszName) {
+    const size_t nLength = std::strlen(pszName);
+    return nLength >= 4 && strcasecmp(pszName + nLength - 4, ".jpg") == 0;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The names in the folder ending in ".jpg" (any case), subfolders left out, in byte order.
+std::vector<std::string> ListJpegNames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* pDir = opendir(folder.c_str());
+    if (!pDir) return names;
+    while (const dirent* pEntry = readdir(pDir)) {
+        if (!EndsWithJpg(pEntry->d_name)) continue;
+        if (pEntry->d_type == DT_DIR) continue;
+        if (pEntry->d_type == DT_UNKNOWN && IsFolder(folder + pEntry->d_name)) continue;
+        names.emplace_back(pEntry->d_name);
+    }
+    closedir(pDir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+bool ReadPicFileInfo(PicFileInfo* pInfo) {
+    if (!pInfo || access(pInfo->szFileName, F_OK) != 0) return false;
+    pInfo->nWidth = pInfo->nHeight = pInfo->nFileSize = 0;
+    pInfo->szNewName[0] = '\0';
+    int32_t size[2] = {0, 0};
+    if (!NbImg_GetImageSize(pInfo->szFileName, size)) return false;
+    pInfo->nWidth = size[0];
+    pInfo->nHeight = size[1];
+    int32_t nFileSize = 0;
+    if (!NbImg_GetImageFileSize(pInfo->szFileName, &nFileSize)) return false;
+    pInfo->nFileSize = nFileSize;
+    return true;
+}
+
+PicFileMgr::PicFileMgr() : m_pList(std::make_unique<NbList>()) {
+    LoadImageLibrary();  // an absent library makes every measurement fail, nothing more
+}
+
+PicFileMgr::~PicFileMgr() {
+    RemoveAll();
+    FreeImageLibrary();
+}
+
+bool PicFileMgr::AddFile(const char* pszFile) {
+    if (!pszFile || !*pszFile) return false;
+    const size_t nLength = std::strlen(pszFile);
+    if (nLength >= static_cast<size_t>(kMaxPath)) return false;
+    if (access(pszFile, F_OK) != 0) return false;
+    if (IsListed(pszFile)) return true;
+    auto pInfo = std::make_shared<PicFileInfo>();  // zero-filled
+    std::memcpy(pInfo->szFileName, pszFile, nLength + 1);
+    m_pList->Add(pInfo.get());
+    m_paths.emplace(pszFile);
+    m_owners.emplace(pInfo.get(), std::move(pInfo));
+    return true;
+}
+
+bool PicFileMgr::AddDirectory(const char* pszDir) {
+    if (!pszDir || !*pszDir) return false;
+    std::string folder(pszDir);
+    if (folder.back() != '/') folder.push_back('/');
+    const std::vector<std::string> names = ListJpegNames(folder);
+    for (const std::string& name : names) AddFile((folder + name).c_str());
+    return !names.empty();
+}
+
+bool PicFileMgr::RemoveFile(PicFileInfo* pInfo) {
+    if (!pInfo) return false;
+    const auto owner = m_owners.find(pInfo);
+    if (owner == m_owners.end()) return false;
+    m_pList->Remove(pInfo, false);
+    m_paths.erase(pInfo->szFileName);
+    m_owners.erase(owner);  // frees the record unless a worker still shares it
+    return true;
+}
+
+void PicFileMgr::RemoveAll() {
+    m_pList->RemoveAll(false);
+    m_paths.clear();
+    m_owners.clear();
+}
+
+bool PicFileMgr::IsListed(const char* pszFile) const {
+    return pszFile && m_paths.count(pszFile) != 0;
+}
+
+PicFileInfo* PicFileMgr::GetAt(int n) {
+    if (n < 0) return nullptr;
+    return static_cast<PicFileInfo*>(m_pList->GetAt(static_cast<uint32_t>(n)));
+}
+
+PicFileInfo* PicFileMgr::GetNext() {
+    return static_cast<PicFileInfo*>(m_pList->GetNext());
+}
+
+std::shared_ptr<PicFileInfo> PicFileMgr::Share(const PicFileInfo* pInfo) const {
+    const auto owner = m_owners.find(pInfo);
+    return owner == m_owners.end() ? nullptr : owner->second;
+}

@@ -1,0 +1,419 @@
+#include "convert/Convert.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "batch/BatchSize.h"
+#include "convert/SaveFormat.h"
+#include "library/ImageLib.h"
+#include "naming/PathParts.h"
+
+namespace {
+
+// The library refuses pictures whose pixels take more than this; a drawing surface is one.
+constexpr uint64_t kMaxSurfaceBytes = uint64_t{1} << 30;
+
+struct Rect {
+    int64_t nLeft, nTop, nRight, nBottom;
+    bool IsEmpty() const { return nRight <= nLeft || nBottom <= nTop; }
+};
+
+// An image object released when it goes out of scope.
+class ImageHandle {
+public:
+    ImageHandle() : m_pImage(NbImg_CreateEmptyImageObject()) {}
+    ~ImageHandle() { NbImg_DestroyImageObject(m_pImage); }
+    ImageHandle(const ImageHandle&) = delete;
+    ImageHandle& operator=(const ImageHandle&) = delete;
+    ImageObject* Get() const { return m_pImage; }
+    void Release() {
+        NbImg_DestroyImageObject(m_pImage);
+        m_pImage = nullptr;
+    }
+    Rect Bounds() const {
+        int32_t size[2] = {0, 0};
+        NbImg_GetSizeOfImageObject(m_pImage, size);
+        return {0, 0, size[0], size[1]};
+    }
+
+private:
+    ImageObject* m_pImage;
+};
+
+std::string_view Field(const char* pszField, size_t nSize) {
+    return {pszField, strnlen(pszField, nSize)};
+}
+
+// The folder a name without its own folder part goes to: the output folder, or the source's.
+std::string OutputFolder(const ConvertSettings& settings, std::string_view sourceFolder) {
+    const std::string_view outputPath = Field(settings.OutputPath, sizeof settings.OutputPath);
+    if (outputPath.empty()) return std::string(sourceFolder);
+    std::string folder(outputPath);
+    if (folder.back() != '/') folder.push_back('/');
+    return folder;
+}
+
+// Why the save of pszOut failed: the library's reason, else a missing folder found here.
+ConvertFailure SaveFailure(const char* pszOut) {
+    const ConvertFailure failure = LastLibraryFailure();
+    if (failure != ConvertFailure::Other) return failure;
+    const std::string folder(SplitPath(pszOut).folder);
+    struct stat info {};
+    const bool bFolder = stat(folder.empty() ? "." : folder.c_str(), &info) == 0;
+    return bFolder && S_ISDIR(info.st_mode) ? failure : ConvertFailure::FolderMissing;
+}
+
+ConvertFailure Saved(int32_t nResult, const char* pszOut) {
+    return nResult ? ConvertFailure::None : SaveFailure(pszOut);
+}
+
+// Where and how a copy is written: its name (whose extension picks the library's writer), its
+// format, the writer's flag and the library's save options.
+struct SaveTarget {
+    const char* pszPath;
+    SaveFormat format;
+    int32_t nFlag;
+    int32_t nOptions;  // NB_SAVE_ bits
+};
+
+SaveTarget MakeSaveTarget(const char* pszOut, const ConvertSettings& settings) {
+    // The colour profile is part of the colours and always kept; the camera information as asked.
+    return {pszOut, settings.OutputFormat, SaveFlag(settings.OutputFormat, settings.Quality),
+            settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF};
+}
+
+ConvertFailure Save(const ImageHandle& image, const SaveTarget& target) {
+    return Saved(
+        NbImg_SaveImageObjectEx(image.Get(), target.pszPath, target.nFlag, target.nOptions),
+        target.pszPath);
+}
+
+// Draws the rectangle of the picture at the target size on a 32-bit surface and writes that in
+// the target's format (the capture saves through the writer the name's extension picks, as any
+// save does): for pictures the library does not resize or cut (fewer than 8 bits per pixel). A
+// surface over the library's pixel limit could never be written, so it is not even made.
+ConvertFailure DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t nWidth,
+                              int32_t nHeight, const SaveTarget& target) {
+    const uint64_t nBytes =
+        uint64_t{4} * static_cast<uint64_t>(nWidth) * static_cast<uint64_t>(nHeight);
+    if (nWidth > INT32_MAX / 4 || nBytes > kMaxSurfaceBytes) return ConvertFailure::TooLarge;
+    std::unique_ptr<uint8_t[]> pBits(new (std::nothrow) uint8_t[nBytes]);
+    if (!pBits) return ConvertFailure::TooLarge;
+    NbDC dc{pBits.get(), nWidth, nHeight, nWidth * 4, 32, NB_COLORONCOLOR};
+    if (!NbImg_DrawImageObjectRectOnDCRect(
+            pImage, &dc, static_cast<int32_t>(source.nLeft), static_cast<int32_t>(source.nTop),
+            static_cast<int32_t>(source.nRight), static_cast<int32_t>(source.nBottom), 0, 0, nWidth,
+            nHeight)) {
+        return LastLibraryFailure();
+    }
+    return Saved(NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, target.pszPath, target.nFlag),
+                 target.pszPath);
+}
+
+// Whether the library resizes and cuts the picture, which it does not for fewer than 8 bits per
+// pixel: a cut of one pixel tells.
+bool LibraryResizes(const ImageHandle& image) {
+    const ImageHandle probe;
+    return probe.Get() && NbImg_GetImageObjectSubBlock(image.Get(), probe.Get(), 0, 0, 1, 1);
+}
+
+// Resizes the whole picture in place and writes it. A size the library refuses fails at once;
+// a picture the library leaves as it was (fewer than 8 bits per pixel) is drawn at the target
+// size instead, also at its own size when the format's writer would refuse its depth.
+ConvertFailure StretchAndSave(const ImageHandle& image, int32_t nWidth, int32_t nHeight,
+                              const SaveTarget& target) {
+    if (!NbImg_StretchImageObject(image.Get(), nWidth, nHeight)) return ConvertFailure::TooLarge;
+    const Rect bounds = image.Bounds();
+    if (bounds.IsEmpty()) return ConvertFailure::Other;
+    const bool bResized = bounds.nRight == nWidth && bounds.nBottom == nHeight;
+    if (bResized && (SaveFormatTakesEveryDepth(target.format) || LibraryResizes(image))) {
+        return Save(image, target);
+    }
+    return DrawAndCapture(image.Get(), bounds, nWidth, nHeight, target);
+}
+
+// Loads the source into the image; a missing file is found before the library is asked.
+// Why the library could not load the source: a missing file is told apart here, so that even a
+// library without a failure reason gives it.
+ConvertFailure LoadFailure(const char* pszSource) {
+    struct stat info {};
+    if (stat(pszSource, &info) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return ConvertFailure::FileMissing;
+    const ConvertFailure failure = LastLibraryFailure();
+    return failure == ConvertFailure::Other ? ConvertFailure::NotAPicture : failure;
+}
+
+// Loads the source into the image.
+ConvertFailure Load(const ImageHandle& image, const char* pszSource) {
+    if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
+    if (NbImg_ImageObjectLoad(image.Get(), pszSource)) return ConvertFailure::None;
+    return LoadFailure(pszSource);
+}
+
+// The one-picture rectangle, before it is clipped to the picture.
+Rect OnePicRect(const PicFileInfo& info, const ConvertSettings& s) {
+    return s.OneFullPic ? Rect{0, 0, info.nWidth, info.nHeight}
+                        : Rect{s.OneSelLeft, s.OneSelTop, int64_t{s.OneSelLeft} + s.OneSelWidth,
+                               int64_t{s.OneSelTop} + s.OneSelHeight};
+}
+
+Rect Clip(const Rect& rect, const Rect& bounds) {
+    return {std::max(rect.nLeft, bounds.nLeft), std::max(rect.nTop, bounds.nTop),
+            std::min(rect.nRight, bounds.nRight), std::min(rect.nBottom, bounds.nBottom)};
+}
+
+ConvertFailure CutStretchAndSave(ImageHandle& image, const Rect& rect, int32_t nWidth,
+                                 int32_t nHeight, const SaveTarget& target) {
+    const Rect bounds = image.Bounds();
+    if (rect.nLeft == 0 && rect.nTop == 0 && rect.nRight == bounds.nRight &&
+        rect.nBottom == bounds.nBottom) {
+        return StretchAndSave(image, nWidth, nHeight, target);
+    }
+    const ImageHandle cut;
+    if (!cut.Get()) return ConvertFailure::Other;
+    if (NbImg_GetImageObjectSubBlock(image.Get(), cut.Get(), static_cast<int32_t>(rect.nLeft),
+                                     static_cast<int32_t>(rect.nTop),
+                                     static_cast<int32_t>(rect.nRight),
+                                     static_cast<int32_t>(rect.nBottom))) {
+        image.Release();  // only the cut is needed from here on
+        return StretchAndSave(cut, nWidth, nHeight, target);
+    }
+    // Only a picture the library does not cut (fewer than 8 bits per pixel) is drawn instead.
+    if (LastLibraryFailure() == ConvertFailure::TooLarge) return ConvertFailure::TooLarge;
+    return DrawAndCapture(image.Get(), rect, nWidth, nHeight, target);
+}
+
+// What the target asks of the smooth path: a size, and the rectangle of the file's picture that
+// is resized to it (null for the whole picture).
+struct SmoothJob {
+    int32_t nWidth, nHeight;
+    const Rect* pRect;
+};
+
+// A picture loaded for a given size: the file's picture bounds and the factor num / den by which
+// the loaded picture is reduced.
+struct ScaledLoad {
+    Rect bounds;
+    int32_t nNum = 1, nDen = 1;
+};
+
+bool LoadForSize(const ImageHandle& image, const char* pszPath, int64_t nWidth, int64_t nHeight,
+                 ScaledLoad& loaded) {
+    int32_t full[2] = {0, 0};
+    int32_t scale[2] = {1, 1};
+    const auto fit = [](int64_t n) {
+        return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
+    };
+    if (!NbImg_ImageObjectLoadForSize(image.Get(), pszPath, fit(nWidth), fit(nHeight), full, scale))
+        return false;
+    loaded = {Rect{0, 0, full[0], full[1]}, scale[0], scale[1]};
+    return true;
+}
+
+// How large the whole picture must be decoded for the rectangle's share to cover the target,
+// from the picture's measured bounds; 0 x 0 (the whole picture) when they are not known.
+std::pair<int64_t, int64_t> CoveringSize(const Rect& measured, const SmoothJob& job) {
+    if (!job.pRect) return {job.nWidth, job.nHeight};
+    const Rect rect = Clip(*job.pRect, measured);
+    if (rect.IsEmpty()) return {0, 0};
+    const int64_t nRectWidth = rect.nRight - rect.nLeft;
+    const int64_t nRectHeight = rect.nBottom - rect.nTop;
+    return {(job.nWidth * measured.nRight + nRectWidth - 1) / nRectWidth,
+            (job.nHeight * measured.nBottom + nRectHeight - 1) / nRectHeight};
+}
+
+// Whether the rectangle, at the loaded scale, still has at least the target's pixels.
+bool Covers(const Rect& rect, const ScaledLoad& loaded, const SmoothJob& job) {
+    if (loaded.nNum >= loaded.nDen) return true;
+    return (rect.nRight - rect.nLeft) * loaded.nNum >= int64_t{job.nWidth} * loaded.nDen &&
+           (rect.nBottom - rect.nTop) * loaded.nNum >= int64_t{job.nHeight} * loaded.nDen;
+}
+
+// Resamples the rectangle of a picture loaded for a size (in the file's coordinates; the library
+// maps it by the loaded scale) to nWidth x nHeight and writes it.
+ConvertFailure ResampleRectAndSave(const ImageHandle& image, const Rect& rect,
+                                   const ScaledLoad& loaded, int32_t nWidth, int32_t nHeight,
+                                   const SaveTarget& target) {
+    if (!NbImg_ResampleImageObject(
+            image.Get(), static_cast<int32_t>(rect.nLeft), static_cast<int32_t>(rect.nTop),
+            static_cast<int32_t>(rect.nRight), static_cast<int32_t>(rect.nBottom), loaded.nNum,
+            loaded.nDen, nWidth, nHeight)) {
+        return ConvertFailure::TooLarge;
+    }
+    return Save(image, target);
+}
+
+// The smooth path: the picture decoded at the smallest size whose share still covers the target
+// (a JPEG at one of libjpeg's DCT scales), then the rectangle resampled to the target. The
+// rectangle stays in the file's coordinates; the library maps it by the scale it reports.
+// pszSource's measured bounds serve a cut only; a whole picture needs none.
+ConvertFailure ResampleAndSave(const ImageHandle& image, const char* pszSource,
+                               const Rect& measured, const SmoothJob& job,
+                               const SaveTarget& target) {
+    if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
+    ScaledLoad loaded;
+    const auto [nCoverWidth, nCoverHeight] = CoveringSize(measured, job);
+    if (!LoadForSize(image, pszSource, nCoverWidth, nCoverHeight, loaded))
+        return LoadFailure(pszSource);
+    const Rect rect = job.pRect ? Clip(*job.pRect, loaded.bounds) : loaded.bounds;
+    if (rect.IsEmpty()) return ConvertFailure::Other;
+    // A measured size older than the file can ask for too small a decode: then decode it whole.
+    if (!Covers(rect, loaded, job) && !LoadForSize(image, pszSource, 0, 0, loaded))
+        return LoadFailure(pszSource);
+    return ResampleRectAndSave(image, rect, loaded, job.nWidth, job.nHeight, target);
+}
+
+Rect Kept(const BatchSize& size) {
+    return {size.nLeft, size.nTop, size.nRight, size.nBottom};
+}
+
+// The batch copy's size and cut, from the picture as loaded.
+std::optional<BatchSize> BatchSizeOf(const Rect& bounds, const ConvertSettings& settings) {
+    return ComputeBatchSize(static_cast<int32_t>(bounds.nRight),
+                            static_cast<int32_t>(bounds.nBottom), settings.Width, settings.Height,
+                            ToBatchSizeMode(settings.SizeMode), settings.NoEnlarge);
+}
+
+// n * nNum / nDen rounded to the nearest integer; all three are below 2^31, nDen above 0.
+int64_t Scaled(int64_t n, int64_t nNum, int64_t nDen) {
+    return (n * nNum + nDen / 2) / nDen;
+}
+
+// The batch's nearest-neighbour path. A cut that is then reduced is made from the whole picture
+// reduced first to the copy's scale: a full-size cut held beside the decoded picture would add
+// up to its size again to the memory a conversion takes. A picture the library does not resize
+// (fewer than 8 bits per pixel) is cut and drawn as it is.
+ConvertFailure CutBatchAndSave(ImageHandle& image, const BatchSize& size,
+                               const SaveTarget& target) {
+    const Rect bounds = image.Bounds();
+    const int64_t nCutWidth = int64_t{size.nRight} - size.nLeft;
+    const int64_t nCutHeight = int64_t{size.nBottom} - size.nTop;
+    const bool bWhole = nCutWidth == bounds.nRight && nCutHeight == bounds.nBottom;
+    if (bWhole || size.nWidth > nCutWidth || size.nHeight > nCutHeight)
+        return CutStretchAndSave(image, Kept(size), size.nWidth, size.nHeight, target);
+    // No larger than the picture, since the copy is no larger than the cut.
+    const int64_t nWholeWidth =
+        std::max<int64_t>(Scaled(bounds.nRight, size.nWidth, nCutWidth), size.nWidth);
+    const int64_t nWholeHeight =
+        std::max<int64_t>(Scaled(bounds.nBottom, size.nHeight, nCutHeight), size.nHeight);
+    if (!NbImg_StretchImageObject(image.Get(), static_cast<int32_t>(nWholeWidth),
+                                  static_cast<int32_t>(nWholeHeight)))
+        return ConvertFailure::TooLarge;
+    const Rect reduced = image.Bounds();
+    if (reduced.nRight != nWholeWidth || reduced.nBottom != nWholeHeight)
+        return CutStretchAndSave(image, Kept(size), size.nWidth, size.nHeight, target);
+    const int64_t nLeft =
+        std::min(Scaled(size.nLeft, nWholeWidth, bounds.nRight), nWholeWidth - size.nWidth);
+    const int64_t nTop =
+        std::min(Scaled(size.nTop, nWholeHeight, bounds.nBottom), nWholeHeight - size.nHeight);
+    return CutStretchAndSave(image, Rect{nLeft, nTop, nLeft + size.nWidth, nTop + size.nHeight},
+                             size.nWidth, size.nHeight, target);
+}
+
+// The batch's smooth path. Decoded to cover Width x Height, the picture has the pixels of every
+// mode's copy: exact asks that size, a fitted copy is no larger, and the cover is what "Fill and
+// cut" scales to. The copy's size then comes from the file's own picture size.
+ConvertFailure ResampleBatchAndSave(const ImageHandle& image, const char* pszSource,
+                                    const ConvertSettings& settings, const SaveTarget& target) {
+    if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
+    ScaledLoad loaded;
+    if (!LoadForSize(image, pszSource, settings.Width, settings.Height, loaded))
+        return LoadFailure(pszSource);
+    const std::optional<BatchSize> size = BatchSizeOf(loaded.bounds, settings);
+    if (!size) return ConvertFailure::Other;
+    return ResampleRectAndSave(image, Kept(*size), loaded, size->nWidth, size->nHeight, target);
+}
+
+}  // namespace
+
+std::string ListOutputName(std::string_view source, const ConvertSettings& settings) {
+    const std::string_view appendText = Field(settings.AppendText, sizeof settings.AppendText);
+    // The text is appended to a file name: a separator in it would lead elsewhere.
+    if (source.empty() || appendText.find('/') != std::string_view::npos) return {};
+    const PathParts parts = SplitPath(source);
+    std::string name = OutputFolder(settings, parts.folder);
+    name.append(parts.stem).append(appendText).append(SaveFormatExtension(settings.OutputFormat));
+    return name;
+}
+
+bool MakeOutputName(const PicFileInfo* pInfo, const ConvertSettings& settings, char* pszOut) {
+    if (!pszOut) return false;
+    pszOut[0] = '\0';
+    if (!pInfo || !pInfo->szFileName[0]) return false;
+    const PathParts source = SplitPath(Field(pInfo->szFileName, sizeof pInfo->szFileName));
+    std::string name;
+    if (!pInfo->szNewName[0]) {
+        name = ListOutputName(pInfo->szFileName, settings);
+        if (name.empty()) return false;
+    } else {
+        const PathParts typed = SplitPath(Field(pInfo->szNewName, sizeof pInfo->szNewName));
+        name = typed.folder.empty() ? OutputFolder(settings, source.folder)
+                                    : std::string(typed.folder);
+        name.append(typed.stem).append(SaveFormatExtension(settings.OutputFormat));
+    }
+    if (name.size() >= static_cast<size_t>(kOutputNameSize)) return false;
+    // An empty append text would name the source itself: a batch never writes over its input.
+    if (!pInfo->szNewName[0] && name == pInfo->szFileName) return false;
+    std::memcpy(pszOut, name.c_str(), name.size() + 1);
+    return true;
+}
+
+bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut) {
+    return MakeOutputName(pInfo, SnapshotConvertSettings(), pszOut);
+}
+
+ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
+                               const ConvertSettings& settings) {
+    if (!pszSource || !pszSource[0] || !pszOutput || !pszOutput[0]) return ConvertFailure::Other;
+    if (settings.Width <= 0 || settings.Height <= 0) return ConvertFailure::Other;
+    ImageHandle image;
+    const SaveTarget target = MakeSaveTarget(pszOutput, settings);
+    // Without the library's smooth resizing, the nearest-neighbour path serves.
+    if (settings.Smooth && ImageLibraryCanResample())
+        return ResampleBatchAndSave(image, pszSource, settings, target);
+    const ConvertFailure failure = Load(image, pszSource);
+    if (failure != ConvertFailure::None) return failure;
+    const std::optional<BatchSize> size = BatchSizeOf(image.Bounds(), settings);
+    if (!size) return ConvertFailure::Other;
+    return CutBatchAndSave(image, *size, target);
+}
+
+bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings) {
+    if (!pInfo || !pInfo->szFileName[0]) return false;
+    const int32_t nWidth = bOnePic ? settings.OneNewWidth : settings.Width;
+    const int32_t nHeight = bOnePic ? settings.OneNewHeight : settings.Height;
+    if (nWidth <= 0 || nHeight <= 0) return false;
+    char szOut[kOutputNameSize];
+    if (!MakeOutputName(pInfo, settings, szOut)) return false;
+    if (!bOnePic)
+        return ConvertToOutput(pInfo->szFileName, szOut, settings) == ConvertFailure::None;
+
+    ImageHandle image;
+    if (!image.Get()) return false;
+    const Rect onePicRect = OnePicRect(*pInfo, settings);
+    const SaveTarget target = MakeSaveTarget(szOut, settings);
+    // Without the library's smooth resizing, the nearest-neighbour path serves.
+    if (settings.Smooth && ImageLibraryCanResample()) {
+        const SmoothJob job{nWidth, nHeight, &onePicRect};
+        const Rect measured{0, 0, pInfo->nWidth, pInfo->nHeight};
+        return ResampleAndSave(image, pInfo->szFileName, measured, job, target) ==
+               ConvertFailure::None;
+    }
+    if (Load(image, pInfo->szFileName) != ConvertFailure::None) return false;
+    const Rect rect = Clip(onePicRect, image.Bounds());
+    if (rect.IsEmpty()) return false;
+    return CutStretchAndSave(image, rect, nWidth, nHeight, target) == ConvertFailure::None;
+}
+
+bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic) {
+    return ConvertPicture(pInfo, bOnePic, SnapshotConvertSettings());
+}

@@ -1,0 +1,48 @@
+// Output naming and the conversion of one picture into a resized copy in the chosen format.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "catalogue/PicFileMgr.h"
+#include "convert/ConvertFailure.h"
+#include "settings/AppSettings.h"
+
+// Output names hold at most 255 bytes; a longer composed name refuses the conversion.
+inline constexpr int kOutputNameSize = 256;
+
+// Writes into pszOut (kOutputNameSize bytes) the path a conversion of the record writes, where
+// the extension is OutputFormat's (".jpg", ".png", ...): without szNewName, [OutputPath/ or the
+// source's folder] + source stem + AppendText + extension; with szNewName, its folder part when
+// it has one (used as it stands), else OutputPath or the source's folder, + its stem (its own
+// extension dropped) + extension. False, pszOut emptied, for a null record or argument, an
+// empty source name, a name that would exceed 255 bytes, and (without szNewName) an append text
+// holding a '/' or a name that is the source itself.
+bool MakeOutputName(const PicFileInfo* pInfo, const ConvertSettings& settings, char* pszOut);
+// The list picture's output name as MakeOutputName composes it, before any check of its length
+// or of clashes; empty for an empty source or an append text holding a '/'.
+std::string ListOutputName(std::string_view source, const ConvertSettings& settings);
+bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut);  // with SnapshotConvertSettings()
+
+// Reads the picture, cuts the one-picture rectangle when bOnePic (the whole picture, from the
+// record's measured size, when OneFullPic), resizes it to exactly the target size (Width x Height,
+// or OneNewWidth x OneNewHeight when bOnePic) and writes it in OutputFormat (JPEG and WebP at
+// Quality, WebP lossless at 100; TGA with run-length encoded rows) under
+// MakeOutputName's name, replacing an existing file. The resize takes the nearest pixel, or with
+// Smooth, when the library can, filters (a JPEG is then decoded at a reduced scale first). The
+// copy keeps the source's colour profile, and its camera information when KeepExif (a picture
+// drawn at the target size because the library does not resize it, one of fewer than 8 bits,
+// carries neither). True when the file was written; false leaves nothing under the output name
+// but what was there before.
+bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings);
+
+// The batch run's conversion of one list picture into its planned output name: resized to the
+// size ComputeBatchSize (BatchSize.h) gives the picture as loaded for Width x Height, SizeMode
+// and NoEnlarge, after the cut it asks for, and written in OutputFormat with the metadata as
+// ConvertPicture keeps it, replacing an existing file. None when the file was written; otherwise
+// the reason, and nothing is left under the output name but what was there before. A size the
+// library refuses fails at once as TooLarge.
+ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
+                               const ConvertSettings& settings);
+bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic);  // with SnapshotConvertSettings()

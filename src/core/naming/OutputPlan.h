@@ -1,0 +1,48 @@
+// The output names of a batch run, settled before the first picture is written. The window and
+// the command line share it.
+//
+// Each row's name is its source's stem with the append text and the output format's extension
+// (".jpg", ".png", ...), in the output folder or beside the source (ListOutputName). Rows are
+// named in list order, the checked ones first; a name already taken gets the first free number:
+// "a_small-2.jpg", "a_small-3.jpg", ... Taken are the outputs of rows named before, and every
+// listed picture, checked or not. Names are compared by the file they reach: the folder by its
+// identity (so ".", "..", and symbolic links in the output folder do not hide a clash) and an
+// existing file by its identity too (so a symbolic or hard link to a listed picture is taken). A
+// source is therefore never an output. Existing files that are not listed, such as the outputs
+// of an earlier run of the same list, are replaced: planning the same list again gives the same
+// names.
+//
+// Rows unchecked when the plan is made are named after all checked ones: a row checked during
+// the run then has a name of its own, and no checked row's name depends on unchecked rows.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "convert/ConvertFailure.h"
+#include "settings/AppSettings.h"
+
+struct PlanRow {
+    std::string source;  // the listed picture's path
+    bool bChecked;
+};
+
+struct PlannedOutput {
+    std::string output;      // empty when no name could be made
+    ConvertFailure failure;  // why not: NameTooLong past 255 bytes, Other for a bad append text
+    bool bRenamed;           // numbered, because the plain name was taken
+};
+
+class OutputPlan {
+public:
+    // Reads the file system (folders and files named by the rows and the names tried) once.
+    OutputPlan(const std::vector<PlanRow>& rows, const ConvertSettings& settings);
+
+    size_t Count() const { return m_outputs.size(); }
+    // The output of the row at nRow of the rows planned.
+    const PlannedOutput& At(size_t nRow) const { return m_outputs.at(nRow); }
+
+private:
+    std::vector<PlannedOutput> m_outputs;
+};

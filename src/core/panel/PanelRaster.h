@@ -1,0 +1,20 @@
+// One-pixel pens on an NbDC surface, drawing like the window system's line drawing: from the
+// first point up to, not including, the second, clipped to the surface. The panel draws only
+// horizontal and vertical lines; others are not drawn.
+#pragma once
+
+#include <cstdint>
+
+#include "panel/PanelGeometry.h"
+#include "pixmill.h"
+
+inline constexpr uint32_t kPanelBlack = 0xFF000000u;
+inline constexpr uint32_t kPanelWhite = 0xFFFFFFFFu;
+
+enum class PanelPen {
+    Solid,  // black
+    Dot,    // three black pixels, three of the white background, from the first point on
+};
+
+void FillPanelRect(NbDC* pDC, const PanelRect& rc, uint32_t nColor);
+void DrawPanelLine(NbDC* pDC, int32_t x0, int32_t y0, int32_t x1, int32_t y1, PanelPen pen);

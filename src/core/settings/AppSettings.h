@@ -1,0 +1,76 @@
+// The process-wide settings record and its INI file "vistrel.ini".
+//
+// The file lives in the program's folder. An installed program cannot write there, so when that
+// folder is not writable the file lives in the user's configuration folder instead
+// ($XDG_CONFIG_HOME/vistrel/vistrel.ini, by default ~/.config/vistrel/vistrel.ini); a file
+// shipped read-only beside the program still supplies the values until the first save.
+//
+// Threads: the user-interface thread loads, saves and writes the record. Writers of the fields
+// that conversions read (Width, Height, AppendText, OutputPath, Quality, Smooth, SizeMode,
+// NoEnlarge, KeepExif, OutputFormat and the One* fields) hold LockAppSettings() while they change
+// them; the
+// user-interface thread reads without the lock. Any other thread reads only through
+// SnapshotConvertSettings().
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+#include "WinUtil.h"
+#include "convert/SaveFormat.h"
+
+inline constexpr int kAppendTextSize = 32;   // at most 31 characters
+inline constexpr int kOutputPathSize = 256;  // at most 255 characters
+inline constexpr int kRecentFileSize = 260;  // at most 259 characters
+inline constexpr int kMaxRecentFiles = 10;
+
+// The fields a conversion reads, in the record's order; a conversion works on one copy of them.
+struct ConvertSettings {
+    int32_t Width;
+    int32_t Height;
+    char AppendText[kAppendTextSize];
+    char OutputPath[kOutputPathSize];
+    int32_t Quality;
+    bool OneFullPic;
+    int32_t OneSelLeft;
+    int32_t OneSelTop;
+    int32_t OneSelWidth;
+    int32_t OneSelHeight;
+    int32_t OneNewWidth;
+    int32_t OneNewHeight;
+    bool Smooth;       // smooth resizing instead of nearest neighbour
+    int32_t SizeMode;  // how a batch meets Width x Height: a BatchSizeMode value (BatchSize.h)
+    bool NoEnlarge;    // a batch scales no picture up
+    bool KeepExif;     // copies keep the source's camera information (EXIF)
+    SaveFormat OutputFormat;  // the format copies are written in
+};
+
+struct AppSettingsRecord : ConvertSettings {
+    bool OneKeepRatio;    // the one-picture page's new height follows its new width
+    int32_t RecentCount;  // entries of RecentFiles in use, 0 to 10
+    char RecentFiles[kMaxRecentFiles][kRecentFileSize];
+};
+
+// Zero until LoadSettings runs.
+extern AppSettingsRecord AppSettings;
+
+// Held by the user-interface thread while it changes fields that conversions read.
+std::unique_lock<std::mutex> LockAppSettings();
+// A copy of the conversion fields taken under the lock; safe on any thread.
+ConvertSettings SnapshotConvertSettings();
+
+// Fills every field from the settings file, defaults for whatever is missing.
+void LoadSettings();
+// Writes every field to the settings file; a failed write keeps the old file and says nothing.
+void SaveSettings();
+
+// The same on a given file. SaveSettingsFile replaces the file atomically (a temporary file in
+// the same folder, renamed over it) and tells whether it succeeded.
+void LoadSettingsFile(const char* pszPath);
+bool SaveSettingsFile(const char* pszPath);
+
+// The settings file's path for a program in szProgramFolder (with or without a trailing '/'):
+// the file there when the folder is writable; otherwise the configuration folder's file, when
+// saving or when that file exists; otherwise the (read-only) file beside the program. False
+// when the path does not fit kMaxPath bytes, or when saving and no configuration folder is known.
+bool ResolveSettingsPath(const char* pszProgramFolder, bool bForSave, char* pszPath);

@@ -1,0 +1,41 @@
+#include "settings/OutputOptions.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "settings/AppSettings.h"
+
+namespace {
+
+// A folder cut to fit would name another place, so a path that does not fit is refused.
+bool IsUsableFolder(const char* pszFolder) {
+    if (pszFolder == nullptr || *pszFolder == '\0') return false;
+    if (std::strlen(pszFolder) >= static_cast<size_t>(kOutputPathSize)) return false;
+    return access(pszFolder, F_OK) == 0;
+}
+
+}  // namespace
+
+const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t nQuality,
+                               bool bSmooth, bool bKeepExif, SaveFormat format) {
+    if (!bSameFolder && !IsUsableFolder(pszFolder)) return kInvalidOutputDir;
+    auto lock = LockAppSettings();
+    if (bSameFolder) {
+        AppSettings.OutputPath[0] = '\0';
+    } else {
+        std::strcpy(AppSettings.OutputPath, pszFolder);
+    }
+    AppSettings.Quality = std::clamp(nQuality, kMinQuality, kMaxQuality);
+    AppSettings.Smooth = bSmooth;
+    AppSettings.KeepExif = bKeepExif;
+    AppSettings.OutputFormat = format;
+    return nullptr;
+}
+
+const char* QualityNote(SaveFormat format) {
+    if (format == SaveFormat::Webp) return "%     (80% is recommended, 100% is lossless)";
+    return SaveFormatUsesQuality(format) ? "%     (80% is recommended)"
+                                         : "%     (not used for this format)";
+}

@@ -1,0 +1,24 @@
+// The options dialog's settings (output folder, output format, quality, smooth resizing,
+// keeping camera information): their check and their storing into AppSettings, without Qt.
+#pragma once
+
+#include <cstdint>
+
+#include "convert/SaveFormat.h"
+
+inline constexpr char kInvalidOutputDir[] =
+    "Invalid output directory, please specify an existed directory.";
+
+inline constexpr int32_t kMinQuality = 0;
+inline constexpr int32_t kMaxQuality = 100;
+
+// Stores the output folder (empty when bSameFolder: each picture's own folder), the quality
+// brought into 0 ... 100, the smooth resizing choice, KeepExif and the output format. The folder
+// must name something that exists and fit OutputPath whole (255 bytes); otherwise nothing is
+// stored and the message is returned. Null when stored.
+const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t nQuality,
+                               bool bSmooth, bool bKeepExif, SaveFormat format);
+
+// The note beside the quality field for the format: what the quality does, or that it is not
+// used.
+const char* QualityNote(SaveFormat format);
