@@ -2,6 +2,7 @@
 // they start, the memory budget, stop, removal and closing during a run, and results equal to a
 // one-worker run. Runs under ThreadSanitizer too.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "batch/BatchRun.h"
@@ -219,6 +221,49 @@ TEST_F(BatchPoolTest, TheMemoryBudgetHoldsBackASecondLargePicture) {
         EXPECT_EQ(conversions.MostAtOnce(), c.nMostAtOnce) << c.pszCase;
         EXPECT_EQ(run.summary->nConverted, static_cast<int>(c.pixels.size())) << c.pszCase;
     }
+}
+
+TEST_F(BatchPoolTest, ABudgetMetExactlyLetsBothPicturesRunAndOneByteLessDoesNot) {
+    const auto [nWidth, nHeight] = [] {
+        auto lock = LockAppSettings();
+        return std::pair{AppSettings.Width, AppSettings.Height};
+    }();
+    const int64_t nBoth = PictureMemoryNeed(kLargePixels, nWidth, nHeight) +
+                          PictureMemoryNeed(kSmallPixels, nWidth, nHeight);
+    for (const auto& [nBudget, nMostAtOnce] : {std::pair{nBoth, 2}, std::pair{nBoth - 1, 1}}) {
+        Conversions conversions;
+        PoolHarness run;
+        run.Start(MakeRows({kLargePixels, kSmallPixels}), conversions.WaitingForCompany(300ms),
+                  {2, nBudget});
+        ASSERT_TRUE(run.WaitForEnd()) << nBudget;
+        EXPECT_EQ(conversions.MostAtOnce(), nMostAtOnce) << nBudget;
+    }
+}
+
+// The pool runs as many pictures as the process has cores to run them on: a process held to one
+// core (taskset, a container's cpuset) gets one worker, however many the machine has.
+TEST(BatchPoolLimits, WorkersFollowTheCoresTheProcessMayUse) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(0, sched_getaffinity(0, sizeof allowed, &allowed));
+    EXPECT_EQ(CPU_COUNT(&allowed), DefaultBatchPoolLimits().nWorkers);
+    int nWorkersOnOneCore = 0;
+    std::thread held([&] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        if (sched_setaffinity(0, sizeof one, &one) == 0) {
+            nWorkersOnOneCore = DefaultBatchPoolLimits().nWorkers;
+        }
+    });
+    held.join();
+    EXPECT_EQ(1, nWorkersOnOneCore);
+    EXPECT_GT(DefaultBatchPoolLimits().nMemoryBudget, 0);
 }
 
 TEST_F(BatchPoolTest, AStopFinishesThePicturesInProgressAndStopsTheRest) {

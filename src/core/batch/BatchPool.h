@@ -1,4 +1,4 @@
-// How many pictures a batch run converts at once: as many as the machine has hardware threads,
+// How many pictures a batch run converts at once: as many as the process has hardware threads,
 // fewer while the decoded pictures in flight would pass a memory budget.
 #pragma once
 
@@ -9,7 +9,7 @@ struct BatchPoolLimits {
     int64_t nMemoryBudget;  // bytes the pictures in flight may need together
 };
 
-// The machine's hardware threads, and a quarter of its physical memory.
+// The hardware threads the process may run on, and a quarter of the physical memory.
 BatchPoolLimits DefaultBatchPoolLimits();
 
 // What converting one picture of nPixels to nTargetWidth x nTargetHeight needs at its peak, at

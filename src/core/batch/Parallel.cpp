@@ -1,5 +1,6 @@
 #include "batch/Parallel.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -9,6 +10,13 @@
 #include <vector>
 
 int HardwareThreads() {
+    // The cores this process may run on: under taskset or a container's cpuset they are fewer
+    // than the machine's, and more workers than cores only contend.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
+        return CPU_COUNT(&allowed);
+    }
     const unsigned nThreads = std::thread::hardware_concurrency();
     return nThreads == 0 ? 1 : static_cast<int>(nThreads);
 }

@@ -3,7 +3,8 @@
 
 #include <functional>
 
-// The machine's hardware threads; at least 1.
+// The hardware threads this process may run on (its CPU affinity, which taskset and containers
+// narrow); at least 1.
 int HardwareThreads();
 
 // Makes the calling thread yield to the user-interface thread when they compete for a core:
