@@ -13,6 +13,7 @@ libgtest-dev googletest
 clang libclang-rt-14-dev
 xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core fonts-dejavu-extra
 file appstream desktop-file-utils
+libimage-exiftool-perl
 "
 
 missing=""
