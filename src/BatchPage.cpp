@@ -14,8 +14,11 @@
 #include "ImageBox.h"
 #include "ImageSurface.h"
 #include "ResizeWatch.h"
+#include "batch/BatchSize.h"
 #include "catalogue/AddPaths.h"
+#include "catalogue/FolderPictures.h"
 #include "library/ImageLib.h"
+#include "settings/AppSettings.h"
 
 namespace {
 
@@ -30,11 +33,36 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// Empty until measured, and for a picture that could not be measured: a zero would look like a
+// damaged file before anything is known.
 void SetSizeCells(QTreeWidgetItem* pItem, const PicFileInfo& info) {
-    pItem->setText(BatchPage::kColWidth, QString::fromStdString(PixelCellText(info.nWidth)));
-    pItem->setText(BatchPage::kColHeight, QString::fromStdString(PixelCellText(info.nHeight)));
-    pItem->setText(BatchPage::kColFileSize,
-                   QString::fromStdString(FileSizeCellText(info.nFileSize)));
+    const bool bMeasured = info.nWidth != 0;
+    const auto cell = [bMeasured](const std::string& text) {
+        return bMeasured ? QString::fromStdString(text) : QString();
+    };
+    pItem->setText(BatchPage::kColWidth, cell(PixelCellText(info.nWidth)));
+    pItem->setText(BatchPage::kColHeight, cell(PixelCellText(info.nHeight)));
+    pItem->setText(BatchPage::kColFileSize, cell(FileSizeCellText(info.nFileSize)));
+}
+
+// The picture fitted into a box of the given size, its proportions kept, centred over the
+// background; a null image when the picture cannot be read.
+QImage DrawThumbnail(const char* pszPath, QSize box, QColor background) {
+    int32_t size[2] = {0, 0};
+    if (!NbImg_GetImageHeaderSize(pszPath, size)) return {};
+    const std::optional<BatchSize> fitted =
+        ComputeBatchSize(size[0], size[1], box.width(), box.height(), BatchSizeMode::Fit, false);
+    if (!fitted) return {};
+    QImage thumbnail(box, QImage::Format_RGB32);
+    thumbnail.fill(background);
+    NbDC surface = SurfaceOf(thumbnail);
+    const int32_t nLeft = (box.width() - fitted->nWidth) / 2;
+    const int32_t nTop = (box.height() - fitted->nHeight) / 2;
+    if (!NbImg_DrawImageOnDCRect(pszPath, &surface, nLeft, nTop, nLeft + fitted->nWidth,
+                                 nTop + fitted->nHeight)) {
+        return {};
+    }
+    return thumbnail;
 }
 
 }  // namespace
@@ -146,19 +174,31 @@ void BatchPage::btnAddPicClick() {
 }
 
 void BatchPage::btnAddDirClick() {
-    const QString folder = AppDialogs().ChooseFolder(window(), kAddDirectoryTitle);
+    const QString folder = ChooseFolderFromLast(window(), kAddDirectoryTitle);
     if (folder.isEmpty()) return;
-    WaitCursor wait;
-    m_pPicMgr->AddDirectory(folder.toUtf8().constData());
-    RefreshPicList();
+    AddDroppedPaths({folder});
 }
 
 void BatchPage::AddDroppedPaths(const QStringList& paths) {
     std::vector<std::string> pathTexts;
     for (const QString& path : paths) pathTexts.push_back(path.toStdString());
-    WaitCursor wait;
-    AddPathsToCatalogue(*m_pPicMgr, pathTexts);
-    RefreshPicList();
+    std::vector<std::string> emptyFolders;
+    {
+        WaitCursor wait;
+        emptyFolders = AddPathsToCatalogue(*m_pPicMgr, pathTexts, AppSettings.AddSubfolders);
+        RefreshPicList();
+    }
+    ShowNoPictures(emptyFolders);
+}
+
+void BatchPage::ShowNoPictures(const std::vector<std::string>& folders) {
+    if (folders.empty()) return;
+    QStringList lines;
+    for (const std::string& folder : folders) {
+        lines << QString::fromStdString(NoPicturesMessage(folder));
+    }
+    AppDialogs().Message(window(), lines.join('\n'), "Information", MsgIcon::Information,
+                         MsgButtons::Ok);
 }
 
 void BatchPage::btnDelClick() {
@@ -176,6 +216,7 @@ void BatchPage::btnDelClick() {
     }
     m_bUpdatePreview = true;
     UpdateListButtons();
+    if (lvPic->topLevelItemCount() == 0) ClearPreview();
 }
 
 void BatchPage::btnSelAllClick() {
@@ -221,17 +262,19 @@ void BatchPage::ShowPreview() {
     if (selected.isEmpty()) return;
     const PicRowPtr row = m_rows.At(lvPic->indexOfTopLevelItem(selected.first()));
     if (!row) return;
-    // Drawn on a worker; the previous thumbnail stays until this one is ready.
-    m_pThumbnailer->Submit([this, row, size = imgPreview->size()]() -> std::function<void()> {
-        QImage thumbnail(size, QImage::Format_RGB32);
-        thumbnail.fill(Qt::white);
-        NbDC surface = SurfaceOf(thumbnail);
-        if (!NbImg_DrawImageOnDCRect(row->pInfo->szFileName, &surface, 0, 0, thumbnail.width(),
-                                     thumbnail.height())) {
-            return {};  // not decodable: the previous thumbnail stays
-        }
-        return [this, thumbnail] { imgPreview->setPicture(thumbnail); };
-    });
+    // Drawn on a worker; the previous thumbnail stays until this one is ready, and an unreadable
+    // picture clears it, so that no other picture stands for it.
+    const QColor background = palette().color(QPalette::Window);
+    m_pThumbnailer->Submit(
+        [this, row, size = imgPreview->size(), background]() -> std::function<void()> {
+            const QImage thumbnail = DrawThumbnail(row->pInfo->szFileName, size, background);
+            return [this, thumbnail] { imgPreview->setPicture(thumbnail); };
+        });
+}
+
+void BatchPage::ClearPreview() {
+    m_pThumbnailer->Cancel();
+    imgPreview->setPicture(QImage());
 }
 
 void BatchPage::lvPicDblClick() {
@@ -254,4 +297,16 @@ void BatchPage::ApplyPicSizes(const PicRowPtr& row, const PicSizes& sizes) {
     row->pInfo->nHeight = sizes.nHeight;
     row->pInfo->nFileSize = sizes.nFileSize;
     UpdatePicListItem(nItem);
+    ShowReadability(nItem, sizes.nWidth != 0);
+}
+
+// A run's result in the cell stays: it says more than the measure.
+void BatchPage::ShowReadability(int nItem, bool bReadable) {
+    QTreeWidgetItem* pItem = lvPic->topLevelItem(nItem);
+    const QString szUnreadable = kUnreadableRowText;
+    const QString szShown = pItem->text(kColResult);
+    const QString szText = bReadable ? QString() : szUnreadable;
+    if (!szShown.isEmpty() && szShown != szUnreadable) return;
+    pItem->setText(kColResult, szText);
+    pItem->setToolTip(kColResult, szText);
 }

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "batch/BatchRun.h"
 #include "batch/WorkerThread.h"
@@ -66,6 +68,8 @@ public:
     void CreateMembers();
     bool StopForClose();
     bool ReleaseMembers();
+    // A run is converting and the window has not been asked to close yet.
+    bool RunInProgress() const { return m_bConverting && !m_bClosing; }
 
     // bSave false fills the options from AppSettings; true validates and stores them,
     // reporting the first problem and returning false.
@@ -132,12 +136,19 @@ private:
     void lvPicItemChanged(QTreeWidgetItem* pItem, int nColumn);
     void UpdateListButtons();
     void AddDroppedPaths(const QStringList& paths);
+    // Says which folders gave no picture, in one message; nothing when none.
+    void ShowNoPictures(const std::vector<std::string>& folders);
     void ApplyPicSizes(const PicRowPtr& row, const PicSizes& sizes);
+    // The result cell tells a row whose picture cannot be read before any run does.
+    void ShowReadability(int nItem, bool bReadable);
+    // Empties the thumbnail and drops any drawing still under way.
+    void ClearPreview();
 
     void ClearResults();
     void ShowResult(const PicRowPtr& row, const RowResult& result);
     void BatchRunFinished(const BatchSummary& summary);
     void EndBatchRun(const BatchSummary& summary);
+    bool MakeOutputFolder();
 
     // A run's worker has not yet reported its end: pictures may be in writing.
     bool m_bRunWriting = false;

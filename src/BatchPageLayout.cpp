@@ -44,8 +44,8 @@ void BatchPage::BuildControls() {
     OnResize(lvPic->viewport(),
              [this] { lvPic->setColumnWidth(0, NameColumnWidth(lvPic->viewport()->width())); });
 
-    btnSelAll = MakeButton(this, "btnSelAll", "&Select All", QRect(20, 554, 100, 27));
-    btnClear = MakeButton(this, "btnClear", "Clea&r Selections", QRect(140, 554, 100, 27));
+    btnSelAll = MakeButton(this, "btnSelAll", "S&elect All", QRect(20, 554, 100, 27));
+    btnClear = MakeButton(this, "btnClear", "C&lear Selections", QRect(140, 554, 100, 27));
 
     grpPreview = MakeGroup(this, "grpPreview", " Picture Preview ", QRect(752, 50, 205, 160));
     imgPreview = Named(new TImage(grpPreview), "imgPreview");
@@ -54,10 +54,11 @@ void BatchPage::BuildControls() {
 
     grpConvMore = MakeGroup(this, "grpConvMore", " Conversion Options ",
                             QRect(752, 216, 205, kMoreOptionsBottom - 216));
+    // The size fields are wider than at design, so that five digits show whole beside the arrows.
     Label1 = MakeLabel(grpConvMore, "Label1", "Width:", 15, 30);
-    edtWidth = MakeSpin(grpConvMore, "edtWidth", QRect(50, 27, 46, 19));
-    Label2 = MakeLabel(grpConvMore, "Label2", "Height:", 106, 29);
-    edtHeight = MakeSpin(grpConvMore, "edtHeight", QRect(145, 26, 46, 19));
+    edtWidth = MakeSpin(grpConvMore, "edtWidth", QRect(50, 27, kSpinWidth, 19));
+    Label2 = MakeLabel(grpConvMore, "Label2", "Height:", 107, 29);
+    edtHeight = MakeSpin(grpConvMore, "edtHeight", QRect(146, 26, kSpinWidth, 19));
     // The size mode and its check sit under the size; the rest is two rows lower than at design.
     Label12 = MakeLabel(grpConvMore, "Label12", "Size:", 15, 53);
     cmbSizeMode = Named(new QComboBox(grpConvMore), "cmbSizeMode");
@@ -70,6 +71,8 @@ void BatchPage::BuildControls() {
     edtText = MakeEdit(grpConvMore, "edtText", QRect(22, 121, 156, 19));
     btnMoreOption =
         MakeButton(grpConvMore, "btnMoreOption", "More Options ...", QRect(44, 146, 120, 27));
+    SizeLabelForControlFont(Label1);
+    SizeLabelForControlFont(Label2);
     KeepLabelBeforeField(Label1, edtWidth);
     KeepLabelBeforeField(Label2, edtHeight);
     KeepLabelBeforeField(Label12, cmbSizeMode);

@@ -3,6 +3,8 @@
 // shows the progress.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -20,6 +22,8 @@ namespace {
 constexpr char kConvertCaption[] = "&Convert Now!";
 constexpr char kStopCaption[] = "&Stop";
 constexpr char kNoPictureListed[] = "There is no picture file listed in the table.";
+constexpr char kCreateFolderQuestion[] = "The output folder \"%1\" does not exist. Create it?";
+constexpr char kCannotCreateFolder[] = "The output folder \"%1\" cannot be created.";
 constexpr char kNoPictureChecked[] =
     "There is no picture selected to be converted. Please select at least one picture for the "
     "conversion.";
@@ -35,9 +39,9 @@ bool BatchPage::ExchangeMoreOptions(bool bSave) {
         chkNoEnlarge->setChecked(AppSettings.NoEnlarge);
         return true;
     }
-    const char* pszProblem = StoreMoreOptions(edtWidth->text().toUtf8().constData(),
-                                              edtHeight->text().toUtf8().constData(),
-                                              edtText->text().toUtf8().constData());
+    const char* pszProblem = StoreMoreOptions(
+        edtWidth->text().toUtf8().constData(), edtHeight->text().toUtf8().constData(),
+        edtText->text().toUtf8().constData(), AppSettings.OutputPath[0] != '\0');
     if (!pszProblem) {
         // The size mode has no wrong choice; it is kept, as the size is, for the run it starts.
         StoreSizeChoice(cmbSizeMode->currentIndex(), chkNoEnlarge->isChecked());
@@ -64,7 +68,24 @@ void BatchPage::btnConvertClick() {
         return;
     }
     if (!ExchangeMoreOptions(true)) return;
+    if (!MakeOutputFolder()) return;
     StartConvertThread();
+}
+
+// An output folder that does not exist (not made yet, or removed since) is made on the user's
+// word, with its parents; true when the run may start.
+bool BatchPage::MakeOutputFolder() {
+    const QString szFolder = QString::fromUtf8(AppSettings.OutputPath);
+    if (szFolder.isEmpty() || QFileInfo::exists(szFolder)) return true;
+    const QString szQuestion = QString(kCreateFolderQuestion).arg(szFolder);
+    if (AppDialogs().Message(window(), szQuestion, "Confirm", MsgIcon::Question,
+                             MsgButtons::YesNo) != MsgAnswer::Yes) {
+        return false;
+    }
+    if (QDir().mkpath(szFolder)) return true;
+    AppDialogs().Message(window(), QString(kCannotCreateFolder).arg(szFolder), "Error",
+                         MsgIcon::Error, MsgButtons::Ok);
+    return false;
 }
 
 void BatchPage::StartConvertThread() {

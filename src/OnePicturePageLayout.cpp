@@ -39,20 +39,23 @@ void OnePicturePage::BuildControls() {
     rbtnFull->setChecked(true);
     rbtnPart = Named(new TsuiRadioButton("Part of Picture", grpConvRgn), "rbtnPart");
     rbtnPart->setGeometry(16, 46, 170, 19);
-    Label5 = MakeLabel(grpConvRgn, "Label5", "Left:", 16, 80);
-    edtConvLeft = MakeSpin(grpConvRgn, "edtConvLeft", QRect(58, 77, 46, 19));
-    Label6 = MakeLabel(grpConvRgn, "Label6", "Top:", 112, 80);
-    edtConvTop = MakeSpin(grpConvRgn, "edtConvTop", QRect(150, 77, 46, 19));
-    Label7 = MakeLabel(grpConvRgn, "Label7", "Width:", 16, 110);
-    edtConvWidth = MakeSpin(grpConvRgn, "edtConvWidth", QRect(58, 107, 46, 19), 300);
-    Label8 = MakeLabel(grpConvRgn, "Label8", "Height:", 112, 110);
-    edtConvHeight = MakeSpin(grpConvRgn, "edtConvHeight", QRect(150, 107, 46, 19), 200);
+    // The region fields are wider than at design, so that five digits show whole beside the
+    // arrows; the labels start further left to make room.
+    Label5 = MakeLabel(grpConvRgn, "Label5", "Left:", 10, 80);
+    edtConvLeft = MakeSpin(grpConvRgn, "edtConvLeft", QRect(45, 77, kSpinWidth, 19));
+    Label6 = MakeLabel(grpConvRgn, "Label6", "Top:", 104, 80);
+    edtConvTop = MakeSpin(grpConvRgn, "edtConvTop", QRect(143, 77, kSpinWidth, 19));
+    Label7 = MakeLabel(grpConvRgn, "Label7", "Width:", 10, 110);
+    edtConvWidth = MakeSpin(grpConvRgn, "edtConvWidth", QRect(45, 107, kSpinWidth, 19), 300);
+    Label8 = MakeLabel(grpConvRgn, "Label8", "Height:", 104, 110);
+    edtConvHeight = MakeSpin(grpConvRgn, "edtConvHeight", QRect(143, 107, kSpinWidth, 19), 200);
     EnableRegionFields(false);
     KeepLabelBeforeField(Label4, edtPicName);
     for (auto [pLabel, pField] : {std::pair{Label5, edtConvLeft},
                                   {Label6, edtConvTop},
                                   {Label7, edtConvWidth},
                                   {Label8, edtConvHeight}}) {
+        SizeLabelForControlFont(pLabel);
         KeepLabelBeforeField(pLabel, pField);
     }
 

@@ -26,6 +26,10 @@ bool g_bWorkerLeftRunning = false;
 namespace {
 
 constexpr char kStoppingStatus[] = "Stopping after the current picture...";
+constexpr char kNoOpener[] =
+    "No program to open the manual was found. Open it in a web browser:\n%1";
+constexpr char kCloseDuringRun[] =
+    "Pictures are being converted. Stop after the pictures in progress and close?";
 
 }  // namespace
 
@@ -103,10 +107,16 @@ void TfmMain::closeEvent(QCloseEvent* pEvent) {
     pEvent->accept();
 }
 
-// The loader stops before its next picture, and a batch run after the pictures it is writing.
-// While those are written the window stays, saying so on the status line; the page's
-// stoppedForClose closes it again then. False while it has to stay.
+// A run in progress goes on unless the user agrees to stop it. The loader stops before its next
+// picture, and a batch run after the pictures it is writing. While those are written the window
+// stays, saying so on the status line; the page's stoppedForClose closes it again then. False
+// while it has to stay.
 bool TfmMain::FormClose() {
+    if (tMore->RunInProgress() &&
+        AppDialogs().Message(this, kCloseDuringRun, "Confirm", MsgIcon::Question,
+                             MsgButtons::YesNo) != MsgAnswer::Yes) {
+        return false;
+    }
     if (!tMore->StopForClose()) return true;
     pbConvert->hide();  // it covers the status line
     suiStatusBar1->showMessage(kStoppingStatus);
@@ -158,10 +168,14 @@ void TfmMain::SetManualFolders(std::vector<std::string> folders) {
     m_manualFolders = std::move(folders);
 }
 
-// The local manual when it is installed or built, else the online help.
+// The local manual when it is installed or built, else the online help; without a program to
+// open it, where it is.
 void TfmMain::btnHelpClick() {
     const std::string szManual = FindManual(m_manualFolders);
-    m_fnOpen(szManual.empty() ? m_addresses.szHelpPage.c_str() : szManual.c_str());
+    const std::string& szTarget = szManual.empty() ? m_addresses.szHelpPage : szManual;
+    if (m_fnOpen(szTarget.c_str())) return;
+    AppDialogs().Message(this, QString(kNoOpener).arg(QString::fromStdString(szTarget)), "Help",
+                         MsgIcon::Information, MsgButtons::Ok);
 }
 
 void TfmMain::mnuHelpWebClick() {

@@ -9,15 +9,22 @@
 #include "DialogFrame.h"
 #include "Dialogs.h"
 #include "Edit.h"
+#include "NamedControls.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
 #include "settings/AppSettings.h"
 #include "settings/OutputOptions.h"
 
+namespace {
+
+constexpr char kOutputFolderTitle[] = "Choose Output Folder";
+
+}  // namespace
+
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
-    // Taller than the first design by the rows of the output format, smooth resizing and camera
-    // information choices.
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 323));
+    // Taller than the first design by the rows of the output format, smooth resizing, camera
+    // information and subfolder choices.
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 348));
 
     suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
     suiGroupBox1->setObjectName("suiGroupBox1");
@@ -52,12 +59,12 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     Label1->adjustSize();
     edtQuality = new TsuiSpinEdit(this);
     edtQuality->setObjectName("edtQuality");
-    edtQuality->setGeometry(DesignRect(125, 192, 52, 19));
+    edtQuality->setGeometry(DesignRect(125, 192, kSpinWidth, 19));
     edtQuality->setMinValue(kMinQuality);
     edtQuality->setMaxValue(kMaxQuality);
     Label2 = new QLabel(QualityNote(SaveFormat::Jpeg), this);
     Label2->setObjectName("Label2");
-    Label2->move(DesignRect(182, 195, 0, 0).topLeft());
+    Label2->move(DesignRect(185, 195, 0, 0).topLeft());
     Label2->adjustSize();
     chkSmooth = new QCheckBox("Smooth resizing (better quality)", this);
     chkSmooth->setObjectName("chkSmooth");
@@ -65,14 +72,17 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     chkKeepExif = new QCheckBox("Keep camera information (date, camera, location)", this);
     chkKeepExif->setObjectName("chkKeepExif");
     chkKeepExif->setGeometry(DesignRect(23, 247, 420, 19));
+    chkAddSubfolders = new QCheckBox("Include subfolders when adding a folder", this);
+    chkAddSubfolders->setObjectName("chkAddSubfolders");
+    chkAddSubfolders->setGeometry(DesignRect(23, 272, 420, 19));
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(238, 279, 80, 27));
+    btnOK->setGeometry(DesignRect(238, 304, 80, 27));
     btnOK->setDefault(true);
     btnCancel = new QPushButton("&Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(DesignRect(349, 279, 80, 27));
+    btnCancel->setGeometry(DesignRect(349, 304, 80, 27));
 
     connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -91,6 +101,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         edtQuality->setValue(AppSettings.Quality);
         chkSmooth->setChecked(AppSettings.Smooth);
         chkKeepExif->setChecked(AppSettings.KeepExif);
+        chkAddSubfolders->setChecked(AppSettings.AddSubfolders);
         cmbFormat->setCurrentIndex(cmbFormat->findData(static_cast<int>(AppSettings.OutputFormat)));
         cmbFormatChange();
         return true;
@@ -99,7 +110,10 @@ bool TfmOption::ExchangeOptions(bool bSave) {
     const char* pszError = StoreOutputOptions(
         rbtnSame->isChecked(), folder.constData(), edtQuality->limited(edtQuality->value()),
         chkSmooth->isChecked(), chkKeepExif->isChecked(), ChosenFormat());
-    if (pszError == nullptr) return true;
+    if (pszError == nullptr) {
+        AppSettings.AddSubfolders = chkAddSubfolders->isChecked();  // no conversion reads it
+        return true;
+    }
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
     return false;
 }
@@ -117,7 +131,7 @@ void TfmOption::rbtnOutputClick() {
 }
 
 void TfmOption::btnBrowseClick() {
-    const QString szFolder = AppDialogs().ChooseFolder(this, "Add Picture Directory");
+    const QString szFolder = ChooseFolderFromLast(this, kOutputFolderTitle);
     if (!szFolder.isEmpty()) edtOutputDir->setText(szFolder);
 }
 

@@ -1,5 +1,5 @@
 // The options dialog: the output folder, the output format, its quality and the resizing shared
-// by both pages.
+// by both pages, and whether adding a folder enters its subfolders.
 #pragma once
 
 #include <QDialog>
@@ -42,6 +42,7 @@ public:
     QLabel* Label2;
     QCheckBox* chkSmooth;
     QCheckBox* chkKeepExif;
+    QCheckBox* chkAddSubfolders;  // AddSubfolders: a folder added gives its subfolders' pictures
     QPushButton* btnOK;
     QPushButton* btnCancel;
 

@@ -79,7 +79,8 @@ bool GetModuleFolder(char* szFolder) {
 bool OpenWithShell(const char* szTarget) {
     if (!szTarget || !*szTarget) return false;
     const std::string opener = FindOpener();
+    if (opener.empty()) return false;
     // Whether the desktop can open the target is its own business; the request was handed on.
-    if (!opener.empty()) StartDetached(opener.c_str(), szTarget);
+    StartDetached(opener.c_str(), szTarget);
     return true;
 }

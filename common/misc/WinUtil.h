@@ -9,5 +9,6 @@ constexpr int kMaxPath = 260;
 bool GetModuleFolder(char* szFolder);
 
 // Hands szTarget to the desktop's opener (xdg-open) as its one argument, without a shell and
-// without waiting. False for a null or empty target, true otherwise.
+// without waiting. False for a null or empty target and when no opener is installed, so that the
+// caller can say where the target is; true otherwise.
 bool OpenWithShell(const char* szTarget);

@@ -1,5 +1,7 @@
 #include "CliOptions.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <functional>
 #include <string_view>
@@ -14,7 +16,7 @@ const char kUsageText[] =
     "Usage: vistrel-convert [OPTION]... PATH...\n"
     "Writes a resized copy of each picture, as Vistrel Converter's batch page does.\n"
     "\n"
-    "  PATH                a picture file, or a folder (its \".jpg\" files);\n"
+    "  PATH                a picture file, or a folder (its pictures, by extension);\n"
     "                      \"-\" reads paths from standard input, one per line\n"
     "  --width N           target width   (default: Width from the settings file)\n"
     "  --height N          target height  (default: Height)\n"
@@ -29,6 +31,8 @@ const char kUsageText[] =
     "  --format jpeg|png|webp|tiff|bmp|gif|tga\n"
     "                      the copies' format (default: OutputFormat)\n"
     "  --smooth            smooth resizing (default: Smooth; --no-smooth turns it off)\n"
+    "  --recursive, -r     a folder gives the pictures of its subfolders too (default:\n"
+    "                      AddSubfolders)\n"
     "  --jobs N            pictures at once (default: all hardware threads, within the\n"
     "                      memory budget)\n"
     "  --settings FILE     read defaults from FILE instead of the window's settings file\n"
@@ -36,8 +40,9 @@ const char kUsageText[] =
     "  --quiet             print failures only\n"
     "  --help, --version\n"
     "\n"
-    "Exit status: 0 when every picture was converted, 1 when any failed or the image library\n"
-    "cannot be loaded, 2 for a usage error, 130 or 143 when stopped by SIGINT or SIGTERM.\n";
+    "Exit status: 0 when every picture was converted, 1 when any failed, a folder gave no\n"
+    "picture or the image library cannot be loaded, 2 for a usage error, 130 or 143 when stopped "
+    "by SIGINT or SIGTERM.\n";
 
 namespace {
 
@@ -132,6 +137,8 @@ bool SetFlag(std::string_view name, CliOptions& options) {
         options.bNoEnlarge = true;
     else if (name == "--enlarge")
         options.bNoEnlarge = false;
+    else if (name == "--recursive" || name == "-r")
+        options.bRecursive = true;
     else if (name == "--dry-run")
         options.bDryRun = true;
     else if (name == "--quiet")
@@ -198,11 +205,13 @@ const char* StoreCliOptions(const CliOptions& options) {
     const std::string width = options.width.value_or(NumberText(current.Width));
     const std::string height = options.height.value_or(NumberText(current.Height));
     const std::string appendText = options.appendText.value_or(current.AppendText);
-    if (const char* pszProblem =
-            StoreMoreOptions(width.c_str(), height.c_str(), appendText.c_str())) {
+    const std::string outputDir = options.outputDir.value_or(current.OutputPath);
+    if (const char* pszProblem = StoreMoreOptions(width.c_str(), height.c_str(), appendText.c_str(),
+                                                  !outputDir.empty())) {
         return pszProblem;
     }
-    const std::string outputDir = options.outputDir.value_or(current.OutputPath);
+    // The window offers to make a missing output folder; a script gets the problem.
+    if (!outputDir.empty() && access(outputDir.c_str(), F_OK) != 0) return kInvalidOutputDir;
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
     StoreSizeChoice(

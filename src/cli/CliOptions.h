@@ -19,6 +19,7 @@ struct CliOptions {
     std::optional<SaveFormat> format;
     std::optional<int> nJobs;
     std::optional<std::string> settingsFile;
+    bool bRecursive = false;  // folders give their subfolders' pictures too
     bool bDryRun = false;
     bool bQuiet = false;
     bool bHelp = false;

@@ -41,13 +41,14 @@ std::vector<std::string> ExpandPaths(const std::vector<std::string>& paths, std:
     return expanded;
 }
 
-CliRows MakeRows(PicFileMgr& catalogue, const std::vector<std::string>& paths) {
+CliRows MakeRows(PicFileMgr& catalogue, const std::vector<std::string>& paths, bool bSubfolders) {
     CliRows made;
     for (const std::string& path : paths) {
         const uint32_t nBefore = catalogue.GetCount();
         std::error_code error;
         if (std::filesystem::is_directory(path, error)) {
-            catalogue.AddDirectory(path.c_str());
+            if (!catalogue.AddDirectory(path.c_str(), bSubfolders))
+                made.emptyFolders.push_back(path);
         } else if (!catalogue.AddFile(path.c_str())) {
             made.missing.push_back(path);
         }

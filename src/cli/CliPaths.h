@@ -1,5 +1,6 @@
-// The pictures named on the command line, as rows of a batch run: a folder gives its ".jpg"
-// files as "Add Directory" takes them, any other path one picture.
+// The pictures named on the command line, as rows of a batch run: a folder gives its pictures
+// as "Add Directory" takes them (those of its subfolders too when asked), any other path one
+// picture.
 #pragma once
 
 #include <istream>
@@ -14,9 +15,11 @@
 std::vector<std::string> ExpandPaths(const std::vector<std::string>& paths, std::istream& input);
 
 struct CliRows {
-    PicRowSnapshot rows;               // in the order named, each picture once
-    std::vector<std::string> missing;  // paths that name no file, or too long to take
+    PicRowSnapshot rows;                    // in the order named, each picture once
+    std::vector<std::string> missing;       // paths that name no file, or too long to take
+    std::vector<std::string> emptyFolders;  // folders that gave no picture
 };
 
 // Adds the paths to the catalogue, which keeps the records the rows share.
-CliRows MakeRows(PicFileMgr& catalogue, const std::vector<std::string>& paths);
+CliRows MakeRows(PicFileMgr& catalogue, const std::vector<std::string>& paths,
+                 bool bSubfolders = false);

@@ -9,6 +9,7 @@
 #include "CliSignals.h"
 #include "batch/BatchRun.h"
 #include "batch/PostQueue.h"
+#include "catalogue/FolderPictures.h"
 #include "library/ImageLibRef.h"
 #include "naming/OutputPlan.h"
 
@@ -23,7 +24,11 @@ const char* NotFoundReason(const std::string& path) {
     return FailureText(ConvertFailure::FileMissing);
 }
 
+// Folders first: their lines are written before the progress draws anything.
 void ReportNotFound(const CliRows& made, CliProgress& progress) {
+    for (const std::string& folder : made.emptyFolders) {
+        std::fprintf(stderr, "%s: %s\n", kProgramName, NoPicturesMessage(folder).c_str());
+    }
     for (const std::string& path : made.missing) progress.Failure(path, NotFoundReason(path));
 }
 
@@ -43,7 +48,7 @@ int PrintPlan(const CliRows& made) {
             std::printf("%s -> %s\n", planRows[n].source.c_str(), planned.output.c_str());
         }
     }
-    return 0;
+    return made.emptyFolders.empty() ? 0 : 1;
 }
 
 int ConvertRows(const CliRows& made, ProgressStyle style, BatchPoolLimits limits) {
@@ -73,5 +78,5 @@ int ConvertRows(const CliRows& made, ProgressStyle style, BatchPoolLimits limits
     worker.WaitAndRelease(kFinalWait);  // the job has posted its last result
     progress.Finish(*summary, static_cast<int>(made.missing.size()));
     if (const int nSignal = StopSignal()) return SignalStatus(nSignal);
-    return summary->failed.empty() && made.missing.empty() ? 0 : 1;
+    return summary->failed.empty() && made.missing.empty() && made.emptyFolders.empty() ? 0 : 1;
 }

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     if (const char* pszProblem = StoreCliOptions(options)) return UsageError(pszProblem);
 
     PicFileMgr catalogue;
-    const CliRows made = MakeRows(catalogue, ExpandPaths(options.paths, std::cin));
+    const bool bSubfolders = options.bRecursive || AppSettings.AddSubfolders;
+    const CliRows made = MakeRows(catalogue, ExpandPaths(options.paths, std::cin), bSubfolders);
     if (options.bDryRun) return PrintPlan(made);
     BatchPoolLimits limits = DefaultBatchPoolLimits();
     if (options.nJobs) limits.nWorkers = *options.nJobs;

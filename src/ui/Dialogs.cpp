@@ -2,9 +2,12 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <cstring>
 
 #include "catalogue/PictureTypes.h"
+#include "settings/AppSettings.h"
 
 namespace {
 
@@ -68,8 +71,9 @@ public:
         return AnswerOf(box.exec());
     }
 
-    QStringList OpenFiles(QWidget* pOwner, const QString& szFilter, bool bMultiSelect) override {
-        QFileDialog dialog(pOwner);
+    QStringList OpenFiles(QWidget* pOwner, const QString& szFilter, bool bMultiSelect,
+                          const QString& szStartFolder = QString()) override {
+        QFileDialog dialog(pOwner, QString(), StartFolder(szStartFolder));
         dialog.setFileMode(bMultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
         dialog.setNameFilter(QtNameFilters(szFilter));
         dialog.setOption(QFileDialog::ReadOnly, false);
@@ -77,14 +81,28 @@ public:
         return dialog.selectedFiles();
     }
 
-    QString ChooseFolder(QWidget* pOwner, const QString& szTitle) override {
-        return QFileDialog::getExistingDirectory(pOwner, szTitle, QDir::homePath());
+    QString ChooseFolder(QWidget* pOwner, const QString& szTitle,
+                         const QString& szStartFolder = QString()) override {
+        return QFileDialog::getExistingDirectory(pOwner, szTitle, StartFolder(szStartFolder));
+    }
+
+private:
+    // A folder that has gone since (a removed card) gives way to the home folder.
+    static QString StartFolder(const QString& szFolder) {
+        return !szFolder.isEmpty() && QDir(szFolder).exists() ? szFolder : QDir::homePath();
     }
 
     int ShowModal(QDialog& dialog) override { return dialog.exec(); }
 };
 
 Dialogs* g_pReplacement = nullptr;
+
+// A folder too long for the setting is not kept: a cut path would name another place.
+void RememberFolder(const QString& szFolder) {
+    const QByteArray folder = szFolder.toUtf8();
+    if (folder.size() >= kLastFolderSize) return;
+    std::memcpy(AppSettings.LastFolder, folder.constData(), static_cast<size_t>(folder.size()) + 1);
+}
 
 }  // namespace
 
@@ -95,7 +113,17 @@ Dialogs& AppDialogs() {
 }
 
 QStringList OpenPictureFiles(QWidget* pOwner) {
-    return AppDialogs().OpenFiles(pOwner, kPictureFilter, true);
+    const QStringList files = AppDialogs().OpenFiles(pOwner, kPictureFilter, true,
+                                                     QString::fromUtf8(AppSettings.LastFolder));
+    if (!files.isEmpty()) RememberFolder(QFileInfo(files.first()).absolutePath());
+    return files;
+}
+
+QString ChooseFolderFromLast(QWidget* pOwner, const QString& szTitle) {
+    const QString szFolder =
+        AppDialogs().ChooseFolder(pOwner, szTitle, QString::fromUtf8(AppSettings.LastFolder));
+    if (!szFolder.isEmpty()) RememberFolder(szFolder);
+    return szFolder;
 }
 
 void SetAppDialogs(Dialogs* pDialogs) {

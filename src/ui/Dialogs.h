@@ -23,12 +23,16 @@ public:
                               MsgIcon icon, MsgButtons buttons,
                               const QString& szDetails = QString()) = 0;
 
-    // The file-open dialog. szFilter is written as "Name|*.a;*.b|Other|*.c". The chosen files
-    // in the dialog's order; empty when cancelled. One file at most unless bMultiSelect.
-    virtual QStringList OpenFiles(QWidget* pOwner, const QString& szFilter, bool bMultiSelect) = 0;
+    // The file-open dialog, opening in szStartFolder (the home folder when empty). szFilter is
+    // written as "Name|*.a;*.b|Other|*.c". The chosen files in the dialog's order; empty when
+    // cancelled. One file at most unless bMultiSelect.
+    virtual QStringList OpenFiles(QWidget* pOwner, const QString& szFilter, bool bMultiSelect,
+                                  const QString& szStartFolder = QString()) = 0;
 
-    // A modal folder chooser with its title; the chosen folder, empty when cancelled.
-    virtual QString ChooseFolder(QWidget* pOwner, const QString& szTitle) = 0;
+    // A modal folder chooser with its title, opening in szStartFolder (the home folder when
+    // empty); the chosen folder, empty when cancelled.
+    virtual QString ChooseFolder(QWidget* pOwner, const QString& szTitle,
+                                 const QString& szStartFolder = QString()) = 0;
 
     // Shows a form modally and returns its result (QDialog::Accepted or Rejected).
     virtual int ShowModal(QDialog& dialog) = 0;
@@ -38,8 +42,13 @@ public:
 Dialogs& AppDialogs();
 
 // The file-open dialog for pictures, as both pages ask for them: the program's picture filter,
-// several files allowed.
+// several files allowed. It opens in the folder any of the program's file and folder dialogs
+// used last (the setting LastFolder), and the chosen files' folder becomes that folder.
 QStringList OpenPictureFiles(QWidget* pOwner);
+
+// A folder chooser with its title that opens in, and sets, the folder used last as
+// OpenPictureFiles does.
+QString ChooseFolderFromLast(QWidget* pOwner, const QString& szTitle);
 
 // Puts pDialogs in place of the Qt dialogs (not owned); nullptr brings the Qt ones back.
 void SetAppDialogs(Dialogs* pDialogs);

@@ -42,6 +42,11 @@ void KeepLabelBeforeField(QLabel* pLabel, const QWidget* pField) {
     pLabel->move(std::max(nRight - pLabel->width(), 0), pLabel->y());
 }
 
+void SizeLabelForControlFont(QLabel* pLabel) {
+    pLabel->setFont(QFont(kControlFontFamily, kControlFontPoints));
+    pLabel->adjustSize();
+}
+
 void WrapLabelAbove(QLabel* pLabel, const QWidget* pBelow) {
     const int nWidth = pLabel->parentWidget()->width() - pLabel->x() - kLabelGap;
     if (pLabel->width() <= nWidth) return;

@@ -29,9 +29,15 @@ QLabel* MakeLabel(QWidget* pParent, const char* pszName, const QString& szCaptio
 // Moves a label left, as far as it takes, to end before the field on its right: the program's
 // font is wider than the one the design places were drawn for.
 void KeepLabelBeforeField(QLabel* pLabel, const QWidget* pField);
+// Sizes a label for the controls' font, which a label made before its window is shown does not
+// have yet: beside a field that leaves no room to spare, the wider default font would overlap.
+void SizeLabelForControlFont(QLabel* pLabel);
 // Wraps a label to the width left in its parent and lifts it, as far as it takes, to end above
 // the control below it.
 void WrapLabelAbove(QLabel* pLabel, const QWidget* pBelow);
+// The width of a numeric field that shows five digits whole beside its arrows in the program's
+// font.
+inline constexpr int kSpinWidth = 55;
 TsuiSpinEdit* MakeSpin(QWidget* pParent, const char* pszName, const QRect& geometry,
                        int nValue = 0);
 TsuiEdit* MakeEdit(QWidget* pParent, const char* pszName, const QRect& geometry);

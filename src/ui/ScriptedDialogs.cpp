@@ -74,10 +74,11 @@ MsgAnswer ScriptedDialogs::Message(QWidget* pOwner, const QString& szText, const
     return answer;
 }
 
-QStringList ScriptedDialogs::OpenFiles(QWidget* pOwner, const QString& szFilter,
-                                       bool bMultiSelect) {
+QStringList ScriptedDialogs::OpenFiles(QWidget* pOwner, const QString& szFilter, bool bMultiSelect,
+                                       const QString& szStartFolder) {
     DialogRequest request;
     request.kind = DialogRequest::Kind::OpenFiles;
+    request.szStartFolder = szStartFolder;
     request.szFilter = szFilter;
     request.bMultiSelect = bMultiSelect;
     request.pOwner = pOwner;
@@ -87,9 +88,11 @@ QStringList ScriptedDialogs::OpenFiles(QWidget* pOwner, const QString& szFilter,
     return files;
 }
 
-QString ScriptedDialogs::ChooseFolder(QWidget* pOwner, const QString& szTitle) {
+QString ScriptedDialogs::ChooseFolder(QWidget* pOwner, const QString& szTitle,
+                                      const QString& szStartFolder) {
     DialogRequest request;
     request.kind = DialogRequest::Kind::ChooseFolder;
+    request.szStartFolder = szStartFolder;
     request.szCaption = szTitle;
     request.pOwner = pOwner;
     m_requests.push_back(request);

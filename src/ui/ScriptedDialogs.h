@@ -20,7 +20,8 @@ struct DialogRequest {
     MsgButtons buttons = MsgButtons::Ok;
     QString szFilter;  // file-open filter as the program gave it
     bool bMultiSelect = false;
-    QString szFormName;  // objectName of a modal form
+    QString szStartFolder;  // where a file or folder dialog opens; empty for the home folder
+    QString szFormName;     // objectName of a modal form
     QWidget* pOwner = nullptr;
 };
 
@@ -48,8 +49,10 @@ public:
     MsgAnswer Message(QWidget* pOwner, const QString& szText, const QString& szCaption,
                       MsgIcon icon, MsgButtons buttons,
                       const QString& szDetails = QString()) override;
-    QStringList OpenFiles(QWidget* pOwner, const QString& szFilter, bool bMultiSelect) override;
-    QString ChooseFolder(QWidget* pOwner, const QString& szTitle) override;
+    QStringList OpenFiles(QWidget* pOwner, const QString& szFilter, bool bMultiSelect,
+                          const QString& szStartFolder = QString()) override;
+    QString ChooseFolder(QWidget* pOwner, const QString& szTitle,
+                         const QString& szStartFolder = QString()) override;
     int ShowModal(QDialog& dialog) override;
 
 private:

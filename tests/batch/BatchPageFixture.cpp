@@ -24,6 +24,9 @@ bool WaitUntil(const std::function<bool()>& done, int nTimeoutMs) {
 
 void BatchPageTest::SetUp() {
     ASSERT_TRUE(m_library.IsBound());
+    // A settings file without the resizing keys: exact sizes, nearest neighbour, enlarging, as
+    // the page's cases assume; a first start's defaults are the window's tests' concern.
+    WriteText(m_folder / "vistrel.ini", "[Options]\n");
     m_pMain = std::make_unique<TfmMain>(m_folder / "vistrel.ini");
     m_pMain->mnuViewMultipleClick();
     m_pMain->show();

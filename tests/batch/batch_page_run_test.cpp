@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr char kCloseQuestion[] =
+    "Pictures are being converted. Stop after the pictures in progress and close?";
+
 // Runs fn when the watched widget is hidden.
 class HideWatch : public QObject {
 public:
@@ -125,6 +128,7 @@ protected:
         QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
         ASSERT_TRUE(WaitUntil([&] { return held.bHolding.load(); }, 20000));
 
+        m_dialogs.QueueMessageAnswer(MsgAnswer::Yes);
         m_pMain->close();
         if (bHeldBeforeSave) {
             EXPECT_TRUE(m_pMain->isVisible());
@@ -141,7 +145,10 @@ protected:
         EXPECT_EQ(PictureSize(out / "0_big.jpg"), std::pair(4000, 3000));
         EXPECT_EQ(held.nCalls, 1);
         EXPECT_EQ(Results(), QStringList({"Converted", "Stopped", "Stopped"}));
-        EXPECT_TRUE(Messages().empty());  // nobody is left to read one
+        // The question only: nobody is left to read a closing message.
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].szText, kCloseQuestion);
+        EXPECT_EQ(Messages()[0].buttons, MsgButtons::YesNo);
 
         m_pMain.reset();
         EXPECT_FALSE(g_bWorkerLeftRunning);
@@ -155,6 +162,38 @@ TEST_F(CloseDuringRunTest, WhileThePictureIsHeldBackBeforeItsSave) {
 
 TEST_F(CloseDuringRunTest, AsItsSaveBegins) {
     CloseDuringRun(false);
+}
+
+// "No" leaves the window and its run as they were; the run ends as any run does.
+TEST_F(BatchRunPageTest, ClosingDuringARunAnsweredNoKeepsTheRunGoing) {
+    AddPictures({Picture("0.jpg"), Picture("1.jpg")});
+    ASSERT_TRUE(LoaderDone());
+    SetOptions("32", "24", "_s");
+    UseOneWorker();
+    HeldConversion held(1);
+    m_pMain->tMore->m_fnConvert = held.Fn();
+    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return held.bHolding.load(); }, 20000));
+
+    m_dialogs.QueueMessageAnswer(MsgAnswer::No);
+    m_pMain->close();
+    EXPECT_TRUE(m_pMain->isVisible());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].szText, kCloseQuestion);
+    EXPECT_EQ(Messages()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(Messages()[0].pOwner, m_pMain.get());
+    EXPECT_EQ(m_pMain->suiStatusBar1->currentMessage(), "");
+    EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Stop");
+
+    held.release.set_value();
+    ASSERT_TRUE(WaitUntil([&] { return Messages().size() == 2; }, 20000));
+    EXPECT_EQ(Messages().back().szText, "2 pictures converted successfully.");
+    EXPECT_EQ(Results(), QStringList({"Converted", "Converted"}));
+    EXPECT_TRUE(m_pMain->isVisible());
+
+    m_pMain->close();  // no run: no question
+    EXPECT_FALSE(m_pMain->isVisible());
+    EXPECT_EQ(Messages().size(), 2u);
 }
 
 }  // namespace

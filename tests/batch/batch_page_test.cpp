@@ -44,13 +44,12 @@ TEST_F(BatchPageTest, AddPicturesAppendsUnlistedFilesCheckedThenMeasured) {
     ASSERT_TRUE(LoaderDone());
     AddPictures({b, a, c});
 
-    // At once: two new rows, checked, with zero sizes; the first new row selected and drawn.
+    // At once: two new rows, checked, their sizes not known yet (empty, unlike a failed
+    // measure's result); the first new row selected and drawn.
     ASSERT_EQ(Rows(), 3);
     for (int nRow : {1, 2}) {
         EXPECT_TRUE(Checked(nRow));
-        EXPECT_EQ(Cell(nRow, 1), "0");
-        EXPECT_EQ(Cell(nRow, 2), "0");
-        EXPECT_EQ(Cell(nRow, 3), "0 KB");
+        for (int nColumn : {1, 2, 3, 4}) EXPECT_EQ(Cell(nRow, nColumn), "") << nColumn;
     }
     EXPECT_EQ(Cell(1, 0).toStdString(), b);
     EXPECT_EQ(Cell(2, 0).toStdString(), c);
@@ -331,7 +330,9 @@ TEST_F(BatchPageTest, StopDuringTheSecondOfFiveFinishesIt) {
     QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);  // "&Stop"
     held.release.set_value();
     ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }, 20000));
-    EXPECT_EQ(Messages().back().szText, "2 pictures converted successfully.");
+    EXPECT_EQ(Messages().back().szText,
+              "2 pictures converted successfully.\n"
+              "3 pictures were not converted because the run was stopped.");
     EXPECT_EQ(Messages().back().icon, MsgIcon::Information);  // stopped is not failed
     EXPECT_EQ(held.nCalls, 2);
     EXPECT_EQ(m_positions, (std::vector<int>{20, 40, 100}));
@@ -387,7 +388,7 @@ TEST_F(BatchPageTest, RemovingRowsWhileTheLoaderMeasuresIsSafe) {
     EXPECT_EQ(m_pMain->tMore->m_pPicMgr->GetCount(), 1u);
 }
 
-TEST_F(BatchPageTest, DroppedFolderAddsItsJpegFilesAndDroppedFilesThemselves) {
+TEST_F(BatchPageTest, DroppedFolderAddsItsPicturesAndDroppedFilesThemselves) {
     TempFolder dropped;
     for (const char* name : {"b.jpg", "A.JPG", "c.png"}) {
         ASSERT_TRUE(MakePicture(dropped / name, 20, 10, 24));
@@ -405,13 +406,14 @@ TEST_F(BatchPageTest, DroppedFolderAddsItsJpegFilesAndDroppedFilesThemselves) {
     QApplication::sendEvent(pViewport, &drop);
     EXPECT_TRUE(drop.isAccepted());
 
-    ASSERT_EQ(Rows(), 3);
+    ASSERT_EQ(Rows(), 4);
     EXPECT_EQ(Cell(0, 0).toStdString(), dropped / "A.JPG");
     EXPECT_EQ(Cell(1, 0).toStdString(), dropped / "b.jpg");
-    EXPECT_EQ(Cell(2, 0).toStdString(), single);
-    EXPECT_TRUE(Checked(2));
+    EXPECT_EQ(Cell(2, 0).toStdString(), dropped / "c.png");
+    EXPECT_EQ(Cell(3, 0).toStdString(), single);
+    EXPECT_TRUE(Checked(3));
     ASSERT_TRUE(LoaderDone());
-    EXPECT_EQ(Cell(2, 1), "12");
+    EXPECT_EQ(Cell(3, 1), "12");
 
     QMimeData web;
     web.setUrls({QUrl("https://example.com/a.jpg")});

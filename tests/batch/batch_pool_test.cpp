@@ -280,7 +280,9 @@ TEST_F(BatchPoolTest, AStopFinishesThePicturesInProgressAndStopsTheRest) {
                                               {3, "Stopped"},   {4, "Stopped"},   {5, "Stopped"}};
     EXPECT_EQ(run.results, expected);
     EXPECT_EQ(run.positions, (std::vector<int>{16, 33, 100}));
-    EXPECT_EQ(BatchClosingMessage(*run.summary).text, "2 pictures converted successfully.");
+    EXPECT_EQ(BatchClosingMessage(*run.summary).text,
+              "2 pictures converted successfully.\n"
+              "4 pictures were not converted because the run was stopped.");
 }
 
 TEST_F(BatchPoolTest, RowsRemovedOrUncheckedDuringARunAreSkippedAndTheirRecordsLive) {

@@ -228,8 +228,11 @@ TEST(BatchRunTest, AStopLeavesTheRestStoppedAfterThePictureUnderWay) {
     EXPECT_EQ(outputs.size(), 2u);
     EXPECT_EQ(run.positions, (std::vector<int>{25, 50, 100}));
     EXPECT_EQ(run.summary->nConverted, 2);
+    EXPECT_EQ(run.summary->nStopped, 2);  // the unchecked row was never to be converted
     const BatchMessage message = BatchClosingMessage(*run.summary);
-    EXPECT_EQ(message.text, "2 pictures converted successfully.");
+    EXPECT_EQ(message.text,
+              "2 pictures converted successfully.\n"
+              "2 pictures were not converted because the run was stopped.");
     EXPECT_FALSE(message.bWarning);
     EXPECT_EQ(message.details, "");
 }
@@ -288,6 +291,18 @@ TEST(BatchRunTest, TheClosingMessageSaysWhatFailedAndWhatWasRenamed) {
          true,
          "Not converted:\n/p/x.jpg: the file is missing\n/p/x.jpg: the file is missing\n\n"
          "Written under another name:\n/p/a.png: /p/a_small-2.jpg"},
+        {"one stopped",
+         {5, {}, {}, 1},
+         "5 pictures converted successfully.\n"
+         "1 picture was not converted because the run was stopped.",
+         false,
+         ""},
+        {"one failed, three stopped",
+         {1, {failed}, {}, 3},
+         "1 picture converted successfully.\n1 picture could not be converted.\n"
+         "3 pictures were not converted because the run was stopped.",
+         true,
+         "Not converted:\n/p/x.jpg: the file is missing"},
     };
     for (const auto& c : cases) {
         const BatchMessage message = BatchClosingMessage(c.summary);

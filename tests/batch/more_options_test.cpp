@@ -23,6 +23,7 @@ TEST_F(MoreOptionsTest, ChecksInOrderAndKeepsWhatPassedBefore) {
         const char *pszWidth, *pszHeight, *pszText, *pszMessage;
         int nWidth, nHeight;
         const char* pszStored;
+        bool bOutputFolder = false;
     } const cases[] = {
         {"10", "480", "_s", kWidthTooSmall, 1, 2, "_old"},
         {"", "480", "_s", kWidthTooSmall, 1, 2, "_old"},
@@ -31,10 +32,15 @@ TEST_F(MoreOptionsTest, ChecksInOrderAndKeepsWhatPassedBefore) {
         {"11", "11", "", kInvalidAppendText, 11, 11, "_old"},
         {"640", "480", "_small", nullptr, 640, 480, "_small"},
         {"  640px", "+480", "x", nullptr, 640, 480, "x"},
+        // Copies in an output folder may keep their sources' names.
+        {"640", "480", "", nullptr, 640, 480, "", true},
+        {"640", "480", nullptr, kInvalidAppendText, 640, 480, "_old", true},
+        {"10", "480", "", kWidthTooSmall, 1, 2, "_old", true},
     };
     for (const Case& c : cases) {
         SetUp();
-        const char* pszMessage = StoreMoreOptions(c.pszWidth, c.pszHeight, c.pszText);
+        const char* pszMessage =
+            StoreMoreOptions(c.pszWidth, c.pszHeight, c.pszText, c.bOutputFolder);
         EXPECT_STREQ(pszMessage, c.pszMessage) << c.pszWidth << " " << c.pszHeight;
         EXPECT_EQ(AppSettings.Width, c.nWidth) << c.pszWidth;
         EXPECT_EQ(AppSettings.Height, c.nHeight) << c.pszHeight;
@@ -44,7 +50,7 @@ TEST_F(MoreOptionsTest, ChecksInOrderAndKeepsWhatPassedBefore) {
 
 TEST_F(MoreOptionsTest, AppendTextIsCutTo31BytesOnWholeCharacters) {
     const std::string forty(40, 'a');
-    ASSERT_EQ(StoreMoreOptions("640", "480", forty.c_str()), nullptr);
+    ASSERT_EQ(StoreMoreOptions("640", "480", forty.c_str(), false), nullptr);
     EXPECT_EQ(std::string(AppSettings.AppendText), forty.substr(0, 31));
 
     StoreAppendText("");

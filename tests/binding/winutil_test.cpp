@@ -74,9 +74,10 @@ TEST_F(OpenWithShellTest, TargetArrivesAsOneArgumentAndRunsNothingElse) {
     close(probe);
 }
 
-TEST_F(OpenWithShellTest, WithoutAnOpenerStillTrue) {
+// The caller learns that nothing will open the target, and can say where it is instead.
+TEST_F(OpenWithShellTest, WithoutAnOpenerFalseAndNothingStarted) {
     setenv("PATH", (m_folder / "nothing-here").c_str(), 1);
-    EXPECT_TRUE(OpenWithShell("/tmp/picture.jpg"));
+    EXPECT_FALSE(OpenWithShell("/tmp/picture.jpg"));
     EXPECT_EQ(-1, waitpid(-1, nullptr, WNOHANG));
     EXPECT_TRUE(Calls().empty());
 }

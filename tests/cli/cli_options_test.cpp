@@ -45,6 +45,16 @@ TEST(CliArguments, SizeModeEnlargingAndFormat) {
     EXPECT_FALSE(none.options.sizeMode || none.options.bNoEnlarge || none.options.format);
 }
 
+TEST(CliArguments, RecursiveInBothFormsAndOffUnlessGiven) {
+    for (const char* pszFlag : {"-r", "--recursive"}) {
+        const ParsedArguments parsed = ParseArguments({pszFlag, "p"});
+        ASSERT_EQ(parsed.problem, "") << pszFlag;
+        EXPECT_TRUE(parsed.options.bRecursive) << pszFlag;
+    }
+    EXPECT_FALSE(ParseArguments({"p"}).options.bRecursive);
+    EXPECT_EQ(ParseArguments({"--recursive=1", "p"}).problem, "unknown option \"--recursive=1\"");
+}
+
 TEST(CliArguments, AValueMayLookLikeAnOption) {
     const ParsedArguments parsed = ParseArguments({"--append", "--x", "--output-dir=", "p"});
     ASSERT_EQ(parsed.problem, "");

@@ -295,4 +295,71 @@ TEST_F(CliProgramTest, WithoutTheLibraryItFailsWithStatusOne) {
     EXPECT_FALSE(Exists(In("a_small.jpg")));
 }
 
+// The sources of a dry run's plan lines, in order.
+std::vector<std::string> PlannedSources(const std::string& out) {
+    std::vector<std::string> sources;
+    size_t nStart = 0;
+    for (size_t nEnd = out.find('\n'); nEnd != std::string::npos; nEnd = out.find('\n', nStart)) {
+        const std::string line = out.substr(nStart, nEnd - nStart);
+        sources.push_back(line.substr(0, line.find(" -> ")));
+        nStart = nEnd + 1;
+    }
+    return sources;
+}
+
+// A folder gives every picture the library reads by its extension, in any letter case and in
+// name order; subfolders with --recursive, -r or the settings' AddSubfolders, a link back up the
+// tree entered once; a folder without pictures is a failure named on standard error.
+TEST_F(CliProgramTest, AFolderGivesEveryPictureAndAnEmptyOneIsAFailure) {
+    fs::create_directories(m_tmp / "in/phone/sub");
+    for (const char* pszName : {"g.Jpg", "A.HEIC", "b.jpeg", "C.JPEG", "d.png", "e.WebP", "f.avif",
+                                "notes.txt", "sub/h.heif"}) {
+        WriteText(In("phone/" + std::string(pszName)), "x");
+    }
+    fs::create_directory_symlink(In("phone"), In("phone/sub/loop"));
+    fs::create_directory(m_tmp / "in/empty");
+    std::vector<std::string> top;
+    // In byte order: capitals first.
+    for (const char* pszName : {"A.HEIC", "C.JPEG", "b.jpeg", "d.png", "e.WebP", "f.avif", "g.Jpg"})
+        top.push_back(In("phone/" + std::string(pszName)));
+    std::vector<std::string> all = top;
+    all.push_back(In("phone/sub/h.heif"));
+
+    const ProgramResult plain = Run({"--dry-run", In("phone")});
+    EXPECT_EQ(plain.nStatus, 0) << plain.err;
+    EXPECT_EQ(PlannedSources(plain.out), top);
+    for (const char* pszFlag : {"-r", "--recursive"}) {
+        const ProgramResult deep = Run({"--dry-run", pszFlag, In("phone")});
+        EXPECT_EQ(deep.nStatus, 0) << pszFlag;
+        EXPECT_EQ(PlannedSources(deep.out), all) << pszFlag;
+    }
+    WriteText(m_settings, "[Options]\nWidth=64\nHeight=48\nAddSubfolders=1\n");
+    EXPECT_EQ(PlannedSources(Run({"--dry-run", In("phone")}).out), all);
+
+    const std::string noPictures =
+        "vistrel-convert: No pictures found in \"" + In("empty") + "\".\n";
+    const ProgramResult empty = Run({"--dry-run", In("empty")});
+    EXPECT_EQ(empty.nStatus, 1);
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.err, noPictures);
+    ASSERT_TRUE(MakePicture(In("real.jpg"), 80, 60, 24));
+    const ProgramResult run = Run({"--quiet", In("empty"), In("real.jpg")});
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.err, noPictures);
+    EXPECT_EQ(PictureSize(In("real_small.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
+}
+
+// Copies in an output folder may keep their sources' names; beside their sources they may not,
+// and a missing output folder is a script's problem, not made for it.
+TEST_F(CliProgramTest, AnEmptyAppendTextNeedsAnOutputFolder) {
+    ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
+    const ProgramResult into = Run({"--append", "", "--output-dir", m_tmp / "out", In("a.jpg")});
+    EXPECT_EQ(into.nStatus, 0) << into.err;
+    EXPECT_EQ(FolderNames(m_tmp / "out"), std::vector<std::string>{"a.jpg"});
+    const ProgramResult beside = Run({"--append", "", In("a.jpg")});
+    EXPECT_EQ(beside.nStatus, 2);
+    EXPECT_NE(beside.err.find("Invalid appended text for the new picture name."),
+              std::string::npos);
+}
+
 }  // namespace

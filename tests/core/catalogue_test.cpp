@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "TestFiles.h"
+#include "catalogue/FolderPictures.h"
 #include "catalogue/PicFileMgr.h"
 #include "pixmill.h"
 
@@ -64,29 +66,81 @@ TEST_F(CatalogueTest, PathsLongerThan259BytesAreRefusedNotCut) {
     EXPECT_EQ(Paths(m_mgr), std::vector<std::string>{fits});
 }
 
-TEST_F(CatalogueTest, AFolderGivesItsJpgFilesInNameOrderWithoutSubfolders) {
-    for (const char* pszName : {"c.png", "a.jpg", "B.JPG", "d.jpeg", "e.Jpg"}) {
-        WriteText(m_folder / pszName, "x");
+// A phone's folder: every extension the library reads in several letter cases, files that are
+// no pictures, a folder named like a picture, subfolders, a link back up the tree (a loop) and a
+// second link to a subfolder already entered.
+class FolderTreeTest : public CatalogueTest {
+protected:
+    void SetUp() override {
+        for (const char* pszName :
+             {"a.jpg", "B.JPG", "c.Jpeg", "d.PNG", "e.gif", "f.TIF", "g.tiff", "h.bmp", "i.TGA",
+              "j.heic", "k.HEIF", "l.avif", "m.WebP", "n.txt", "o.jpg.bak", "p", "sub/x.png",
+              "sub/deeper/y.jpeg", "folder.jpg/z.jpg"}) {
+            const std::string path = m_folder / pszName;
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            WriteText(path, "x");
+        }
+        symlink(m_folder.Path().c_str(), (m_folder / "sub/loop").c_str());
+        symlink((m_folder / "sub").c_str(), (m_folder / "twin").c_str());
+        symlink((m_folder / "a.jpg").c_str(), (m_folder / "linked.webp").c_str());
     }
-    mkdir((m_folder / "sub").c_str(), 0755);
-    WriteText(m_folder / "sub/f.jpg", "x");
-    mkdir((m_folder / "folder.jpg").c_str(), 0755);
-    m_mgr.AddFile((m_folder / "a.jpg").c_str());
 
-    EXPECT_TRUE(m_mgr.AddDirectory((m_folder.Path() + "/").c_str()));
-    EXPECT_EQ(Paths(m_mgr), (std::vector<std::string>{m_folder / "a.jpg", m_folder / "B.JPG",
-                                                      m_folder / "e.Jpg"}));
-    // Without the trailing '/', and again: nothing new, still true.
-    EXPECT_TRUE(m_mgr.AddDirectory(m_folder.Path().c_str()));
-    EXPECT_EQ(m_mgr.GetCount(), 3u);
+    std::vector<std::string> In(const std::vector<std::string>& names) const {
+        std::vector<std::string> paths;
+        for (const std::string& name : names) paths.push_back(m_folder / name);
+        return paths;
+    }
+};
+
+const std::vector<std::string> kTopPictures = {"B.JPG",  "a.jpg",  "c.Jpeg",      "d.PNG", "e.gif",
+                                               "f.TIF",  "g.tiff", "h.bmp",       "i.TGA", "j.heic",
+                                               "k.HEIF", "l.avif", "linked.webp", "m.WebP"};
+
+TEST_F(FolderTreeTest, AFolderGivesEveryReadableExtensionInNameOrder) {
+    for (bool bSubfolders : {false, true}) {
+        SCOPED_TRACE(bSubfolders);
+        std::vector<std::string> expected = kTopPictures;
+        if (bSubfolders) {
+            // Each folder's pictures, then its subfolders in name order; the loop back to the
+            // top and the second link to "sub" are not entered again.
+            for (const char* pszName : {"folder.jpg/z.jpg", "sub/x.png", "sub/deeper/y.jpeg"}) {
+                expected.push_back(pszName);
+            }
+        }
+        EXPECT_EQ(ListFolderPictures(m_folder.Path(), bSubfolders), In(expected));
+        EXPECT_EQ(ListFolderPictures(m_folder.Path() + "/", bSubfolders), In(expected));
+
+        PicFileMgr catalogue;
+        catalogue.AddFile((m_folder / "m.WebP").c_str());  // listed already: stays first
+        EXPECT_TRUE(catalogue.AddDirectory(m_folder.Path().c_str(), bSubfolders));
+        std::vector<std::string> listed = {"m.WebP"};
+        for (const std::string& name : expected) {
+            if (name != "m.WebP") listed.push_back(name);
+        }
+        EXPECT_EQ(Paths(catalogue), In(listed));
+    }
 }
 
-TEST_F(CatalogueTest, AFolderWithoutJpgFilesAddsNothing) {
-    WriteText(m_folder / "c.png", "x");
-    EXPECT_FALSE(m_mgr.AddDirectory((m_folder.Path() + "/").c_str()));
-    EXPECT_FALSE(m_mgr.AddDirectory((m_folder / "missing").c_str()));
-    EXPECT_FALSE(m_mgr.AddDirectory(nullptr));
+TEST_F(CatalogueTest, AFolderOfSubfoldersOnlyGivesPicturesWhenTheyAreEntered) {
+    std::filesystem::create_directories(m_folder / "only/inner");
+    WriteText(m_folder / "only/inner/q.avif", "x");
+    EXPECT_FALSE(m_mgr.AddDirectory((m_folder / "only").c_str(), false));
     EXPECT_EQ(m_mgr.GetCount(), 0u);
+    EXPECT_TRUE(m_mgr.AddDirectory((m_folder / "only").c_str(), true));
+    EXPECT_EQ(Paths(m_mgr), std::vector<std::string>{m_folder / "only/inner/q.avif"});
+}
+
+TEST_F(CatalogueTest, AFolderWithoutPicturesAddsNothingAndSaysSo) {
+    WriteText(m_folder / "notes.txt", "x");
+    mkdir((m_folder / "empty").c_str(), 0755);
+    for (bool bSubfolders : {false, true}) {
+        EXPECT_FALSE(m_mgr.AddDirectory((m_folder.Path() + "/").c_str(), bSubfolders));
+        EXPECT_FALSE(m_mgr.AddDirectory((m_folder / "empty").c_str(), bSubfolders));
+        EXPECT_FALSE(m_mgr.AddDirectory((m_folder / "missing").c_str(), bSubfolders));
+        EXPECT_FALSE(m_mgr.AddDirectory(nullptr, bSubfolders));
+    }
+    EXPECT_EQ(m_mgr.GetCount(), 0u);
+    EXPECT_EQ(NoPicturesMessage("/home/me/Phone"), "No pictures found in \"/home/me/Phone\".");
 }
 
 TEST_F(CatalogueTest, AFolderSkipsNamesThatMakeTooLongAPath) {

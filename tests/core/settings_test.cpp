@@ -25,12 +25,14 @@ const char kDefaultFile[] =
     "OneSelHeight=200\n"
     "OneNewWidth=640\n"
     "OneNewHeight=480\n"
-    "OneKeepRatio=0\n"
-    "Smooth=0\n"
-    "SizeMode=0\n"
-    "NoEnlarge=0\n"
+    "OneKeepRatio=1\n"
+    "Smooth=1\n"
+    "SizeMode=1\n"
+    "NoEnlarge=1\n"
     "KeepExif=1\n"
     "OutputFormat=JPEG\n"
+    "AddSubfolders=0\n"
+    "LastFolder=\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -51,6 +53,7 @@ protected:
     std::string m_path = m_folder / "vistrel.ini";
 };
 
+// A first start keeps photos whole: fit inside, smooth, no enlarging, the ratio kept.
 TEST_F(SettingsTest, NoFileGivesTheDefaultsAndASaveWritesEveryKeyInOrder) {
     LoadText(nullptr);
     const AppSettingsRecord& s = AppSettings;
@@ -66,15 +69,57 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndASaveWritesEveryKeyInOrder) {
     EXPECT_EQ(s.OneSelHeight, 200);
     EXPECT_EQ(s.OneNewWidth, 640);
     EXPECT_EQ(s.OneNewHeight, 480);
-    EXPECT_FALSE(s.OneKeepRatio);
-    EXPECT_FALSE(s.Smooth);
-    EXPECT_EQ(s.SizeMode, 0);
-    EXPECT_FALSE(s.NoEnlarge);
+    EXPECT_TRUE(s.OneKeepRatio);
+    EXPECT_TRUE(s.Smooth);
+    EXPECT_EQ(s.SizeMode, 1);
+    EXPECT_TRUE(s.NoEnlarge);
     EXPECT_TRUE(s.KeepExif);
     EXPECT_EQ(s.OutputFormat, SaveFormat::Jpeg);
+    EXPECT_FALSE(s.AddSubfolders);
+    EXPECT_STREQ(s.LastFolder, "");
     EXPECT_EQ(s.RecentCount, 0);
     EXPECT_STREQ(s.RecentFiles[0], "");
     EXPECT_EQ(SaveText(), kDefaultFile);
+    LoadSettingsFile(nullptr);  // no file named at all: the same
+    EXPECT_TRUE(AppSettings.Smooth);
+    EXPECT_EQ(AppSettings.SizeMode, 1);
+}
+
+// An earlier program's file lacks the newer keys: its sizes were chosen for exact, nearest,
+// enlarging resizing without a kept ratio, so a missing key keeps that; a file with the keys
+// keeps its values; the rest of the keys are read as always.
+TEST_F(SettingsTest, AFileKeepsItsValuesAndItsMissingKeysLoadTheEarlierDefaults) {
+    LoadText("[Options]\nWidth=800\nHeight=600\nAppendText=_web\n");
+    EXPECT_EQ(AppSettings.Width, 800);
+    EXPECT_STREQ(AppSettings.AppendText, "_web");
+    EXPECT_FALSE(AppSettings.OneKeepRatio);
+    EXPECT_FALSE(AppSettings.Smooth);
+    EXPECT_EQ(AppSettings.SizeMode, 0);
+    EXPECT_FALSE(AppSettings.NoEnlarge);
+    EXPECT_FALSE(AppSettings.AddSubfolders);
+    EXPECT_STREQ(AppSettings.LastFolder, "");
+    const std::string saved = SaveText();
+    for (const char* pszLine : {"\nSmooth=0\n", "\nSizeMode=0\n", "\nNoEnlarge=0\n",
+                                "\nOneKeepRatio=0\n", "\nAddSubfolders=0\n", "\nLastFolder=\n"}) {
+        EXPECT_NE(saved.find(pszLine), std::string::npos) << pszLine;
+    }
+
+    LoadText(
+        "[Options]\nSmooth=1\nSizeMode=2\nNoEnlarge=1\nOneKeepRatio=1\nAddSubfolders=1\n"
+        "LastFolder=/home/me/Phone photos\n");
+    EXPECT_TRUE(AppSettings.Smooth);
+    EXPECT_EQ(AppSettings.SizeMode, 2);
+    EXPECT_TRUE(AppSettings.NoEnlarge);
+    EXPECT_TRUE(AppSettings.OneKeepRatio);
+    EXPECT_TRUE(AppSettings.AddSubfolders);
+    EXPECT_STREQ(AppSettings.LastFolder, "/home/me/Phone photos");
+    AppSettings.AddSubfolders = false;
+    std::strcpy(AppSettings.LastFolder, "/media/card");
+    SaveText();
+    LoadText(nullptr);
+    EXPECT_FALSE(AppSettings.AddSubfolders);
+    EXPECT_STREQ(AppSettings.LastFolder, "/media/card");
+    EXPECT_TRUE(AppSettings.Smooth);
 }
 
 TEST_F(SettingsTest, ValuesReadBackAfterASave) {
@@ -300,6 +345,8 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "NoEnlarge=0\n"
               "KeepExif=1\n"
               "OutputFormat=JPEG\n"
+              "AddSubfolders=0\n"
+              "LastFolder=\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

@@ -34,6 +34,9 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(LoadImageLibrary());
+        // A settings file without "Keep proportions" and the resizing keys, as the cases assume;
+        // a first start's defaults are the window's tests' concern.
+        WriteSettings("[Options]\n");
         OpenWindow();
     }
     void TearDown() override {

@@ -59,4 +59,40 @@ TEST_F(WindowTest, HelpFindsTheManualTheBuildCopied) {
     EXPECT_EQ(m_opened, std::vector<std::string>{(built / "index.html").string()});
 }
 
+// Without a program to open it, Help says where the manual is; the web page stands in for a
+// manual that is not there.
+TEST_F(WindowTest, HelpWithoutAnOpenerShowsWhereTheManualIs) {
+    OpenWindow();
+    TfmMain& w = *m_pWindow;
+    TempFolder manual;
+    WriteText(manual / "index.html", "<!DOCTYPE html>\n");
+    std::vector<std::string> asked;
+    w.SetShellOpener([&asked](const char* pszTarget) {
+        asked.emplace_back(pszTarget);
+        return false;
+    });
+    const std::string szHelpPage = w.Addresses().szHelpPage;
+    for (const auto& [folders, target] :
+         {std::pair{std::vector<std::string>{manual.Path()}, manual / "index.html"},
+          std::pair{std::vector<std::string>{}, szHelpPage}}) {
+        SCOPED_TRACE(target);
+        m_pDialogs->ClearRequests();
+        asked.clear();
+        w.SetManualFolders(folders);
+        w.btnHelp->click();
+        EXPECT_EQ(asked, std::vector<std::string>{target});
+        const auto messages = m_pDialogs->RequestsOf(DialogRequest::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].szText,
+                  QString("No program to open the manual was found. Open it in a web browser:\n") +
+                      QString::fromStdString(target));
+        EXPECT_EQ(messages[0].pOwner, &w);
+    }
+    // With an opener, no message.
+    w.SetShellOpener([](const char*) { return true; });
+    m_pDialogs->ClearRequests();
+    w.btnHelp->click();
+    EXPECT_TRUE(m_pDialogs->Requests().empty());
+}
+
 }  // namespace

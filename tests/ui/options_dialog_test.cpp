@@ -93,9 +93,8 @@ TEST_F(OptionDialogTest, SameFolderAndOkEmptiesTheOutputFolder) {
 }
 
 TEST_F(OptionDialogTest, InvalidFoldersAreRefusedAndTheDialogStaysOpen) {
-    const std::string szMissing = Folder() + "/missing";
     const std::string szTooLong = Folder() + "/" + std::string(300, 'x');
-    for (const std::string& szFolder : {std::string(), szMissing, szTooLong}) {
+    for (const std::string& szFolder : {std::string(), szTooLong}) {
         SCOPED_TRACE(szFolder);
         SetSettings("", 80);
         m_dialogs.ClearRequests();
@@ -121,10 +120,11 @@ TEST_F(OptionDialogTest, InvalidFoldersAreRefusedAndTheDialogStaysOpen) {
     }
 }
 
-TEST_F(OptionDialogTest, ExistingFolderOrFileIsStored) {
+// A folder that does not exist yet is kept: Convert Now! offers to make it.
+TEST_F(OptionDialogTest, ExistingFolderOrFileOrMissingFolderIsStored) {
     const std::string szFile = Folder() + "/plain.txt";
     std::ofstream(szFile) << "x";
-    for (const std::string& szTarget : {Folder(), szFile}) {
+    for (const std::string& szTarget : {Folder(), szFile, Folder() + "/not/yet"}) {
         SCOPED_TRACE(szTarget);
         SetSettings("", 80);
         auto pDialog = OpenDialog();
@@ -235,6 +235,8 @@ TEST_F(OptionDialogTest, CancelLeavesTheSettingsAlone) {
 
 // The smooth resizing box shows the setting, and only a confirmed, valid dialog stores it.
 TEST_F(OptionDialogTest, SmoothResizingIsShownAndStoredOnlyByOk) {
+    // A missing folder is kept (Convert Now! offers to make it); one too long is refused.
+    const std::string tooLong = "/" + std::string(300, 'x');
     struct Case {
         const char* pszName;
         bool bBefore;
@@ -245,7 +247,7 @@ TEST_F(OptionDialogTest, SmoothResizingIsShownAndStoredOnlyByOk) {
         {"TurnedOn", false, nullptr, true, true},
         {"TurnedOff", true, nullptr, true, false},
         {"Cancelled", false, nullptr, false, false},
-        {"InvalidFolder", false, "/no/such/folder", true, false},
+        {"InvalidFolder", false, tooLong.c_str(), true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -294,7 +296,7 @@ TEST_F(OptionDialogTest, BrowsePutsTheChosenFolderIntoTheField) {
 
     const auto choosers = m_dialogs.RequestsOf(Kind::ChooseFolder);
     ASSERT_EQ(choosers.size(), 2u);
-    EXPECT_EQ(choosers[0].szCaption, "Add Picture Directory");
+    EXPECT_EQ(choosers[0].szCaption, "Choose Output Folder");
     EXPECT_EQ(choosers[0].pOwner, pDialog.get());
 }
 

@@ -71,7 +71,7 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
     EXPECT_EQ(w.tMore->grpPreview->title(), " Picture Preview ");
     EXPECT_EQ(w.tOne->grpConvRgn->title(), " Conversion Region ");
     EXPECT_EQ(w.tMore->imgPreview->geometry(), QRect(23, 25, 160, 120));
-    EXPECT_EQ(w.tMore->edtWidth->geometry(), QRect(50, 27, 46, 19));
+    EXPECT_EQ(w.tMore->edtWidth->geometry(), QRect(50, 27, 55, 19));
     EXPECT_EQ(w.tMore->edtText->geometry(), QRect(22, 121, 156, 19));
     EXPECT_EQ(w.tMore->grpConvMore->y(), 216);
     EXPECT_EQ(w.tMore->grpConvMore->size(), QSize(205, 185));

@@ -27,6 +27,11 @@ TEST_F(WindowTest, FirstStartShowsTheDefaults) {
     EXPECT_EQ(w.tMore->edtWidth->text(), "640");
     EXPECT_EQ(w.tMore->edtHeight->text(), "480");
     EXPECT_EQ(w.tMore->edtText->text(), "_small");
+    // Photos come out whole: fitted inside the size, never enlarged, the ratio kept.
+    EXPECT_EQ(w.tMore->cmbSizeMode->currentText(), "Fit inside");
+    EXPECT_TRUE(w.tMore->chkNoEnlarge->isChecked());
+    EXPECT_TRUE(w.tOne->chkKeepRatio->isChecked());
+    EXPECT_TRUE(AppSettings.Smooth);
     EXPECT_EQ(w.tOne->edtNewWidth2->text(), "640");
     EXPECT_EQ(w.tOne->edtNewHeight2->text(), "480");
     EXPECT_TRUE(w.tOne->rbtnFull->isChecked());
@@ -71,10 +76,10 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
     OpenWindow();
     CloseAndDestroy();
     const std::vector<std::string> expected = {
-        "[Options]",    "Width",        "Height",    "Quality",     "OutputPath",   "AppendText",
-        "OneFullPic",   "OneSelLeft",   "OneSelTop", "OneSelWidth", "OneSelHeight", "OneNewWidth",
-        "OneNewHeight", "OneKeepRatio", "Smooth",    "SizeMode",    "NoEnlarge",    "KeepExif",
-        "OutputFormat", "[Recent]",     "Count"};
+        "[Options]",    "Width",         "Height",     "Quality",     "OutputPath",   "AppendText",
+        "OneFullPic",   "OneSelLeft",    "OneSelTop",  "OneSelWidth", "OneSelHeight", "OneNewWidth",
+        "OneNewHeight", "OneKeepRatio",  "Smooth",     "SizeMode",    "NoEnlarge",    "KeepExif",
+        "OutputFormat", "AddSubfolders", "LastFolder", "[Recent]",    "Count"};
     EXPECT_EQ(SettingsKeysInOrder(), expected);
     const auto values = ReadSettings();
     const std::map<std::string, std::string> defaults = {{"Options/Width", "640"},
@@ -89,12 +94,14 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
                                                          {"Options/OneSelHeight", "200"},
                                                          {"Options/OneNewWidth", "640"},
                                                          {"Options/OneNewHeight", "480"},
-                                                         {"Options/OneKeepRatio", "0"},
-                                                         {"Options/Smooth", "0"},
-                                                         {"Options/SizeMode", "0"},
-                                                         {"Options/NoEnlarge", "0"},
+                                                         {"Options/OneKeepRatio", "1"},
+                                                         {"Options/Smooth", "1"},
+                                                         {"Options/SizeMode", "1"},
+                                                         {"Options/NoEnlarge", "1"},
                                                          {"Options/KeepExif", "1"},
                                                          {"Options/OutputFormat", "JPEG"},
+                                                         {"Options/AddSubfolders", "0"},
+                                                         {"Options/LastFolder", ""},
                                                          {"Recent/Count", "0"}};
     EXPECT_EQ(values, defaults);
 }
@@ -111,6 +118,9 @@ TEST_F(WindowTest, LoadsTheSettingsFileAndKeepsOtherKeys) {
     EXPECT_TRUE(m_pWindow->tMore->chkNoEnlarge->isChecked());
     EXPECT_EQ(m_pWindow->tOne->edtNewWidth2->text(), "1024");
     EXPECT_EQ(m_pWindow->tOne->edtNewHeight2->text(), "768");
+    // Keys this file lacks keep the earlier program's behaviour, which its sizes were chosen for.
+    EXPECT_FALSE(m_pWindow->tOne->chkKeepRatio->isChecked());
+    EXPECT_FALSE(AppSettings.Smooth);
     // A width typed but never used for a conversion is not saved.
     m_pWindow->tMore->edtWidth->setText("1234");
     CloseAndDestroy();

@@ -37,10 +37,16 @@ std::string BatchDoneMessage(int nConverted) {
 
 BatchMessage BatchClosingMessage(const BatchSummary& summary) {
     const int nFailed = static_cast<int>(summary.failed.size());
+    const int nStopped = summary.nStopped;
     BatchMessage message{BatchDoneMessage(summary.nConverted), nFailed > 0, {}};
     if (nFailed > 0) {
         message.text +=
             "\n" + std::to_string(nFailed) + Pictures(nFailed) + " could not be converted.";
+    }
+    if (nStopped > 0) {
+        message.text += "\n" + std::to_string(nStopped) + Pictures(nStopped) +
+                        (nStopped >= 2 ? " were" : " was") +
+                        " not converted because the run was stopped.";
     }
     const std::string failed =
         NoteLines("Not converted:", summary.failed,

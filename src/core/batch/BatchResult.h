@@ -28,6 +28,7 @@ struct BatchSummary {
     int nConverted = 0;
     std::vector<BatchNote> failed;   // in list order
     std::vector<BatchNote> renamed;  // converted under a numbered name, in list order
+    int nStopped = 0;                // checked rows left undone because the run was stopped
 };
 
 // "1 picture converted successfully.", "2 pictures converted successfully.", ...
@@ -40,7 +41,8 @@ struct BatchMessage {
 };
 
 // Every picture converted: BatchDoneMessage as it is, with the information icon. Otherwise that
-// line, then "%d pictures could not be converted." (singular below 2, as the first line), with
-// the warning icon. The details list the pictures that failed with their reasons, then those
-// written under another name.
+// line, then "%d pictures could not be converted." when any failed and "%d pictures were not
+// converted because the run was stopped." when it was stopped before some (singular below 2,
+// as the first line), with the warning icon. The details list the pictures that failed with their
+// reasons, then those written under another name.
 BatchMessage BatchClosingMessage(const BatchSummary& summary);

@@ -49,6 +49,7 @@ bool IsConverted(const RowResult& result) {
 
 void Note(BatchSummary& summary, const PicRow& row, const RowResult& result) {
     if (IsConverted(result)) ++summary.nConverted;
+    if (result.outcome == RowOutcome::Stopped) ++summary.nStopped;
     if (result.outcome == RowOutcome::Failed)
         summary.failed.push_back({row.pInfo->szFileName, result});
     if (result.outcome == RowOutcome::ConvertedAs)

@@ -1,5 +1,6 @@
-// Adding dropped paths to the catalogue: a folder as "Add Directory" does (its ".jpg" files), any
-// other path as a single picture file, as "Add Pictures" does.
+// Adding dropped paths to the catalogue: a folder as "Add Directory" does (its pictures, and
+// those of its subfolders when bSubfolders), any other path as a single picture file, as "Add
+// Pictures" does.
 #pragma once
 
 #include <string>
@@ -7,4 +8,7 @@
 
 #include "catalogue/PicFileMgr.h"
 
-void AddPathsToCatalogue(PicFileMgr& catalogue, const std::vector<std::string>& paths);
+// The folders among the paths that gave no picture, in the order given.
+std::vector<std::string> AddPathsToCatalogue(PicFileMgr& catalogue,
+                                             const std::vector<std::string>& paths,
+                                             bool bSubfolders = false);

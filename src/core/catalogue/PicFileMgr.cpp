@@ -1,44 +1,12 @@
 #include "catalogue/PicFileMgr.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "catalogue/FolderPictures.h"
 #include "library/ImageLib.h"
-
-namespace {
-
-bool EndsWithJpg(const char* pszName) {
-    const size_t nLength = std::strlen(pszName);
-    return nLength >= 4 && strcasecmp(pszName + nLength - 4, ".jpg") == 0;
-}
-
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// The names in the folder ending in ".jpg" (any case), subfolders left out, in byte order.
-std::vector<std::string> ListJpegNames(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* pDir = opendir(folder.c_str());
-    if (!pDir) return names;
-    while (const dirent* pEntry = readdir(pDir)) {
-        if (!EndsWithJpg(pEntry->d_name)) continue;
-        if (pEntry->d_type == DT_DIR) continue;
-        if (pEntry->d_type == DT_UNKNOWN && IsFolder(folder + pEntry->d_name)) continue;
-        names.emplace_back(pEntry->d_name);
-    }
-    closedir(pDir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-}  // namespace
 
 bool ReadPicFileInfo(PicFileInfo* pInfo) {
     if (!pInfo || access(pInfo->szFileName, F_OK) != 0) return false;
@@ -77,13 +45,11 @@ bool PicFileMgr::AddFile(const char* pszFile) {
     return true;
 }
 
-bool PicFileMgr::AddDirectory(const char* pszDir) {
+bool PicFileMgr::AddDirectory(const char* pszDir, bool bSubfolders) {
     if (!pszDir || !*pszDir) return false;
-    std::string folder(pszDir);
-    if (folder.back() != '/') folder.push_back('/');
-    const std::vector<std::string> names = ListJpegNames(folder);
-    for (const std::string& name : names) AddFile((folder + name).c_str());
-    return !names.empty();
+    const std::vector<std::string> paths = ListFolderPictures(pszDir, bSubfolders);
+    for (const std::string& path : paths) AddFile(path.c_str());
+    return !paths.empty();
 }
 
 bool PicFileMgr::RemoveFile(PicFileInfo* pInfo) {

@@ -48,9 +48,9 @@ public:
     // Adds one existing file. True when it was added or is listed already; false for null, empty,
     // missing or longer than 259 bytes.
     bool AddFile(const char* pszFile);
-    // Adds the files of one folder (not its subfolders) whose names end in ".jpg" in any letter
-    // case, in byte order of their names. False when no name matched.
-    bool AddDirectory(const char* pszDir);
+    // Adds the pictures of one folder, and of its subfolders when bSubfolders, as
+    // ListFolderPictures gives them (FolderPictures.h). False when the folder gave no picture.
+    bool AddDirectory(const char* pszDir, bool bSubfolders = false);
     // Takes the record out of the catalogue; false for null or a record not listed.
     bool RemoveFile(PicFileInfo* pInfo);
     void RemoveAll();

@@ -48,6 +48,10 @@ private:
 // Rows of the snapshot that are checked and not removed, read from the atomic flags.
 int CountCheckedRows(const PicRowSnapshot& rows);
 
+// The result cell of a row whose picture could not be measured, before any run.
+inline constexpr char kUnreadableRowText[] =
+    "Cannot read: not a picture this program reads, or damaged";
+
 // The texts of a row's size cells: width and height in decimal, the file size in whole KB.
 std::string PixelCellText(int32_t nPixels);
 std::string FileSizeCellText(int32_t nFileSize);

@@ -56,19 +56,32 @@ SaveFormat ReadSaveFormat(const IniFile& ini) {
     return FindSaveFormat(szName).value_or(SaveFormat::Jpeg);
 }
 
-void ReadRecord(const IniFile& ini, AppSettingsRecord& r) {
+// The defaults of the keys whose default depends on whether a settings file was found.
+struct BehaviourDefaults {
+    int32_t nKeepRatio;
+    int32_t nSmooth;
+    int32_t nSizeMode;
+    int32_t nNoEnlarge;
+};
+constexpr BehaviourDefaults kFreshDefaults{1, 1, static_cast<int32_t>(BatchSizeMode::Fit), 1};
+constexpr BehaviourDefaults kEarlierDefaults{0, 0, static_cast<int32_t>(BatchSizeMode::Exact), 0};
+
+void ReadRecord(const IniFile& ini, const BehaviourDefaults& d, AppSettingsRecord& r) {
     for (const IntKey& k : kSizeKeys) r.*k.pField = ini.GetInt(kOptions, k.pszKey, k.nDefault);
     ini.GetString(kOptions, "OutputPath", "", r.OutputPath, sizeof r.OutputPath);
     ini.GetString(kOptions, "AppendText", "_small", r.AppendText, sizeof r.AppendText);
     r.OneFullPic = ini.GetInt(kOptions, "OneFullPic", 1) != 0;
     for (const IntKey& k : kOnePicKeys) r.*k.pField = ini.GetInt(kOptions, k.pszKey, k.nDefault);
-    r.OneKeepRatio = ini.GetInt(kOptions, "OneKeepRatio", 0) != 0;
-    r.Smooth = ini.GetInt(kOptions, "Smooth", 0) != 0;
+    r.OneKeepRatio = ini.GetInt(kOptions, "OneKeepRatio", d.nKeepRatio) != 0;
+    r.Smooth = ini.GetInt(kOptions, "Smooth", d.nSmooth) != 0;
     // A mode this program does not know (a newer program's, or a hand-edited one) reads as exact.
-    r.SizeMode = static_cast<int32_t>(ToBatchSizeMode(ini.GetInt(kOptions, "SizeMode", 0)));
-    r.NoEnlarge = ini.GetInt(kOptions, "NoEnlarge", 0) != 0;
+    r.SizeMode =
+        static_cast<int32_t>(ToBatchSizeMode(ini.GetInt(kOptions, "SizeMode", d.nSizeMode)));
+    r.NoEnlarge = ini.GetInt(kOptions, "NoEnlarge", d.nNoEnlarge) != 0;
     r.KeepExif = ini.GetInt(kOptions, "KeepExif", 1) != 0;
     r.OutputFormat = ReadSaveFormat(ini);
+    r.AddSubfolders = ini.GetInt(kOptions, "AddSubfolders", 0) != 0;
+    ini.GetString(kOptions, "LastFolder", "", r.LastFolder, sizeof r.LastFolder);
     // The record has room for kMaxRecentFiles entries; a larger count reads that many.
     const int32_t nCount = ini.GetInt(kRecent, "Count", 0);
     r.RecentCount = nCount < 0 ? 0 : (nCount > kMaxRecentFiles ? kMaxRecentFiles : nCount);
@@ -92,6 +105,8 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     ini.SetString(kOptions, "NoEnlarge", r.NoEnlarge ? "1" : "0");
     ini.SetString(kOptions, "KeepExif", r.KeepExif ? "1" : "0");
     ini.SetString(kOptions, "OutputFormat", SaveFormatName(r.OutputFormat));
+    ini.SetString(kOptions, "AddSubfolders", r.AddSubfolders ? "1" : "0");
+    ini.SetString(kOptions, "LastFolder", r.LastFolder);
     const int nCount = r.RecentCount < 0 ? 0 : std::min<int>(r.RecentCount, kMaxRecentFiles);
     ini.SetString(kRecent, "Count", std::to_string(nCount));
     for (int i = 0; i < nCount; ++i) ini.SetString(kRecent, RecentKey(i), r.RecentFiles[i]);
@@ -166,9 +181,9 @@ bool ResolveSettingsPath(const char* pszProgramFolder, bool bForSave, char* pszP
 
 void LoadSettingsFile(const char* pszPath) {
     IniFile ini;
-    ini.Load(pszPath);  // a missing file gives the defaults
+    const bool bFound = pszPath && ini.Load(pszPath);  // a missing file gives the defaults
     AppSettingsRecord record{};
-    ReadRecord(ini, record);
+    ReadRecord(ini, bFound ? kEarlierDefaults : kFreshDefaults, record);
     const auto lock = LockAppSettings();
     AppSettings = record;
 }

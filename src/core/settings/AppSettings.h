@@ -23,6 +23,7 @@ inline constexpr int kAppendTextSize = 32;   // at most 31 characters
 inline constexpr int kOutputPathSize = 256;  // at most 255 characters
 inline constexpr int kRecentFileSize = 260;  // at most 259 characters
 inline constexpr int kMaxRecentFiles = 10;
+inline constexpr int kLastFolderSize = 260;  // at most 259 characters
 
 // The fields a conversion reads, in the record's order; a conversion works on one copy of them.
 struct ConvertSettings {
@@ -49,6 +50,8 @@ struct AppSettingsRecord : ConvertSettings {
     bool OneKeepRatio;    // the one-picture page's new height follows its new width
     int32_t RecentCount;  // entries of RecentFiles in use, 0 to 10
     char RecentFiles[kMaxRecentFiles][kRecentFileSize];
+    bool AddSubfolders;                // a folder added to the list gives its subfolders' pictures
+    char LastFolder[kLastFolderSize];  // where the file and folder dialogs open; empty: home
 };
 
 // Zero until LoadSettings runs.
@@ -59,7 +62,10 @@ std::unique_lock<std::mutex> LockAppSettings();
 // A copy of the conversion fields taken under the lock; safe on any thread.
 ConvertSettings SnapshotConvertSettings();
 
-// Fills every field from the settings file, defaults for whatever is missing.
+// Fills every field from the settings file, defaults for whatever is missing. Without a settings
+// file a batch keeps proportions and resizes smoothly: "Fit inside", smooth resizing, no
+// enlarging and the one-picture page's kept ratio are on. A file that lacks those keys was
+// written when they were off, and its sizes were chosen for that, so they read as off.
 void LoadSettings();
 // Writes every field to the settings file; a failed write keeps the old file and says nothing.
 void SaveSettings();

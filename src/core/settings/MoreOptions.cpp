@@ -33,7 +33,8 @@ int32_t FieldNumber(const char* pszText) {
 
 }  // namespace
 
-const char* StoreMoreOptions(const char* pszWidth, const char* pszHeight, const char* pszText) {
+const char* StoreMoreOptions(const char* pszWidth, const char* pszHeight, const char* pszText,
+                             bool bOutputFolder) {
     const int32_t nWidth = FieldNumber(pszWidth);
     if (nWidth <= kMinimumSizeExclusive) return kWidthTooSmall;
     {
@@ -46,7 +47,7 @@ const char* StoreMoreOptions(const char* pszWidth, const char* pszHeight, const 
         auto lock = LockAppSettings();
         AppSettings.Height = nHeight;
     }
-    if (pszText == nullptr || *pszText == '\0') return kInvalidAppendText;
+    if (pszText == nullptr || (*pszText == '\0' && !bOutputFolder)) return kInvalidAppendText;
     StoreAppendText(pszText);
     return nullptr;
 }

@@ -9,9 +9,11 @@ inline constexpr char kHeightTooSmall[] = "The height of the new picture is too 
 inline constexpr char kInvalidAppendText[] = "Invalid appended text for the new picture name.";
 
 // Checks the fields in order (each width and height text read by LeadingNumber, TextNumber.h) and
-// stores each one that passes, so what passed before a failure stays stored. Null when all were
-// stored, else the message of the first failure.
-const char* StoreMoreOptions(const char* pszWidth, const char* pszHeight, const char* pszText);
+// stores each one that passes, so what passed before a failure stays stored. An empty append
+// text passes only when copies go to an output folder (bOutputFolder): there they may keep their
+// sources' names. Null when all were stored, else the message of the first failure.
+const char* StoreMoreOptions(const char* pszWidth, const char* pszHeight, const char* pszText,
+                             bool bOutputFolder);
 
 // Stores the batch's size mode (a BatchSizeMode value; any other stores the exact size) and
 // whether it enlarges no picture.

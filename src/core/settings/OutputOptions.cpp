@@ -1,7 +1,5 @@
 #include "settings/OutputOptions.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -9,11 +7,11 @@
 
 namespace {
 
-// A folder cut to fit would name another place, so a path that does not fit is refused.
+// A folder cut to fit would name another place, so a path that does not fit is refused. A
+// folder that does not exist yet is kept: the batch page offers to make it.
 bool IsUsableFolder(const char* pszFolder) {
     if (pszFolder == nullptr || *pszFolder == '\0') return false;
-    if (std::strlen(pszFolder) >= static_cast<size_t>(kOutputPathSize)) return false;
-    return access(pszFolder, F_OK) == 0;
+    return std::strlen(pszFolder) < static_cast<size_t>(kOutputPathSize);
 }
 
 }  // namespace
