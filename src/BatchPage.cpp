@@ -16,6 +16,7 @@
 #include "ResizeWatch.h"
 #include "catalogue/AddPaths.h"
 #include "library/ImageLib.h"
+#include "panel/PanelRaster.h"
 
 namespace {
 
@@ -224,8 +225,9 @@ void BatchPage::ShowPreview() {
     // Drawn on a worker; the previous thumbnail stays until this one is ready.
     m_pThumbnailer->Submit([this, row, size = imgPreview->size()]() -> std::function<void()> {
         QImage thumbnail(size, QImage::Format_RGB32);
-        thumbnail.fill(Qt::white);
         NbDC surface = SurfaceOf(thumbnail);
+        // Shows through the transparent parts of a picture with alpha.
+        FillCheckerboard(&surface, {0, 0, thumbnail.width(), thumbnail.height()});
         if (!NbImg_DrawImageOnDCRect(row->pInfo->szFileName, &surface, 0, 0, thumbnail.width(),
                                      thumbnail.height())) {
             return {};  // not decodable: the previous thumbnail stays

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -79,6 +80,10 @@ public:
 
     QString ChooseFolder(QWidget* pOwner, const QString& szTitle) override {
         return QFileDialog::getExistingDirectory(pOwner, szTitle, QDir::homePath());
+    }
+
+    QColor ChooseColour(QWidget* pOwner, const QColor& initial, const QString& szTitle) override {
+        return QColorDialog::getColor(initial, pOwner, szTitle);
     }
 
     int ShowModal(QDialog& dialog) override { return dialog.exec(); }

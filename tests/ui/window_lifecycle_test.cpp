@@ -74,28 +74,20 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
         "[Options]",    "Width",        "Height",    "Quality",     "OutputPath",   "AppendText",
         "OneFullPic",   "OneSelLeft",   "OneSelTop", "OneSelWidth", "OneSelHeight", "OneNewWidth",
         "OneNewHeight", "OneKeepRatio", "Smooth",    "SizeMode",    "NoEnlarge",    "KeepExif",
-        "OutputFormat", "[Recent]",     "Count"};
+        "OutputFormat", "Background",   "[Recent]",  "Count"};
     EXPECT_EQ(SettingsKeysInOrder(), expected);
     const auto values = ReadSettings();
-    const std::map<std::string, std::string> defaults = {{"Options/Width", "640"},
-                                                         {"Options/Height", "480"},
-                                                         {"Options/Quality", "80"},
-                                                         {"Options/OutputPath", ""},
-                                                         {"Options/AppendText", "_small"},
-                                                         {"Options/OneFullPic", "1"},
-                                                         {"Options/OneSelLeft", "0"},
-                                                         {"Options/OneSelTop", "0"},
-                                                         {"Options/OneSelWidth", "300"},
-                                                         {"Options/OneSelHeight", "200"},
-                                                         {"Options/OneNewWidth", "640"},
-                                                         {"Options/OneNewHeight", "480"},
-                                                         {"Options/OneKeepRatio", "0"},
-                                                         {"Options/Smooth", "0"},
-                                                         {"Options/SizeMode", "0"},
-                                                         {"Options/NoEnlarge", "0"},
-                                                         {"Options/KeepExif", "1"},
-                                                         {"Options/OutputFormat", "JPEG"},
-                                                         {"Recent/Count", "0"}};
+    const std::map<std::string, std::string> defaults = {
+        {"Options/Width", "640"},          {"Options/Height", "480"},
+        {"Options/Quality", "80"},         {"Options/OutputPath", ""},
+        {"Options/AppendText", "_small"},  {"Options/OneFullPic", "1"},
+        {"Options/OneSelLeft", "0"},       {"Options/OneSelTop", "0"},
+        {"Options/OneSelWidth", "300"},    {"Options/OneSelHeight", "200"},
+        {"Options/OneNewWidth", "640"},    {"Options/OneNewHeight", "480"},
+        {"Options/OneKeepRatio", "0"},     {"Options/Smooth", "0"},
+        {"Options/SizeMode", "0"},         {"Options/NoEnlarge", "0"},
+        {"Options/KeepExif", "1"},         {"Options/OutputFormat", "JPEG"},
+        {"Options/Background", "#FFFFFF"}, {"Recent/Count", "0"}};
     EXPECT_EQ(values, defaults);
 }
 

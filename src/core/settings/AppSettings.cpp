@@ -9,6 +9,7 @@
 #include <string>
 
 #include "batch/BatchSize.h"
+#include "settings/Background.h"
 #include "settings/IniFile.h"
 
 AppSettingsRecord AppSettings;
@@ -56,6 +57,13 @@ SaveFormat ReadSaveFormat(const IniFile& ini) {
     return FindSaveFormat(szName).value_or(SaveFormat::Jpeg);
 }
 
+// "#RRGGBB"; white when the key is missing or holds anything else.
+uint32_t ReadBackground(const IniFile& ini) {
+    char szName[16];
+    ini.GetString(kOptions, "Background", "", szName, sizeof szName);
+    return ParseBackground(szName).value_or(kDefaultBackground);
+}
+
 void ReadRecord(const IniFile& ini, AppSettingsRecord& r) {
     for (const IntKey& k : kSizeKeys) r.*k.pField = ini.GetInt(kOptions, k.pszKey, k.nDefault);
     ini.GetString(kOptions, "OutputPath", "", r.OutputPath, sizeof r.OutputPath);
@@ -69,6 +77,7 @@ void ReadRecord(const IniFile& ini, AppSettingsRecord& r) {
     r.NoEnlarge = ini.GetInt(kOptions, "NoEnlarge", 0) != 0;
     r.KeepExif = ini.GetInt(kOptions, "KeepExif", 1) != 0;
     r.OutputFormat = ReadSaveFormat(ini);
+    r.Background = ReadBackground(ini);
     // The record has room for kMaxRecentFiles entries; a larger count reads that many.
     const int32_t nCount = ini.GetInt(kRecent, "Count", 0);
     r.RecentCount = nCount < 0 ? 0 : (nCount > kMaxRecentFiles ? kMaxRecentFiles : nCount);
@@ -92,6 +101,7 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     ini.SetString(kOptions, "NoEnlarge", r.NoEnlarge ? "1" : "0");
     ini.SetString(kOptions, "KeepExif", r.KeepExif ? "1" : "0");
     ini.SetString(kOptions, "OutputFormat", SaveFormatName(r.OutputFormat));
+    ini.SetString(kOptions, "Background", BackgroundName(r.Background));
     const int nCount = r.RecentCount < 0 ? 0 : std::min<int>(r.RecentCount, kMaxRecentFiles);
     ini.SetString(kRecent, "Count", std::to_string(nCount));
     for (int i = 0; i < nCount; ++i) ini.SetString(kRecent, RecentKey(i), r.RecentFiles[i]);
