@@ -18,6 +18,7 @@
 #include "catalogue/AddPaths.h"
 #include "catalogue/FolderPictures.h"
 #include "library/ImageLib.h"
+#include "panel/PanelRaster.h"
 #include "settings/AppSettings.h"
 
 namespace {
@@ -58,6 +59,8 @@ QImage DrawThumbnail(const char* pszPath, QSize box, QColor background) {
     NbDC surface = SurfaceOf(thumbnail);
     const int32_t nLeft = (box.width() - fitted->nWidth) / 2;
     const int32_t nTop = (box.height() - fitted->nHeight) / 2;
+    // Shows through the transparent parts of a picture with alpha.
+    FillCheckerboard(&surface, {nLeft, nTop, nLeft + fitted->nWidth, nTop + fitted->nHeight});
     if (!NbImg_DrawImageOnDCRect(pszPath, &surface, nLeft, nTop, nLeft + fitted->nWidth,
                                  nTop + fitted->nHeight)) {
         return {};

@@ -49,9 +49,25 @@ MsgAnswer ShowError(QWidget* pOwner, const QString& szText) {
     return AppDialogs().Message(pOwner, szText, "Error", MsgIcon::Error, MsgButtons::Ok);
 }
 
-void ReportConversionFailed(QWidget* pOwner) {
-    AppDialogs().Message(pOwner, "Sorry, picture conversion failed.", "Information",
-                         MsgIcon::Information, MsgButtons::Ok);
+// With the reason when one is known.
+void ReportConversionFailed(QWidget* pOwner, ConvertFailure failure) {
+    const QString szText =
+        failure == ConvertFailure::Other
+            ? QString("Sorry, picture conversion failed.")
+            : QString("Sorry, picture conversion failed: %1.").arg(FailureText(failure));
+    AppDialogs().Message(pOwner, szText, "Information", MsgIcon::Information, MsgButtons::Ok);
+}
+
+void ReportCannotOpen(QWidget* pOwner, const QString& szName, ConvertFailure failure) {
+    ShowError(pOwner, QString("Cannot open \"%1\": %2").arg(szName, FailureText(failure)));
+}
+
+// Whether the user lets the copy replace the file already at szOutput.
+bool ConfirmReplace(QWidget* pOwner, const std::string& szOutput) {
+    const QString szText = QString("A file named \"%1\" already exists. Replace it?")
+                               .arg(QString::fromStdString(szOutput));
+    return AppDialogs().Message(pOwner, szText, "Confirmation", MsgIcon::Question,
+                                MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
 bool FileExists(const QString& szPath) {
@@ -171,6 +187,7 @@ bool OnePicturePage::ExchangeOneOptions(PicFileInfo* pInfo, bool bSave) {
         return true;
     }
     if (pInfo != nullptr) {
+        FitRegionFields(pInfo->nWidth, pInfo->nHeight);
         SetSpinMax(edtConvLeft, pInfo->nWidth - 1);
         SetSpinMax(edtConvTop, pInfo->nHeight - 1);
         SetSpinMax(edtConvWidth, pInfo->nWidth);
@@ -178,10 +195,14 @@ bool OnePicturePage::ExchangeOneOptions(PicFileInfo* pInfo, bool bSave) {
         if (pInfo->szFileName[0] != '\0') edtPicName->setText(QString::fromUtf8(pInfo->szFileName));
         if (pInfo->szNewName[0] != '\0') {
             edtNewPic->setText(QString::fromUtf8(pInfo->szNewName));
-        } else if (!edtPicName->text().isEmpty() && edtNewPic->text().isEmpty()) {
+        } else if (!edtPicName->text().isEmpty() &&
+                   (edtNewPic->text().isEmpty() || edtNewPic->text() == m_szProposedName)) {
+            // An empty name, or the one proposed for the previous picture, follows the picture;
+            // a name the user typed stays.
             const std::string szName =
                 DefaultNewName(edtPicName->text().toUtf8().constData(), AppSettings.AppendText);
-            edtNewPic->setText(QString::fromStdString(szName));
+            m_szProposedName = QString::fromStdString(szName);
+            edtNewPic->setText(m_szProposedName);
         }
     }
     edtNewWidth2->setText(QString::number(AppSettings.OneNewWidth));
@@ -202,6 +223,10 @@ void OnePicturePage::LoadOnePic(PicFileInfo* pInfo) {
     ExchangeOneOptions(pInfo != nullptr ? m_pOnePic.get() : nullptr, false);
     if (pInfo == nullptr) return;
     RequestPicture(m_pOnePic->szFileName, [this](LoadedPicture& loaded) {
+        if (!loaded.HasPicture()) {
+            ReportCannotOpen(window(), QString::fromUtf8(m_pOnePic->szFileName), loaded.Failure());
+            return;
+        }
         // The panel measures the page's copy again as it shows it.
         loaded.WriteSizes(m_pOnePic.get());
         ShowLoadedPicture(loaded);
@@ -222,22 +247,32 @@ bool OnePicturePage::IsLoadingPicture() const {
 }
 
 void OnePicturePage::ShowLoadedPicture(LoadedPicture& loaded) {
+    FitRegionFields(m_pOnePic->nWidth, m_pOnePic->nHeight);
+    // Taken before the panel shows the picture, which reports a frame of its own.
+    const PanelRect rc = RegionOfFields();
     if (m_pPicPanel != nullptr) {
         m_pPicPanel->ShowPicture(m_pOnePic.get(), loaded.TakePicture());
         m_pPicPanel->ZoomFit();
+        m_pPicPanel->SetSelection(&rc, true);
     }
     FollowProportions();
+}
+
+void OnePicturePage::FitRegionFields(int32_t nWidth, int32_t nHeight) {
+    const PanelRect rc = FitRegion(RegionOfFields(), nWidth, nHeight);
+    if (rc == RegionOfFields()) return;
+    m_bWritingRegion = true;
+    edtConvLeft->setText(QString::number(rc.left));
+    edtConvTop->setText(QString::number(rc.top));
+    edtConvWidth->setText(QString::number(rc.right - rc.left));
+    edtConvHeight->setText(QString::number(rc.bottom - rc.top));
+    m_bWritingRegion = false;
 }
 
 void OnePicturePage::btnBrowseClick() {
     const QStringList files = OpenPictureFiles(window());
     if (files.isEmpty()) return;
     edtPicName->setText(files.first());
-    if (edtNewPic->text().isEmpty()) {
-        const std::string szName =
-            DefaultNewName(files.first().toUtf8().constData(), AppSettings.AppendText);
-        edtNewPic->setText(QString::fromStdString(szName));
-    }
     btnRefreshClick();
 }
 
@@ -254,38 +289,55 @@ void OnePicturePage::btnRefreshClick() {
 }
 
 void OnePicturePage::RefreshWithPicture(const QString& szName, LoadedPicture& loaded) {
+    // A file that is no readable picture is reported; the page keeps the previous picture.
+    if (!loaded.HasPicture()) {
+        ReportCannotOpen(window(), szName, loaded.Failure());
+        if (m_pOnePic->szFileName[0] != '\0')
+            edtPicName->setText(QString::fromUtf8(m_pOnePic->szFileName));
+        return;
+    }
     CopyPath(m_pOnePic->szFileName, szName);
-    // A file that is no readable picture leaves the panel and the fields as they were.
-    if (!loaded.WriteSizes(m_pOnePic.get())) return;
-    const PanelRect rc = RegionOfFields();
+    loaded.WriteSizes(m_pOnePic.get());
     ShowLoadedPicture(loaded);
-    if (m_pPicPanel != nullptr) m_pPicPanel->SetSelection(&rc, true);
     ExchangeOneOptions(m_pOnePic.get(), false);
 }
 
 void OnePicturePage::btnConvert2Click() {
     if (!ExchangeOneOptions(m_pOnePic.get(), true)) return;
     if (!FitsPath(edtNewPic->text())) {
-        ReportConversionFailed(window());
+        ReportConversionFailed(window(), ConvertFailure::NameTooLong);
         return;
     }
-    if (OverwritesSource(*m_pOnePic, SnapshotConvertSettings())) {
-        const QString szText = QString("Are you sure to overwrite the existed picture: %1 ?")
-                                   .arg(QString::fromUtf8(m_pOnePic->szFileName));
-        const MsgAnswer answer = AppDialogs().Message(window(), szText, "Confirmation",
-                                                      MsgIcon::Question, MsgButtons::YesNoCancel);
-        if (answer != MsgAnswer::Yes) return;
-    }
-    if (!ConvertPicture(m_pOnePic.get(), true)) {
-        ReportConversionFailed(window());
+    const ConvertSettings settings = SnapshotConvertSettings();
+    if (!ConfirmOverwrite(settings)) return;
+    const ConvertFailure failure = ConvertPictureFailure(m_pOnePic.get(), true, settings);
+    if (failure != ConvertFailure::None) {
+        ReportConversionFailed(window(), failure);
         return;
     }
+    m_lastCopy = WrittenCopy{OutputNameOf(*m_pOnePic, settings), m_pOnePic->szFileName};
     const MsgAnswer answer = AppDialogs().Message(
         window(),
         "Congratulations, picture conversion completed successfully. Do you want to view the "
         "converted picture?",
         "Information", MsgIcon::Information, MsgButtons::YesNo);
     if (answer == MsgAnswer::Yes) OpenConvertedPicture();
+}
+
+bool OnePicturePage::ConfirmOverwrite(const ConvertSettings& settings) {
+    if (OverwritesSource(*m_pOnePic, settings)) {
+        const QString szText = QString("Are you sure to overwrite the existed picture: %1 ?")
+                                   .arg(QString::fromUtf8(m_pOnePic->szFileName));
+        const MsgAnswer answer = AppDialogs().Message(window(), szText, "Confirmation",
+                                                      MsgIcon::Question, MsgButtons::YesNoCancel);
+        return answer == MsgAnswer::Yes;
+    }
+    const std::string szOutput = OutputNameOf(*m_pOnePic, settings);
+    // The copy this page just wrote of the same picture is replaced without asking again.
+    const WrittenCopy copy{szOutput, m_pOnePic->szFileName};
+    if (szOutput.empty() || !FileExists(QString::fromStdString(szOutput)) || copy == m_lastCopy)
+        return true;
+    return ConfirmReplace(window(), szOutput);
 }
 
 void OnePicturePage::OpenConvertedPicture() {

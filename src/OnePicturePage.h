@@ -13,6 +13,7 @@
 #include "ShellOpener.h"
 #include "catalogue/PicFileMgr.h"
 #include "panel/PanelGeometry.h"
+#include "window/OnePicPage.h"
 
 class LatestRequest;
 class LoadedPicture;
@@ -127,8 +128,12 @@ private:
     void RequestPicture(const std::string& path, std::function<void(LoadedPicture&)> fnShow);
     // The steps of "&Refresh" from taking the name on, with the picture decoded.
     void RefreshWithPicture(const QString& szName, LoadedPicture& loaded);
-    // Shows the loaded picture as the page's record's, fitted.
+    // Shows the loaded picture as the page's record's, fitted, with the region fitted into it.
     void ShowLoadedPicture(LoadedPicture& loaded);
+    // Moves and lowers the region fields to lie inside a picture of nWidth x nHeight.
+    void FitRegionFields(int32_t nWidth, int32_t nHeight);
+    // Asks before the copy writes over its own source or another existing file; true to go on.
+    bool ConfirmOverwrite(const ConvertSettings& settings);
     // With proportions kept, the new height follows the new width.
     void FollowProportions();
     // With proportions kept, pOther becomes the side that matches pChanged's value.
@@ -142,4 +147,6 @@ private:
     std::unique_ptr<LatestRequest> m_pPictureLoader;
     bool m_bWritingRegion = false;  // the region fields are being set from the preview
     bool m_bFollowing = false;      // a new size field is being set to keep proportions
+    QString m_szProposedName;       // the new name last proposed, not typed
+    WrittenCopy m_lastCopy;         // what the last conversion wrote
 };

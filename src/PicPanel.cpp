@@ -329,6 +329,13 @@ void PicPanel::DrawPicture(QImage& surface) {
     if (m_pImgObject == nullptr || cr <= RULER_SIZE || cb <= RULER_SIZE) return;
     NbDC dc = SurfaceOf(surface);
     const PanelDrawRects r = VisibleDrawRects(cr, cb, m_nScrollX, m_nScrollY, m_zoom);
+    // Shows through the transparent parts of a picture with alpha; an opaque one covers it.
+    int32_t size[2] = {0, 0};
+    NbImg_GetSizeOfImageObject(m_pImgObject, size);
+    const PanelRect shown =
+        PictureToClient({0, 0, size[0], size[1]}, m_nScrollX, m_nScrollY, m_zoom);
+    FillCheckerboard(&dc, {std::max(shown.left, int32_t{RULER_SIZE}),
+                           std::max(shown.top, int32_t{RULER_SIZE}), shown.right, shown.bottom});
     NbImg_DrawImageObjectRectOnDCRect(m_pImgObject, &dc, r.rcSource.left, r.rcSource.top,
                                       r.rcSource.right, r.rcSource.bottom, r.rcTarget.left,
                                       r.rcTarget.top, r.rcTarget.right, r.rcTarget.bottom);

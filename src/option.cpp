@@ -13,6 +13,7 @@
 #include "RadioButton.h"
 #include "SpinEdit.h"
 #include "settings/AppSettings.h"
+#include "settings/Background.h"
 #include "settings/OutputOptions.h"
 
 namespace {
@@ -53,6 +54,15 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
         cmbFormat->addItem(SaveFormatName(format), static_cast<int>(format));
     }
 
+    // Beside the format, whose choice decides whether copies are laid over it.
+    lblBackground = new QLabel("Background:", this);
+    lblBackground->setObjectName("lblBackground");
+    lblBackground->move(DesignRect(240, 165, 0, 0).topLeft());
+    lblBackground->adjustSize();
+    btnBackground = new QPushButton(this);
+    btnBackground->setObjectName("btnBackground");
+    btnBackground->setGeometry(DesignRect(330, 161, 80, 22));
+
     Label1 = new QLabel("Conversion Quality:", this);
     Label1->setObjectName("Label1");
     Label1->move(DesignRect(23, 195, 0, 0).topLeft());
@@ -90,6 +100,7 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     connect(rbtnOutput, &TsuiRadioButton::chosen, this, &TfmOption::rbtnOutputClick);
     connect(btnBrowse, &QPushButton::clicked, this, &TfmOption::btnBrowseClick);
     connect(cmbFormat, &QComboBox::currentIndexChanged, this, &TfmOption::cmbFormatChange);
+    connect(btnBackground, &QPushButton::clicked, this, &TfmOption::btnBackgroundClick);
 }
 
 bool TfmOption::ExchangeOptions(bool bSave) {
@@ -104,6 +115,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         chkAddSubfolders->setChecked(AppSettings.AddSubfolders);
         cmbFormat->setCurrentIndex(cmbFormat->findData(static_cast<int>(AppSettings.OutputFormat)));
         cmbFormatChange();
+        ShowBackground(AppSettings.Background);
         return true;
     }
     const QByteArray folder = edtOutputDir->text().toUtf8();
@@ -112,6 +124,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         chkSmooth->isChecked(), chkKeepExif->isChecked(), ChosenFormat());
     if (pszError == nullptr) {
         AppSettings.AddSubfolders = chkAddSubfolders->isChecked();  // no conversion reads it
+        StoreBackground(m_nBackground);
         return true;
     }
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
@@ -141,6 +154,23 @@ void TfmOption::cmbFormatChange() {
     edtQuality->setEnabled(SaveFormatUsesQuality(format));
     Label2->setText(QualityNote(format));
     Label2->adjustSize();
+}
+
+void TfmOption::btnBackgroundClick() {
+    const QColor colour =
+        AppDialogs().ChooseColour(this, QColor::fromRgb(m_nBackground), "Background");
+    if (colour.isValid()) ShowBackground(colour.rgb() & 0xFFFFFF);
+}
+
+void TfmOption::ShowBackground(uint32_t nRgb) {
+    m_nBackground = nRgb;
+    const QString szName = QString::fromStdString(BackgroundName(nRgb));
+    btnBackground->setText(szName);
+    // Black text on light colours, white on dark ones.
+    const QColor colour = QColor::fromRgb(nRgb);
+    const char* pszText = colour.lightness() < 128 ? "#FFFFFF" : "#000000";
+    btnBackground->setStyleSheet(
+        QString("QPushButton { background-color: %1; color: %2; }").arg(szName, pszText));
 }
 
 SaveFormat TfmOption::ChosenFormat() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 
 #include "convert/SaveFormat.h"
 
@@ -29,6 +30,8 @@ public:
     void rbtnOutputClick();
     void btnBrowseClick();
     void cmbFormatChange();
+    // Asks for the background colour of copies without alpha.
+    void btnBackgroundClick();
 
     QGroupBox* suiGroupBox1;
     TsuiRadioButton* rbtnSame;
@@ -43,10 +46,15 @@ public:
     QCheckBox* chkSmooth;
     QCheckBox* chkKeepExif;
     QCheckBox* chkAddSubfolders;  // AddSubfolders: a folder added gives its subfolders' pictures
+    QLabel* lblBackground;
+    QPushButton* btnBackground;  // shows the colour; stored with OK
     QPushButton* btnOK;
     QPushButton* btnCancel;
 
 private:
     void SetFolderEnabled(bool bEnabled);
     SaveFormat ChosenFormat() const;
+    void ShowBackground(uint32_t nRgb);
+
+    uint32_t m_nBackground = 0;  // the colour the button shows, 0xRRGGBB
 };

@@ -79,19 +79,20 @@ PIXMILL_API int32_t NbImg_DrawImageObjectRectOnDCRect(ImageObject* pImage, NbDC*
 
 /* Why the calling thread's last call failed. Every call that reads, makes, changes or writes a
  * picture sets it: NB_ERROR_NONE when it succeeds, one of the codes below when it fails;
- * NbImg_GetSizeOfImageObject and NbImg_DestroyImageObject leave it as it is. Newer than the nineteen functions
- * above: a program that must also work with an older library binds it as optional. */
+ * NbImg_GetSizeOfImageObject and NbImg_DestroyImageObject leave it as it is. Newer than the
+ * nineteen functions above: a program that must also work with an older library binds it as
+ * optional. */
 enum {
     NB_ERROR_NONE = 0,
-    NB_ERROR_FILE_MISSING = 1,       /* the file to read does not exist */
-    NB_ERROR_FILE_UNREADABLE = 2,    /* the file to read may not be read */
-    NB_ERROR_NOT_PICTURE = 3,        /* not a format the library reads, or damaged */
-    NB_ERROR_TOO_LARGE = 4,          /* over the library's pixel limit, or memory short */
-    NB_ERROR_FOLDER_MISSING = 5,     /* the folder to write in does not exist */
-    NB_ERROR_FOLDER_UNWRITABLE = 6,  /* the folder to write in may not be written */
-    NB_ERROR_DISK_FULL = 7,          /* no room left, or a file size limit reached */
-    NB_ERROR_NAME_TOO_LONG = 8,      /* the path is longer than the system allows */
-    NB_ERROR_OTHER = 9               /* any other failure, a bad argument included */
+    NB_ERROR_FILE_MISSING = 1,      /* the file to read does not exist */
+    NB_ERROR_FILE_UNREADABLE = 2,   /* the file to read may not be read */
+    NB_ERROR_NOT_PICTURE = 3,       /* not a format the library reads, or damaged */
+    NB_ERROR_TOO_LARGE = 4,         /* over the library's pixel limit, or memory short */
+    NB_ERROR_FOLDER_MISSING = 5,    /* the folder to write in does not exist */
+    NB_ERROR_FOLDER_UNWRITABLE = 6, /* the folder to write in may not be written */
+    NB_ERROR_DISK_FULL = 7,         /* no room left, or a file size limit reached */
+    NB_ERROR_NAME_TOO_LONG = 8,     /* the path is longer than the system allows */
+    NB_ERROR_OTHER = 9              /* any other failure, a bad argument included */
 };
 PIXMILL_API int32_t NbImg_GetLastError(void);
 
@@ -137,6 +138,11 @@ enum {
  * option bit this library does not know. A newer export: programs look it up as optional. */
 PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
                                             int32_t nOptions);
+
+/* Composites a picture whose fourth bytes carry alpha over the colour nRgb (0xRRGGBB) and makes
+ * every pixel opaque, for a format without alpha; any other picture is left as it is. 0 for a
+ * null or empty object. A newer export: programs look it up as optional. */
+PIXMILL_API int32_t NbImg_FlattenImageObject(ImageObject* pImage, uint32_t nRgb);
 
 #ifdef __cplusplus
 }

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "Flatten.h"
 #include "PixelReaders.h"
+#include "PixelRows.h"
 
 namespace pixmill {
 
@@ -48,9 +50,28 @@ bool PlanStretch(const Picture& picture, const Rect64& source, const NbDC& dc, c
     return !plan.columns.empty();
 }
 
-template <class Reader>
+// Writes a pixel as it is.
+void PutPixel(uint8_t* to, const SurfacePixel& pixel) {
+    std::memcpy(to, pixel.data(), pixel.size());
+}
+
+// 32 bits with alpha: the pixel laid over what the surface holds, so that a backdrop drawn first
+// (a checkerboard) shows through transparent parts.
+struct AlphaReader {
+    SurfacePixel operator()(const uint8_t* row, int32_t x) const {
+        const uint8_t* p = row + static_cast<int64_t>(x) * 4;
+        return SurfacePixel{p[0], p[1], p[2], p[3]};
+    }
+};
+
+void BlendPixel(uint8_t* to, const SurfacePixel& pixel) {
+    for (size_t c = 0; c < 3; ++c) to[c] = Composite(pixel[c], pixel[3], to[c]);
+    to[3] = kSurfaceOpaque;
+}
+
+template <class Reader, class Put = decltype(&PutPixel)>
 void DrawPlan(const Picture& picture, const Rect64& source, NbDC& dc, const Rect64& target,
-              const StretchPlan& plan, const Reader& read) {
+              const StretchPlan& plan, const Reader& read, Put put = &PutPixel) {
     const size_t count = plan.columns.size();
     for (int64_t y = plan.firstRow; y < plan.endRow; ++y) {
         const int64_t row =
@@ -59,8 +80,7 @@ void DrawPlan(const Picture& picture, const Rect64& source, NbDC& dc, const Rect
         const uint8_t* from = picture.RowFromTop(static_cast<int32_t>(row));
         uint8_t* to = dc.pBits + y * dc.nStride + plan.firstColumn * 4;
         for (size_t i = 0; i < count; ++i, to += 4) {
-            const SurfacePixel pixel = read(from, plan.columns[i]);
-            std::memcpy(to, pixel.data(), pixel.size());
+            put(to, read(from, plan.columns[i]));
         }
     }
 }
@@ -90,6 +110,8 @@ void StretchToSurface(const Picture& picture, const Rect64& source, NbDC& dc,
         case 24:
             return DrawPlan(picture, source, dc, target, plan, DirectReader<3>());
         case 32:
+            if (CarriesAlpha(picture))
+                return DrawPlan(picture, source, dc, target, plan, AlphaReader(), &BlendPixel);
             return DrawPlan(picture, source, dc, target, plan, DirectReader<4>());
         default:
             return;

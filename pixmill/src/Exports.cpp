@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <new>
 
+#include "Flatten.h"
 #include "Guarded.h"
 #include "ImageObject.h"
 #include "LastError.h"
@@ -202,6 +203,15 @@ PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* psz
             return pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
         const pixmill::ExifSetAside aside(pImage->picture);
         return pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
+    });
+}
+
+PIXMILL_API int32_t NbImg_FlattenImageObject(ImageObject* pImage, uint32_t nRgb) {
+    return GuardedExport([&] {
+        if (!HoldsPicture(pImage)) return false;
+        pixmill::FlattenPicture(pImage->picture, static_cast<uint8_t>(nRgb >> 16),
+                                static_cast<uint8_t>(nRgb >> 8), static_cast<uint8_t>(nRgb));
+        return true;
     });
 }
 

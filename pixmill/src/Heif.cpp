@@ -143,10 +143,10 @@ bool DecodePrimary(ByteSpan file, Picture& out) {
 
 bool LooksLikeHeif(ByteSpan file) {
     if (!file.data || file.size < 12 || file.size > INT32_MAX) return false;
-    // libheif is loaded for files that start like one only.
+    // libheif is loaded for files that start like one only. Any brand libheif knows is tried:
+    // it answers only "maybe" for the general brand mif1, which a decode then settles.
     if (std::memcmp(file.data + 4, "ftyp", 4) != 0 || !Heif()) return false;
-    return Heif()->check_filetype(file.data, static_cast<int>(file.size)) ==
-           heif_filetype_yes_supported;
+    return Heif()->check_filetype(file.data, static_cast<int>(file.size)) != heif_filetype_no;
 }
 
 bool ReadHeif(ByteSpan file, Picture& out) {

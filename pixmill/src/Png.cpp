@@ -64,11 +64,17 @@ void LimitReader(png_structp png) {
 // Sets the transforms that give the picture's pixel layout and returns its bits per pixel.
 // Greys of 8 bits or less become palette indices into the grey ramp; 2-bit pixels arrive packed
 // and are widened to 4 bits afterwards; 16-bit channels are scaled to 8. Transparency of
-// palette, grey and RGB files (tRNS) is not applied: they stay indexed or 24 bits.
+// palette, grey and RGB files (tRNS) becomes alpha: they give 32-bit pictures.
 uint16_t ChooseLayout(png_structp png, png_infop info) {
     const int colourType = png_get_color_type(png, info);
     const int depth = png_get_bit_depth(png, info);
     if (depth == 16) png_set_scale_16(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS) && (colourType & PNG_COLOR_MASK_ALPHA) == 0) {
+        png_set_expand(png);  // palette to RGB, greys to 8 bits, tRNS to alpha
+        if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+        png_set_bgr(png);
+        return 32;
+    }
     switch (colourType) {
         case PNG_COLOR_TYPE_PALETTE:
             return static_cast<uint16_t>(depth == 2 ? 4 : depth);

@@ -392,7 +392,13 @@ bool DecodeFirstDirectory(ByteSpan file, Picture& out) {
 
 // ---- writing ----
 
-bool SetWriteFields(TIFF* tif, const Picture& picture) {
+// Samples a written pixel has: 1 for indexed pictures, 4 with alpha, else 3.
+uint16_t WrittenSamples(const Picture& picture) {
+    if (picture.BitsPerPixel() <= 8) return 1;
+    return CarriesAlpha(picture) ? 4 : 3;
+}
+
+bool SetWriteFields(TIFF* tif, const Picture& picture, uint16_t samples) {
     const bool bIndexed = picture.BitsPerPixel() <= 8;
     const PictureShape& shape = picture.Shape();
     bool bOk =
@@ -402,8 +408,11 @@ bool SetWriteFields(TIFF* tif, const Picture& picture) {
         TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
         TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW) &&
         TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, bIndexed ? shape.bitsPerPixel : 8) &&
-        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, bIndexed ? 1 : 3) &&
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples) &&
         TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, bIndexed ? PHOTOMETRIC_PALETTE : PHOTOMETRIC_RGB);
+    // The picture's alpha is not premultiplied: unassociated.
+    static constexpr uint16_t kUnassociatedAlpha[] = {EXTRASAMPLE_UNASSALPHA};
+    if (samples == 4) bOk = bOk && TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, kUnassociatedAlpha);
     // Differencing neighbours makes LZW much better at photographs.
     if (!bIndexed) bOk = bOk && TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
     if (shape.xPelsPerMeter > 0 && shape.yPelsPerMeter > 0) {
@@ -425,17 +434,30 @@ bool SetColourMap(TIFF* tif, const Picture& picture) {
     return TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
 }
 
-bool WriteRows(TIFF* tif, const Picture& picture) {
-    const bool bIndexed = picture.BitsPerPixel() <= 8;
+// Row y as red, green, blue and alpha samples.
+void ReadRgbaRow(const Picture& picture, int32_t y, uint8_t* rgba) {
+    const uint8_t* in = picture.RowFromTop(y);
+    for (int32_t x = 0; x < picture.Width(); ++x, in += 4, rgba += 4) {
+        rgba[0] = in[2];
+        rgba[1] = in[1];
+        rgba[2] = in[0];
+        rgba[3] = in[3];
+    }
+}
+
+bool WriteRows(TIFF* tif, const Picture& picture, uint16_t samples) {
+    const bool bIndexed = samples == 1;
     const uint64_t rowBytes =
         bIndexed
             ? (uint64_t{static_cast<uint32_t>(picture.Width())} * picture.BitsPerPixel() + 7) / 8
-            : uint64_t{static_cast<uint32_t>(picture.Width())} * 3;
+            : uint64_t{static_cast<uint32_t>(picture.Width())} * samples;
     // A buffer of our own for each row: libtiff's predictor rewrites the row it is given.
     std::vector<uint8_t> row(static_cast<size_t>(rowBytes));
     for (int32_t y = 0; y < picture.Height(); ++y) {
         if (bIndexed) {
             std::memcpy(row.data(), picture.RowFromTop(y), row.size());
+        } else if (samples == 4) {
+            ReadRgbaRow(picture, y, row.data());
         } else {
             ReadRgbRow(picture, y, row.data());
         }
@@ -447,14 +469,15 @@ bool WriteRows(TIFF* tif, const Picture& picture) {
 bool EncodePicture(const Picture& picture, std::FILE* stream) {
     TiffStreamTarget target{stream};
     TiffHandle tif = OpenTiffForWriting(target);
-    if (!tif || !SetWriteFields(tif.get(), picture)) return false;
+    const uint16_t samples = WrittenSamples(picture);
+    if (!tif || !SetWriteFields(tif.get(), picture, samples)) return false;
     if (picture.BitsPerPixel() <= 8 && !SetColourMap(tif.get(), picture)) return false;
     const std::vector<uint8_t>& icc = picture.Metadata().icc;
     if (ProfileFits(icc, false) && !TIFFSetField(tif.get(), TIFFTAG_ICCPROFILE,
                                                  static_cast<uint32_t>(icc.size()), icc.data())) {
         return false;
     }
-    if (!WriteRows(tif.get(), picture) || !TIFFWriteDirectory(tif.get())) return false;
+    if (!WriteRows(tif.get(), picture, samples) || !TIFFWriteDirectory(tif.get())) return false;
     tif.reset();
     return FinishTiffStream(target);
 }

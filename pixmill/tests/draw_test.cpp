@@ -292,11 +292,17 @@ std::vector<DepthCase> DepthCases() {
          {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 250, 251, 252}},
          {},
          {{1, 2, 3, 255}, {4, 5, 6, 255}, {7, 8, 9, 255}, {250, 251, 252, 255}}},
-        {"32 bits, fourth byte ignored",
+        {"32 bits, fourth bytes all zero and so ignored",
          ShapeOf(3, 1, 32),
-         {{1, 2, 3, 0x00, 4, 5, 6, 0x77, 7, 8, 9, 0xFF}},
+         {{1, 2, 3, 0x00, 4, 5, 6, 0x00, 7, 8, 9, 0x00}},
          {},
          {{1, 2, 3, 255}, {4, 5, 6, 255}, {7, 8, 9, 255}}},
+        // Laid over the surface's 0xA5: transparent shows it, half-opaque mixes, opaque covers.
+        {"32 bits with alpha",
+         ShapeOf(3, 1, 32),
+         {{1, 2, 3, 0x00, 4, 5, 6, 0x80, 7, 8, 9, 0xFF}},
+         {},
+         {{165, 165, 165, 255}, {84, 85, 85, 255}, {7, 8, 9, 255}}},
     };
 }
 

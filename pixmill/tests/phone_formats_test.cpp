@@ -6,6 +6,7 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include <algorithm>
 #include <string>
 
 #include "CodecTestSupport.h"
@@ -36,13 +37,9 @@ struct HeifExtras {
     heif_orientation orientation = heif_orientation_normal;
 };
 
-// A 24- or 32-bit picture encoded by libheif with the given codec at high quality.
-Bytes HeifFile(heif_compression_format codec, const Picture& picture, const HeifExtras& extras) {
+// A 24- or 32-bit picture as a libheif image, for the caller to release.
+heif_image* HeifImageOf(const Picture& picture) {
     const bool alpha = picture.BitsPerPixel() == 32;
-    heif_context* context = heif_context_alloc();
-    heif_encoder* encoder = nullptr;
-    heif_context_get_encoder_for_format(context, codec, &encoder);
-    heif_encoder_set_lossy_quality(encoder, 95);
     heif_image* image = nullptr;
     heif_image_create(picture.Width(), picture.Height(), heif_colorspace_RGB,
                       alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &image);
@@ -58,6 +55,28 @@ Bytes HeifFile(heif_compression_format codec, const Picture& picture, const Heif
             if (alpha) out[3] = in[3];
         }
     }
+    return image;
+}
+
+heif_encoder* HeifEncoder(heif_context* context, heif_compression_format codec) {
+    heif_encoder* encoder = nullptr;
+    heif_context_get_encoder_for_format(context, codec, &encoder);
+    heif_encoder_set_lossy_quality(encoder, 95);
+    return encoder;
+}
+
+Bytes WriteHeif(heif_context* context) {
+    Bytes file;
+    heif_writer writer{1, WriteToBytes};
+    heif_context_write(context, &writer, &file);
+    return file;
+}
+
+// A 24- or 32-bit picture encoded by libheif with the given codec at high quality.
+Bytes HeifFile(heif_compression_format codec, const Picture& picture, const HeifExtras& extras) {
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = HeifEncoder(context, codec);
+    heif_image* image = HeifImageOf(picture);
     if (!extras.icc.empty())
         heif_image_set_raw_color_profile(image, "prof", extras.icc.data(), extras.icc.size());
     heif_encoding_options* options = heif_encoding_options_alloc();
@@ -68,9 +87,7 @@ Bytes HeifFile(heif_compression_format codec, const Picture& picture, const Heif
         heif_context_add_exif_metadata(context, handle, extras.exif.data() + 6,
                                        static_cast<int>(extras.exif.size() - 6));
     }
-    Bytes file;
-    heif_writer writer{1, WriteToBytes};
-    heif_context_write(context, &writer, &file);
+    const Bytes file = WriteHeif(context);
     heif_image_handle_release(handle);
     heif_encoding_options_free(options);
     heif_image_release(image);
@@ -119,6 +136,45 @@ TEST(Heif, HeicAndAvifLoadWithTheirSizeDepthAndColours) {
         if (c.bits == 32) {
             EXPECT_LT(codec_test::LargestAlphaError(source, loaded), 24);
         }
+    }
+}
+
+// Two pictures in one file whose major brand is the general "mif1", as libheif's own example
+// files are, the second made the primary one: that one is read, whatever the brand.
+Bytes TwoImageMif1File(heif_compression_format codec, const Picture& other,
+                       const Picture& primary) {
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = HeifEncoder(context, codec);
+    heif_image_handle* handles[2] = {nullptr, nullptr};
+    const Picture* pictures[2] = {&other, &primary};
+    for (int i = 0; i < 2; ++i) {
+        heif_image* image = HeifImageOf(*pictures[i]);
+        heif_context_encode_image(context, image, encoder, nullptr, &handles[i]);
+        heif_image_release(image);
+    }
+    heif_context_set_primary_image(context, handles[1]);
+    Bytes file = WriteHeif(context);
+    for (heif_image_handle* handle : handles) heif_image_handle_release(handle);
+    heif_encoder_release(encoder);
+    heif_context_free(context);
+    // The major brand follows "ftyp" at offset 4.
+    if (file.size() >= 12) std::copy_n("mif1", 4, file.begin() + 8);
+    return file;
+}
+
+TEST(Heif, AGeneralBrandFileWithTwoImagesGivesItsPrimaryImage) {
+    for (const heif_compression_format codec : {heif_compression_HEVC, heif_compression_AV1}) {
+        SCOPED_TRACE(codec == heif_compression_HEVC ? "HEVC" : "AV1");
+        const Picture other = PhotoPicture(48, 32, 24);
+        const Picture primary = PhotoPicture(96, 64, 24);
+        const Bytes file = TwoImageMif1File(codec, other, primary);
+        ASSERT_GT(file.size(), 12u);
+        ASSERT_EQ(std::string(file.begin() + 8, file.begin() + 12), "mif1");
+        Picture loaded;
+        ASSERT_TRUE(Decode(pixmill::ReadHeif, file, loaded));
+        EXPECT_EQ(96, loaded.Width());
+        EXPECT_EQ(64, loaded.Height());
+        EXPECT_LT(CompareColours(primary, loaded).mean, 3.0);
     }
 }
 

@@ -156,22 +156,36 @@ TEST(Png, EachKindOfFileLoadsAtItsDepth) {
                                     Level(x, y, 3, depth)};
         };
     };
+    // tRNS becomes alpha: palette entries 0 and 1 get 0 and 128, the key colours 0, all else 255.
+    const auto paletteWithAlpha = [](int x, int y) {
+        const int i = Level(x, y, 0, 8);
+        const int alpha = i == 0 ? 0 : i == 1 ? 128 : 255;
+        return std::vector<int>{(i * 11) % 256, 255 - i, (i * 3) % 256, alpha};
+    };
+    const auto greyWithKey = [](int x, int y) {
+        const int g = Level(x, y, 0, 8);
+        return std::vector<int>{g, g, g, g == 4 ? 0 : 255};
+    };
+    const auto rgbWithKey = [](int x, int y) {
+        const int r = Level(x, y, 0, 8), g = Level(x, y, 1, 8), b = Level(x, y, 2, 8);
+        return std::vector<int>{b, g, r, r == 1 && g == 2 && b == 3 ? 0 : 255};
+    };
     const Case cases[] = {
         {"palette 1 bit", PNG_COLOR_TYPE_PALETTE, 1, false, false, 1, grey(1, 1)},
         {"palette 2 bits", PNG_COLOR_TYPE_PALETTE, 2, false, false, 4, grey(2, 1)},
         {"palette 2 bits interlaced", PNG_COLOR_TYPE_PALETTE, 2, true, false, 4, grey(2, 1)},
         {"palette 4 bits", PNG_COLOR_TYPE_PALETTE, 4, false, false, 4, grey(4, 1)},
-        {"palette 8 bits with tRNS", PNG_COLOR_TYPE_PALETTE, 8, false, true, 8, grey(8, 1)},
+        {"palette 8 bits with tRNS", PNG_COLOR_TYPE_PALETTE, 8, false, true, 32, paletteWithAlpha},
         {"grey 1 bit", PNG_COLOR_TYPE_GRAY, 1, false, false, 1, grey(1, 1)},
         {"grey 2 bits", PNG_COLOR_TYPE_GRAY, 2, false, false, 4, grey(2, 5)},
         {"grey 4 bits", PNG_COLOR_TYPE_GRAY, 4, false, false, 4, grey(4, 1)},
-        {"grey 8 bits with tRNS", PNG_COLOR_TYPE_GRAY, 8, false, true, 8, grey(8, 1)},
+        {"grey 8 bits with tRNS", PNG_COLOR_TYPE_GRAY, 8, false, true, 32, greyWithKey},
         {"grey 16 bits", PNG_COLOR_TYPE_GRAY, 16, false, false, 24, bgr(16, true)},
         {"grey and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, false, 32, bgra(8, true)},
         {"grey and alpha 16 bits", PNG_COLOR_TYPE_GRAY_ALPHA, 16, false, false, 32, bgra(16, true)},
         {"RGB", PNG_COLOR_TYPE_RGB, 8, false, false, 24, bgr(8, false)},
         {"RGB interlaced", PNG_COLOR_TYPE_RGB, 8, true, false, 24, bgr(8, false)},
-        {"RGB with tRNS", PNG_COLOR_TYPE_RGB, 8, false, true, 24, bgr(8, false)},
+        {"RGB with tRNS", PNG_COLOR_TYPE_RGB, 8, false, true, 32, rgbWithKey},
         {"RGB 16 bits", PNG_COLOR_TYPE_RGB, 16, false, false, 24, bgr(16, false)},
         {"RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, 32, bgra(8, false)},
         {"RGBA 16 bits interlaced", PNG_COLOR_TYPE_RGB_ALPHA, 16, true, false, 32, bgra(16, false)},
@@ -194,7 +208,7 @@ TEST(Png, EachKindOfFileLoadsAtItsDepth) {
         for (int y = 0; y < file.height; ++y)
             for (int x = 0; x < file.width; ++x)
                 ASSERT_EQ(c.expected(x, y), PixelAt(loaded, x, y)) << x << ", " << y;
-        for (size_t i = 0; i < file.palette.size(); ++i) {
+        for (size_t i = 0; c.loadedBits <= 8 && i < file.palette.size(); ++i) {
             const pixmill::RgbQuad& entry = loaded.Palette()[i];
             ASSERT_EQ(file.palette[i].red, entry.red);
             ASSERT_EQ(file.palette[i].green, entry.green);

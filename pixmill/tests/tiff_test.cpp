@@ -377,8 +377,9 @@ TEST_P(TiffExactRoundTrip, KeepsEveryByteAndPalette) {
 
 INSTANTIATE_TEST_SUITE_P(Depths, TiffExactRoundTrip, testing::Values(1, 4, 8, 24));
 
-// 16- and 32-bit pictures are written as 8-bit RGB: they come back as 24 bits, same colours.
-TEST(TiffWriter, WritesDeeperPicturesAsRgb) {
+// 16-bit pictures are written as 8-bit RGB and come back as 24 bits, same colours; a 32-bit
+// picture with alpha keeps it as an unassociated alpha sample.
+TEST(TiffWriter, WritesDeeperPicturesAsRgbOrRgba) {
     pixmill::PictureShape masked;
     masked.width = 30;
     masked.height = 9;
@@ -390,8 +391,13 @@ TEST(TiffWriter, WritesDeeperPicturesAsRgb) {
           pixmill_test::PatternPicture(30, 9, 32)}) {
         Picture loaded;
         ASSERT_TRUE(Decode(ReadTiff, Encode(WriteTiff, original, 0), loaded));
-        EXPECT_EQ(24, loaded.BitsPerPixel());
+        const bool bAlpha = original.BitsPerPixel() == 32;
+        ASSERT_TRUE(!bAlpha || pixmill::CarriesAlpha(original));
+        EXPECT_EQ(bAlpha ? 32 : 24, loaded.BitsPerPixel());
         EXPECT_EQ(0, codec_test::CompareColours(original, loaded).largest);
+        if (bAlpha) {
+            EXPECT_EQ(0, codec_test::LargestAlphaError(original, loaded));
+        }
     }
 }
 

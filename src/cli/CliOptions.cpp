@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "settings/AppSettings.h"
+#include "settings/Background.h"
 #include "settings/MoreOptions.h"
 #include "settings/OutputOptions.h"
 #include "settings/TextNumber.h"
@@ -30,6 +31,8 @@ const char kUsageText[] =
     "                      NoEnlarge; --enlarge turns it off)\n"
     "  --format jpeg|png|webp|tiff|bmp|gif|tga\n"
     "                      the copies' format (default: OutputFormat)\n"
+    "  --background COLOUR the colour, as #RRGGBB, under transparent parts of JPEG, BMP\n"
+    "                      and GIF copies (default: Background)\n"
     "  --smooth            smooth resizing (default: Smooth; --no-smooth turns it off)\n"
     "  --recursive, -r     a folder gives the pictures of its subfolders too (default:\n"
     "                      AddSubfolders)\n"
@@ -89,6 +92,13 @@ bool SetFormat(CliOptions& options, const std::string& value, std::string& probl
     return false;
 }
 
+bool SetBackground(CliOptions& options, const std::string& value, std::string& problem) {
+    options.background = ParseBackground(value);
+    if (options.background) return true;
+    problem = "--background needs a colour as #RRGGBB, not \"" + value + "\"";
+    return false;
+}
+
 // A number option is read whole here; its range is the window's rule, checked when stored.
 ValueSetter NumberSetter(const char* pszName, std::optional<std::string> CliOptions::*field) {
     return [pszName, field](CliOptions& options, const std::string& value, std::string& problem) {
@@ -119,6 +129,7 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--jobs", SetJobs},
         {"--mode", SetMode},
         {"--format", SetFormat},
+        {"--background", SetBackground},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
     };
     for (const ValueOption& option : kOptions) {
@@ -212,6 +223,7 @@ const char* StoreCliOptions(const CliOptions& options) {
     }
     // The window offers to make a missing output folder; a script gets the problem.
     if (!outputDir.empty() && access(outputDir.c_str(), F_OK) != 0) return kInvalidOutputDir;
+    if (options.background) StoreBackground(*options.background);
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
     StoreSizeChoice(

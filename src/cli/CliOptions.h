@@ -2,6 +2,7 @@
 // into AppSettings by the window's own rules.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct CliOptions {
     std::optional<BatchSizeMode> sizeMode;
     std::optional<bool> bNoEnlarge;
     std::optional<SaveFormat> format;
+    std::optional<uint32_t> background;  // 0xRRGGBB
     std::optional<int> nJobs;
     std::optional<std::string> settingsFile;
     bool bRecursive = false;  // folders give their subfolders' pictures too

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -90,6 +91,10 @@ private:
     // A folder that has gone since (a removed card) gives way to the home folder.
     static QString StartFolder(const QString& szFolder) {
         return !szFolder.isEmpty() && QDir(szFolder).exists() ? szFolder : QDir::homePath();
+    }
+
+    QColor ChooseColour(QWidget* pOwner, const QColor& initial, const QString& szTitle) override {
+        return QColorDialog::getColor(initial, pOwner, szTitle);
     }
 
     int ShowModal(QDialog& dialog) override { return dialog.exec(); }

@@ -3,6 +3,7 @@
 // scripted answers (ScriptedDialogs.h) and see what was asked.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,10 @@ public:
     // empty); the chosen folder, empty when cancelled.
     virtual QString ChooseFolder(QWidget* pOwner, const QString& szTitle,
                                  const QString& szStartFolder = QString()) = 0;
+
+    // A modal colour chooser with its title, starting at initial; an invalid colour when
+    // cancelled.
+    virtual QColor ChooseColour(QWidget* pOwner, const QColor& initial, const QString& szTitle) = 0;
 
     // Shows a form modally and returns its result (QDialog::Accepted or Rejected).
     virtual int ShowModal(QDialog& dialog) = 0;

@@ -101,6 +101,21 @@ QString ScriptedDialogs::ChooseFolder(QWidget* pOwner, const QString& szTitle,
     return szFolder;
 }
 
+void ScriptedDialogs::QueueColour(const QColor& colour) {
+    m_colourAnswers.push_back(colour);
+}
+
+QColor ScriptedDialogs::ChooseColour(QWidget* pOwner, const QColor&, const QString& szTitle) {
+    DialogRequest request;
+    request.kind = DialogRequest::Kind::ChooseColour;
+    request.szCaption = szTitle;
+    request.pOwner = pOwner;
+    m_requests.push_back(request);
+    QColor colour;
+    TakeFront(m_colourAnswers, colour);
+    return colour;
+}
+
 int ScriptedDialogs::ShowModal(QDialog& dialog) {
     DialogRequest request;
     request.kind = DialogRequest::Kind::Modal;

@@ -11,7 +11,7 @@
 #include "Dialogs.h"
 
 struct DialogRequest {
-    enum class Kind { Message, OpenFiles, ChooseFolder, Modal };
+    enum class Kind { Message, OpenFiles, ChooseFolder, Modal, ChooseColour };
     Kind kind = Kind::Message;
     QString szText;     // message text
     QString szDetails;  // message details, empty for none
@@ -37,6 +37,7 @@ public:
     void QueueMessageAnswer(MsgAnswer answer);
     void QueueFiles(const QStringList& files);  // empty: cancelled
     void QueueFolder(const QString& szFolder);  // empty: cancelled
+    void QueueColour(const QColor& colour);     // invalid: cancelled
     // fnRun gets the form as it would be shown and returns its result; it may click its
     // buttons, whose handlers then run as with a user.
     void QueueModal(std::function<int(QDialog&)> fnRun);
@@ -53,6 +54,7 @@ public:
                           const QString& szStartFolder = QString()) override;
     QString ChooseFolder(QWidget* pOwner, const QString& szTitle,
                          const QString& szStartFolder = QString()) override;
+    QColor ChooseColour(QWidget* pOwner, const QColor& initial, const QString& szTitle) override;
     int ShowModal(QDialog& dialog) override;
 
 private:
@@ -60,5 +62,6 @@ private:
     std::deque<MsgAnswer> m_messageAnswers;
     std::deque<QStringList> m_fileAnswers;
     std::deque<QString> m_folderAnswers;
+    std::deque<QColor> m_colourAnswers;
     std::deque<std::function<int(QDialog&)>> m_modalAnswers;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -64,27 +65,25 @@ TEST_P(ConvertSizeTest, WritesExactlyTheAskedSize) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertSizeTest,
     testing::Combine(
-        testing::Values(
-            SizeCase{"Enlarged", 24, 32, 24, false, true, 0, 0, 0, 0, 64, 48},
-            SizeCase{"ReducedTenTimes", 24, 640, 480, false, true, 0, 0, 0, 0, 64, 48},
-            SizeCase{"OneByN", 24, 30, 20, false, true, 0, 0, 0, 0, 1, 48},
-            SizeCase{"NByOne", 24, 30, 20, false, true, 0, 0, 0, 0, 64, 1},
-            SizeCase{"Bits16", 16, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
-            SizeCase{"Bits16Region", 16, 30, 20, true, false, 3, 4, 17, 9, 50, 40},
-            SizeCase{"OddRatioRegion", 24, 300, 200, true, false, 7, 9, 213, 3, 1, 40},
-            SizeCase{"Distorted", 24, 400, 100, false, true, 0, 0, 0, 0, 64, 48},
-            SizeCase{"AlreadyThatSize", 24, 64, 48, false, true, 0, 0, 0, 0, 64, 48},
-            SizeCase{"Palette8", 8, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
-            SizeCase{"Bits32", 32, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
-            SizeCase{"OneBit", 1, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
-            SizeCase{"FourBit", 4, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
-            SizeCase{"OneBitSameSize", 1, 64, 48, false, true, 0, 0, 0, 0, 64, 48},
-            SizeCase{"OnePicWhole", 24, 30, 20, true, true, 0, 0, 0, 0, 50, 40},
-            SizeCase{"OnePicRegion", 24, 30, 20, true, false, 5, 5, 10, 10, 50, 40},
-            SizeCase{"OnePicRegionPartlyOutside", 24, 30, 20, true, false, 20, 10, 30, 30, 50, 40},
-            SizeCase{"OneBitWhole", 1, 30, 20, true, true, 0, 0, 0, 0, 50, 40},
-            SizeCase{"OneBitRegion", 1, 30, 20, true, false, 5, 5, 10, 10, 50, 40},
-            SizeCase{"FourBitRegionPartlyOutside", 4, 30, 20, true, false, -5, -5, 20, 40, 50, 40},
+        testing::Values(SizeCase{"Enlarged", 24, 32, 24, false, true, 0, 0, 0, 0, 64, 48},
+                        SizeCase{"ReducedTenTimes", 24, 640, 480, false, true, 0, 0, 0, 0, 64, 48},
+                        SizeCase{"OneByN", 24, 30, 20, false, true, 0, 0, 0, 0, 1, 48},
+                        SizeCase{"NByOne", 24, 30, 20, false, true, 0, 0, 0, 0, 64, 1},
+                        SizeCase{"Bits16", 16, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+                        SizeCase{"Bits16Region", 16, 30, 20, true, false, 3, 4, 17, 9, 50, 40},
+                        SizeCase{"OddRatioRegion", 24, 300, 200, true, false, 7, 9, 213, 3, 1, 40},
+                        SizeCase{"Distorted", 24, 400, 100, false, true, 0, 0, 0, 0, 64, 48},
+                        SizeCase{"AlreadyThatSize", 24, 64, 48, false, true, 0, 0, 0, 0, 64, 48},
+                        SizeCase{"Palette8", 8, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+                        SizeCase{"Bits32", 32, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+                        SizeCase{"OneBit", 1, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+                        SizeCase{"FourBit", 4, 30, 20, false, true, 0, 0, 0, 0, 64, 48},
+                        SizeCase{"OneBitSameSize", 1, 64, 48, false, true, 0, 0, 0, 0, 64, 48},
+                        SizeCase{"OnePicWhole", 24, 30, 20, true, true, 0, 0, 0, 0, 50, 40},
+                        SizeCase{"OnePicRegion", 24, 30, 20, true, false, 5, 5, 10, 10, 50, 40},
+                        SizeCase{"OneBitWhole", 1, 30, 20, true, true, 0, 0, 0, 0, 50, 40},
+                        SizeCase{"OneBitRegion", 1, 30, 20, true, false, 5, 5, 10, 10, 50, 40},
+                        SizeCase{"FourBitRegion", 4, 30, 20, true, false, 5, 5, 20, 10, 50, 40},
             SizeCase{"FourBitWhole", 4, 30, 20, true, true, 0, 0, 0, 0, 7, 3}),
         testing::Bool()),
     [](const testing::TestParamInfo<std::tuple<SizeCase, bool>>& info) {
@@ -107,13 +106,55 @@ TEST_F(ConvertTest, ResizingAndCuttingKeepWhereThePixelsAre) {
         ConvertSettings s = Settings();
         s.OneFullPic = false;
         s.OneSelLeft = 24;
-        s.OneSelWidth = 100;  // clipped to the right edge
+        s.OneSelWidth = 16;  // up to the right edge
         s.OneSelHeight = 20;
         std::strcpy(info.szNewName, "right");
         ASSERT_TRUE(ConvertPicture(&info, true, s));
         EXPECT_TRUE(Near(PixelOf(m_folder / "right.jpg", 0, 0), kBlue));
         EXPECT_TRUE(Near(PixelOf(m_folder / "right.jpg", 49, 39), kBlue));
     }
+}
+
+// A region not wholly inside the picture is never clipped (the part inside would be stretched
+// to the whole copy): it fails with its reason and writes nothing, whichever way it resizes.
+TEST_F(ConvertTest, ARegionPartlyOutsideThePictureFailsWithItsReason) {
+    const std::string source = m_folder / "p.bmp";
+    ASSERT_TRUE(MakePicture(source, 30, 20, 24));
+    PicFileInfo info = Record(source);
+    info.nWidth = 30;
+    info.nHeight = 20;
+    const struct {
+        int32_t nLeft, nTop, nWidth, nHeight;
+        ConvertFailure expected;
+    } cases[] = {
+        {0, 0, 30, 20, ConvertFailure::None},
+        {20, 10, 10, 10, ConvertFailure::None},
+        {21, 0, 10, 10, ConvertFailure::OutsidePicture},
+        {0, 11, 10, 10, ConvertFailure::OutsidePicture},
+        {0, 0, 31, 20, ConvertFailure::OutsidePicture},
+        {0, 0, 30, 21, ConvertFailure::OutsidePicture},
+        {-1, 0, 10, 10, ConvertFailure::OutsidePicture},
+        {0, -1, 10, 10, ConvertFailure::OutsidePicture},
+        {30, 20, 5, 5, ConvertFailure::OutsidePicture},
+    };
+    for (const bool bSmooth : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.nLeft << ", " << c.nTop << ", " << c.nWidth
+                                            << " x " << c.nHeight << (bSmooth ? " smooth" : ""));
+            ConvertSettings s = Settings();
+            s.Smooth = bSmooth;
+            s.OneFullPic = false;
+            s.OneSelLeft = c.nLeft;
+            s.OneSelTop = c.nTop;
+            s.OneSelWidth = c.nWidth;
+            s.OneSelHeight = c.nHeight;
+            std::remove((m_folder / "p_small.jpg").c_str());
+            EXPECT_EQ(ConvertPictureFailure(&info, true, s), c.expected);
+            EXPECT_EQ(Exists(m_folder / "p_small.jpg"), c.expected == ConvertFailure::None);
+        }
+    }
+    EXPECT_STREQ(FailureText(ConvertFailure::OutsidePicture),
+                 "the part to cut lies outside the picture");
 }
 
 // Pictures of fewer than 8 bits per pixel are drawn at the target size: the right place of the
@@ -228,41 +269,63 @@ TEST_P(ConvertFailureTest, WritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertFailureTest,
     testing::Combine(
-        testing::Values(
-            FailureCase{"NotAPicture", "p.txt.jpg", 24, [](PicFileInfo&, ConvertSettings&) {},
-                        false},
-            FailureCase{"MissingSource", "missing.bmp", 24, [](PicFileInfo&, ConvertSettings&) {},
-                        false},
-            FailureCase{
-                "MissingOutputFolder", "p.bmp", 24,
-                [](PicFileInfo&, ConvertSettings& s) { std::strcat(s.OutputPath, "/none"); },
-                false},
-            FailureCase{
-                "MissingOutputFolderOneBit", "p.bmp", 1,
-                [](PicFileInfo&, ConvertSettings& s) { std::strcat(s.OutputPath, "/none"); },
-                false},
-            FailureCase{
-                "MissingOutputFolderOneBitRegion", "p.bmp", 1,
-                [](PicFileInfo&, ConvertSettings& s) { std::strcat(s.OutputPath, "/none"); }, true},
-            FailureCase{"ZeroWidth", "p.bmp", 24,
-                        [](PicFileInfo&, ConvertSettings& s) { s.Width = 0; }, false},
-            FailureCase{"ZeroOneHeight", "p.bmp", 24,
-                        [](PicFileInfo&, ConvertSettings& s) { s.OneNewHeight = 0; }, true},
-            FailureCase{"NegativeHeight", "p.bmp", 24,
-                        [](PicFileInfo&, ConvertSettings& s) { s.Height = -48; }, false},
-            FailureCase{"WholePictureNeverMeasured", "p.bmp", 24,
-                        [](PicFileInfo& info, ConvertSettings& s) {
-                            info.nWidth = info.nHeight = 0;
-                            s.OneFullPic = true;
-                        },
-                        true},
-            FailureCase{"RegionOutside", "p.bmp", 24,
-                        [](PicFileInfo&, ConvertSettings& s) { s.OneSelLeft = 30; }, true},
-            FailureCase{"RegionOutsideOneBit", "p.bmp", 1,
-                        [](PicFileInfo&, ConvertSettings& s) { s.OneSelTop = -10; }, true},
-            FailureCase{"EmptySource", "p.bmp", 24,
-                        [](PicFileInfo& info, ConvertSettings&) { info.szFileName[0] = '\0'; },
-                        false}),
+        testing::Values(FailureCase{"NotAPicture", "p.txt.jpg", 24,
+                                    [](PicFileInfo&, ConvertSettings&) {}, false},
+                        FailureCase{"MissingSource", "missing.bmp", 24,
+                                    [](PicFileInfo&, ConvertSettings&) {}, false},
+                        FailureCase{"MissingOutputFolder", "p.bmp", 24,
+                                    [](PicFileInfo&, ConvertSettings& s) {
+                                        std::strcat(s.OutputPath, "/none");
+                                    },
+                                    false},
+                        FailureCase{"MissingOutputFolderOneBit", "p.bmp", 1,
+                                    [](PicFileInfo&, ConvertSettings& s) {
+                                        std::strcat(s.OutputPath, "/none");
+                                    },
+                                    false},
+                        FailureCase{"MissingOutputFolderOneBitRegion", "p.bmp", 1,
+                                    [](PicFileInfo&, ConvertSettings& s) {
+                                        std::strcat(s.OutputPath, "/none");
+                                    },
+                                    true},
+                        FailureCase{"ZeroWidth", "p.bmp", 24,
+                                    [](PicFileInfo&, ConvertSettings& s) { s.Width = 0; }, false},
+                        FailureCase{"ZeroOneHeight", "p.bmp", 24,
+                                    [](PicFileInfo&, ConvertSettings& s) { s.OneNewHeight = 0; },
+                                    true},
+                        FailureCase{"NegativeHeight", "p.bmp", 24,
+                                    [](PicFileInfo&, ConvertSettings& s) { s.Height = -48; },
+                                    false},
+                        FailureCase{"WholePictureNeverMeasured", "p.bmp", 24,
+                                    [](PicFileInfo& info, ConvertSettings& s) {
+                                        info.nWidth = info.nHeight = 0;
+                                        s.OneFullPic = true;
+                                    },
+                                    true},
+                        FailureCase{"RegionOutside", "p.bmp", 24,
+                                    [](PicFileInfo&, ConvertSettings& s) { s.OneSelLeft = 30; },
+                                    true},
+                        FailureCase{"RegionPartlyOutside", "p.bmp", 24,
+                                    [](PicFileInfo&, ConvertSettings& s) {
+                                        s.OneSelLeft = 20;
+                                        s.OneSelTop = 10;
+                                        s.OneSelWidth = s.OneSelHeight = 30;
+                                    },
+                                    true},
+                        FailureCase{"FourBitRegionPartlyOutside", "p.bmp", 4,
+                                    [](PicFileInfo&, ConvertSettings& s) {
+                                        s.OneSelLeft = s.OneSelTop = -5;
+                                        s.OneSelWidth = 20;
+                                        s.OneSelHeight = 40;
+                                    },
+                                    true},
+                        FailureCase{"RegionOutsideOneBit", "p.bmp", 1,
+                                    [](PicFileInfo&, ConvertSettings& s) { s.OneSelTop = -10; },
+                                    true},
+                        FailureCase{
+                            "EmptySource", "p.bmp", 24,
+                            [](PicFileInfo& info, ConvertSettings&) { info.szFileName[0] = '\0'; },
+                            false}),
         testing::Bool()),
     [](const testing::TestParamInfo<std::tuple<FailureCase, bool>>& info) {
         return std::get<0>(info.param).pszName + ResizeName(std::get<1>(info.param));

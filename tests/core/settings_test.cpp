@@ -33,6 +33,7 @@ const char kDefaultFile[] =
     "OutputFormat=JPEG\n"
     "AddSubfolders=0\n"
     "LastFolder=\n"
+    "Background=#FFFFFF\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -225,6 +226,31 @@ TEST_F(SettingsTest, TheOutputFormatIsReadAndWrittenByItsName) {
     }
 }
 
+// The background under copies without alpha: "#RRGGBB" in either case; anything else, and a
+// missing key, white. It is written back in capitals.
+TEST_F(SettingsTest, TheBackgroundIsReadWithoutRegardToCaseAndWrittenAsRrggbb) {
+    const struct {
+        const char* pszValue;  // null: the key is missing
+        uint32_t nLoaded;
+        const char* pszWritten;
+    } cases[] = {
+        {"#FF8000", 0xFF8000, "#FF8000"},  {"#ff8000", 0xFF8000, "#FF8000"},
+        {"#000000", 0x000000, "#000000"},  {"#0a0B0c", 0x0A0B0C, "#0A0B0C"},
+        {"FF8000", 0xFFFFFF, "#FFFFFF"},   {"#FF800", 0xFFFFFF, "#FFFFFF"},
+        {"#FF80000", 0xFFFFFF, "#FFFFFF"}, {"#GG0000", 0xFFFFFF, "#FFFFFF"},
+        {"red", 0xFFFFFF, "#FFFFFF"},      {"", 0xFFFFFF, "#FFFFFF"},
+        {nullptr, 0xFFFFFF, "#FFFFFF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszValue ? c.pszValue : "(missing)");
+        const std::string line = c.pszValue ? std::string("Background=") + c.pszValue + "\n" : "";
+        LoadText(("[Options]\nWidth=100\n" + line).c_str());
+        EXPECT_EQ(AppSettings.Background, c.nLoaded);
+        EXPECT_NE(SaveText().find("\nBackground=" + std::string(c.pszWritten) + "\n"),
+                  std::string::npos);
+    }
+}
+
 // The batch's size mode: the three known values load as they are; anything else, and a file of
 // an older program without the key, is the exact size that program made.
 TEST_F(SettingsTest, SizeModeLoadsItsThreeValuesAndAnyOtherAsExact) {
@@ -347,6 +373,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "OutputFormat=JPEG\n"
               "AddSubfolders=0\n"
               "LastFolder=\n"
+              "Background=#FFFFFF\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

@@ -120,7 +120,8 @@ TEST_F(OnePicPageTest, BrowseProposesNameConvertsAndOffersTheFile) {
     EXPECT_EQ(AppSettings.OneNewWidth, 320);
     EXPECT_STREQ(W().tOne->m_pOnePic->szNewName, "beach_small.png");
 
-    // No: nothing is opened. A second picture keeps the first one's new name.
+    // No: nothing is opened. A second picture gets its own proposal, as the first name was not
+    // typed.
     m_pDialogs->QueueMessageAnswer(MsgAnswer::No);
     W().tOne->btnConvert2->click();
     EXPECT_EQ(m_opened.size(), 1u);
@@ -129,7 +130,7 @@ TEST_F(OnePicPageTest, BrowseProposesNameConvertsAndOffersTheFile) {
     W().tOne->btnBrowse->click();
     WaitForPicture();
     EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), second);
-    EXPECT_EQ(W().tOne->edtNewPic->text(), "beach_small.png");
+    EXPECT_EQ(W().tOne->edtNewPic->text(), "second_small.png");
     EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 50);
     // A cancelled dialog changes nothing.
     W().tOne->btnBrowse->click();
@@ -137,29 +138,172 @@ TEST_F(OnePicPageTest, BrowseProposesNameConvertsAndOffersTheFile) {
     EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), second);
 }
 
-TEST_F(OnePicPageTest, RefreshClampsTheRegionAndLowersTheFields) {
+TEST_F(OnePicPageTest, RefreshFitsTheRegionIntoThePicture) {
     const std::string wide = Picture("wide.jpg", 640, 480);
     W().tOne->rbtnPart->click();
     ASSERT_TRUE(W().tOne->rbtnPart->isChecked());
     EXPECT_TRUE(W().tOne->edtConvLeft->isEnabled());
     EXPECT_TRUE(W().tOne->m_pPicPanel->IsSelectionShown());
     W().tOne->edtConvLeft->setText("600");
+    // 600 + 300 passes the right edge: the region keeps its size and moves left.
     Refresh(wide);
-    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{600, 0, 640, 200}));
+    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{340, 0, 640, 200}));
     EXPECT_EQ(W().tOne->edtConvLeft->maxValue(), 639);
-    EXPECT_EQ(W().tOne->edtConvLeft->value(), 600);
+    EXPECT_EQ(W().tOne->edtConvLeft->value(), 340);
     EXPECT_EQ(W().tOne->edtConvWidth->value(), 300);
     EXPECT_EQ(W().tOne->edtConvWidth->maxValue(), 640);
     EXPECT_EQ(W().tOne->edtConvHeight->maxValue(), 480);
     EXPECT_EQ(W().tOne->edtNewPic->text(), "wide_small.jpg");
 
-    // A 200 x 100 picture lowers the fields to its bounds; the frame follows them.
+    // A 200 x 100 picture lowers the size to its own, and the frame follows the fields.
     Refresh(Picture("small.jpg", 200, 100));
-    EXPECT_EQ(W().tOne->edtConvLeft->text(), "199");
+    EXPECT_EQ(W().tOne->edtConvLeft->text(), "0");
+    EXPECT_EQ(W().tOne->edtConvTop->text(), "0");
     EXPECT_EQ(W().tOne->edtConvWidth->text(), "200");
     EXPECT_EQ(W().tOne->edtConvHeight->text(), "100");
-    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{197, 0, 200, 100}));
-    EXPECT_EQ(W().tOne->edtNewPic->text(), "wide_small.jpg");  // a name in the field stays
+    EXPECT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{0, 0, 200, 100}));
+}
+
+// A region set on a large picture, then a picture of each orientation: the region is fitted
+// into it (its size kept where it fits, lowered where not, then moved inside), the frame and the
+// fields show it, and Convert Now! cuts exactly that part.
+TEST_F(OnePicPageTest, ARegionFromALargerPictureIsFittedIntoSmallerOnes) {
+    const struct {
+        const char* pszName;
+        int nWidth, nHeight;
+        PanelRect fitted;
+    } cases[] = {
+        {"landscape.bmp", 120, 80, {0, 0, 120, 80}},   // both sides lowered
+        {"portrait.bmp", 80, 120, {0, 0, 80, 120}},    // the width lowered, the height too
+        {"tall.bmp", 100, 300, {0, 80, 100, 230}},     // the width lowered, the height kept
+        {"moved.bmp", 240, 200, {40, 50, 240, 200}},   // kept, moved left and up
+        {"larger.bmp", 400, 500, {50, 80, 250, 230}},  // fits as it is
+    };
+    AppSettings.OutputFormat = SaveFormat::Png;  // a lossless copy to compare pixels with
+    const std::string big = Path("big.bmp");
+    ASSERT_TRUE(WriteGradientBmp(big, 302, 403));
+    W().tOne->rbtnPart->click();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Refresh(big);
+        W().tOne->edtConvLeft->setText("50");
+        W().tOne->edtConvTop->setText("80");
+        W().tOne->edtConvWidth->setText("200");
+        W().tOne->edtConvHeight->setText("150");
+        ASSERT_EQ(W().tOne->m_pPicPanel->GetSelection(), (PanelRect{50, 80, 250, 230}));
+        const std::string path = Path(c.pszName);
+        ASSERT_TRUE(WriteGradientBmp(path, c.nWidth, c.nHeight));
+        Refresh(path);
+        const PanelRect rc = W().tOne->m_pPicPanel->GetSelection();
+        EXPECT_EQ(rc, c.fitted);
+        EXPECT_EQ(W().tOne->edtConvLeft->value(), rc.left);
+        EXPECT_EQ(W().tOne->edtConvTop->value(), rc.top);
+        EXPECT_EQ(W().tOne->edtConvWidth->value(), rc.right - rc.left);
+        EXPECT_EQ(W().tOne->edtConvHeight->value(), rc.bottom - rc.top);
+        W().tOne->edtNewPic->setText("cut");
+        W().tOne->edtNewWidth2->setText(QString::number(rc.right - rc.left));
+        W().tOne->edtNewHeight2->setText(QString::number(rc.bottom - rc.top));
+        // The previous picture's cut is there: replace it, then do not open the copy.
+        if (std::filesystem::exists(Path("cut.png")))
+            m_pDialogs->QueueMessageAnswer(MsgAnswer::Yes);
+        m_pDialogs->QueueMessageAnswer(MsgAnswer::No);
+        W().tOne->btnConvert2->click();
+        // A one-to-one cut: the copy holds the gradient's pixels of the region, nothing black.
+        const QImage copy(QString::fromStdString(Path("cut.png")));
+        ASSERT_EQ(copy.size(), QSize(rc.right - rc.left, rc.bottom - rc.top));
+        EXPECT_EQ(copy.pixel(0, 0), GradientPixel(rc.left, rc.top));
+        EXPECT_EQ(copy.pixel(copy.width() - 1, copy.height() - 1),
+                  GradientPixel(rc.right - 1, rc.bottom - 1));
+    }
+}
+
+// Fields typed after loading can still leave the picture: the conversion then reads nothing
+// outside it and says why.
+TEST_F(OnePicPageTest, ARegionThatCannotFitFailsWithItsReason) {
+    Refresh(Picture("p.png", 100, 60));
+    W().tOne->rbtnPart->click();
+    W().tOne->edtConvLeft->setText("99");
+    W().tOne->edtConvWidth->setText("100");
+    W().tOne->edtConvHeight->setText("10");
+    W().tOne->edtNewPic->setText("out.png");
+    W().tOne->btnConvert2->click();
+    EXPECT_EQ(LastMessage().szText,
+              "Sorry, picture conversion failed: the part to cut lies outside the picture.");
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Information);
+    EXPECT_FALSE(std::filesystem::exists(Path("out.png")));
+}
+
+// The new name follows the picture unless the user typed one.
+TEST_F(OnePicPageTest, TheNewNameFollowsThePictureUnlessTyped) {
+    const struct {
+        const char* pszTyped;  // null: the proposal is left as it is
+        const char* pszSecondName;
+    } cases[] = {{nullptr, "IMG_0002_small.jpg"}, {"holiday.png", "holiday.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszTyped ? c.pszTyped : "untouched");
+        W().tOne->edtNewPic->clear();
+        Refresh(Picture("IMG_0100.jpg", 64, 48));
+        EXPECT_EQ(W().tOne->edtNewPic->text(), "IMG_0100_small.jpg");
+        if (c.pszTyped) W().tOne->edtNewPic->setText(c.pszTyped);
+        Refresh(Picture("IMG_0002.jpg", 48, 64));
+        EXPECT_EQ(W().tOne->edtNewPic->text(), c.pszSecondName);
+    }
+    // So the second picture's copy no longer lands on the first one's.
+    W().tOne->edtNewPic->clear();
+    Refresh(Path("IMG_0100.jpg"));
+    W().tOne->edtNewWidth2->setText("32");
+    W().tOne->edtNewHeight2->setText("24");
+    W().tOne->btnConvert2->click();
+    Refresh(Path("IMG_0002.jpg"));
+    W().tOne->edtNewWidth2->setText("24");
+    W().tOne->edtNewHeight2->setText("32");
+    const size_t nBefore = MessageCount();
+    W().tOne->btnConvert2->click();
+    EXPECT_EQ(MessageCount(), nBefore + 1);  // only the offer to open it
+    EXPECT_EQ(PictureSize(Path("IMG_0100_small.jpg")), std::make_pair(32, 24));
+    EXPECT_EQ(PictureSize(Path("IMG_0002_small.jpg")), std::make_pair(24, 32));
+}
+
+// Another file at the new name is replaced only after Yes; the copy this page just wrote of the
+// same picture is replaced without asking again.
+TEST_F(OnePicPageTest, AnExistingFileAtTheNewNameIsReplacedOnlyAfterYes) {
+    const std::string first = Picture("first.png", 40, 30);
+    const std::string existing = Path("first_small.jpg");
+    WriteText(existing, "keep me");
+    Refresh(first);
+    W().tOne->edtNewWidth2->setText("20");
+    W().tOne->edtNewHeight2->setText("15");
+    const std::string question = "A file named \"" + existing + "\" already exists. Replace it?";
+
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::No);
+    W().tOne->btnConvert2->click();
+    EXPECT_EQ(LastMessage().szText.toStdString(), question);
+    EXPECT_EQ(LastMessage().szCaption, "Confirmation");
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Question);
+    EXPECT_EQ(LastMessage().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(ReadText(existing), "keep me");
+
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::Yes);
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::No);  // do not open it
+    W().tOne->btnConvert2->click();
+    EXPECT_EQ(PictureSize(existing), std::make_pair(20, 15));
+
+    // Again, at another size: the page's own copy, replaced without a question.
+    W().tOne->edtNewWidth2->setText("10");
+    W().tOne->edtNewHeight2->setText("8");
+    size_t nBefore = MessageCount();
+    W().tOne->btnConvert2->click();
+    EXPECT_EQ(MessageCount(), nBefore + 1);  // the offer only
+    EXPECT_EQ(PictureSize(existing), std::make_pair(10, 8));
+
+    // Another picture typed to the same name asks again.
+    Refresh(Picture("second.png", 50, 50));
+    W().tOne->edtNewPic->setText("first_small");
+    nBefore = MessageCount();
+    W().tOne->btnConvert2->click();
+    EXPECT_EQ(MessageCount(), nBefore + 1);
+    EXPECT_EQ(LastMessage().szText.toStdString(), question);
+    EXPECT_EQ(PictureSize(existing), std::make_pair(10, 8));
 }
 
 TEST_F(OnePicPageTest, RegionFieldsMoveTheFrameWhileItIsShown) {
@@ -300,7 +444,7 @@ TEST_F(OnePicPageTest, RefreshAndConvertFailures) {
     // Convert Now! before any picture: the conversion fails.
     W().tOne->edtNewPic->setText("x.png");
     W().tOne->btnConvert2->click();
-    EXPECT_EQ(LastMessage().szText, "Sorry, picture conversion failed.");
+    EXPECT_EQ(LastMessage().szText, "Sorry, picture conversion failed: the file is missing.");
     EXPECT_EQ(LastMessage().szCaption, "Information");
     EXPECT_EQ(LastMessage().icon, MsgIcon::Information);
     EXPECT_EQ(LastMessage().buttons, MsgButtons::Ok);
@@ -310,7 +454,8 @@ TEST_F(OnePicPageTest, RefreshAndConvertFailures) {
     // Cut to 259 bytes it would read cut.yyy...y and write cut.jpg.
     W().tOne->edtNewPic->setText(QString::fromStdString(Path("cut.") + std::string(300, 'y')));
     W().tOne->btnConvert2->click();
-    EXPECT_EQ(LastMessage().szText, "Sorry, picture conversion failed.");
+    EXPECT_EQ(LastMessage().szText,
+              "Sorry, picture conversion failed: the output name is too long.");
     EXPECT_FALSE(std::filesystem::exists(Path("cut.jpg")));
 
     const std::string missing = Path("none.jpg");
@@ -328,18 +473,35 @@ TEST_F(OnePicPageTest, RefreshAndConvertFailures) {
     Refresh(tooLong);
     EXPECT_EQ(LastMessage().szText.toStdString(), "Picture file \"" + tooLong + "\" not found!");
 
-    // A file that is no picture: silent; the record holds its name, the panel the old picture.
+    // A file that is no picture is reported; the page keeps the previous picture, which
+    // Convert Now! then converts.
     const std::string good = Picture("good.png", 80, 60);
     Refresh(good);
     const std::string junk = Path("junk.jpg");
     WriteText(junk, std::string(100, 'x'));
     const size_t nBefore = MessageCount();
     Refresh(junk);
-    EXPECT_EQ(MessageCount(), nBefore);
-    EXPECT_EQ(W().tOne->m_pOnePic->szFileName, junk);
-    EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 0);
+    ASSERT_EQ(MessageCount(), nBefore + 1);
+    EXPECT_EQ(LastMessage().szText.toStdString(),
+              "Cannot open \"" + junk + "\": not a picture this program reads, or damaged");
+    EXPECT_EQ(LastMessage().szCaption, "Error");
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Error);
+    EXPECT_EQ(W().tOne->m_pOnePic->szFileName, good);
+    EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), good);
+    EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 80);
     EXPECT_EQ(W().tOne->edtConvWidth->maxValue(), 80);
     EXPECT_EQ(RenderPanel().pixel(32 + 70, 32 + 50), 0xFF000000u);
+    W().tOne->edtNewPic->setText("fromgood.png");
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::No);
+    W().tOne->btnConvert2->click();
+    EXPECT_EQ(PictureSize(Path("fromgood.jpg")).first, W().tOne->edtNewWidth2->value());
+
+    // The picture damaged after it was shown: the conversion fails and says why.
+    WriteText(good, std::string(100, 'x'));
+    W().tOne->btnConvert2->click();
+    EXPECT_EQ(LastMessage().szText,
+              "Sorry, picture conversion failed: not a picture this program reads, or damaged.");
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Information);
 }
 
 TEST_F(OnePicPageTest, ConvertsTheLastLoadedPictureNotATypedName) {
@@ -394,7 +556,7 @@ TEST_F(OnePicPageTest, ListDoubleClickCopiesTheRecordAndShowsThePage) {
     W().ShowOnePic(&row);  // not measured yet: sizes 0
     WaitForPicture();
     EXPECT_EQ(W().pcMain->activePage(), W().tOne);
-    EXPECT_EQ(W().tOne->edtConvLeft->text(), "-1");
+    EXPECT_EQ(W().tOne->edtConvLeft->text(), "0");  // lowered, then fitted into the picture
     EXPECT_EQ(W().tOne->edtConvWidth->text(), "0");
     EXPECT_EQ(W().tOne->edtConvHeight->text(), "0");
     EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), path);

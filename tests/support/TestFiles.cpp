@@ -182,16 +182,24 @@ int AlphaRamp(int32_t x) {
     return std::min(x * 8, 255);
 }
 
-void WriteAlphaRampBmp(const std::string& path, int32_t nWidth, int32_t nHeight) {
+void WriteBgraBmp(const std::string& path, int32_t nWidth, int32_t nHeight,
+                  const std::function<Bgra(int32_t x, int32_t y)>& pixelAt) {
     std::string bmp =
         BmpHeaders(static_cast<uint32_t>(nWidth), static_cast<uint32_t>(nHeight), 32, 0);
     for (int32_t y = nHeight - 1; y >= 0; --y) {
         for (int32_t x = 0; x < nWidth; ++x) {
-            for (int nByte : {x * 7 % 256, y * 10 % 256, 128, AlphaRamp(x)})
+            const Bgra pixel = pixelAt(x, y);
+            for (int nByte : {pixel.nBlue, pixel.nGreen, pixel.nRed, pixel.nAlpha})
                 bmp.push_back(static_cast<char>(nByte));
         }
     }
     WriteText(path, bmp);
+}
+
+void WriteAlphaRampBmp(const std::string& path, int32_t nWidth, int32_t nHeight) {
+    WriteBgraBmp(path, nWidth, nHeight, [](int32_t x, int32_t y) {
+        return Bgra{x * 7 % 256, y * 10 % 256, 128, AlphaRamp(x)};
+    });
 }
 
 std::vector<Colour> PixelsOf(const std::string& path) {

@@ -61,6 +61,14 @@ bool Near(const Colour& a, const Colour& b);
 void WriteTwoColourPaletteBmp(const std::string& path, int nBits);
 // The alpha of column x of WriteAlphaRampBmp's picture: 0 at the left, rising by 8.
 int AlphaRamp(int32_t x);
+// A pixel with its alpha.
+struct Bgra {
+    int nBlue, nGreen, nRed, nAlpha;
+};
+// Writes a 32-bit BMP by hand whose fourth bytes are an alpha channel: pixel (x, y) is
+// pixelAt(x, y).
+void WriteBgraBmp(const std::string& path, int32_t nWidth, int32_t nHeight,
+                  const std::function<Bgra(int32_t x, int32_t y)>& pixelAt);
 // Writes a 32-bit BMP by hand whose fourth bytes are an alpha channel, AlphaRamp(x).
 void WriteAlphaRampBmp(const std::string& path, int32_t nWidth, int32_t nHeight);
 // Every pixel of a picture file drawn at its own size, row by row from the top; empty when

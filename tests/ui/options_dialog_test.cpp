@@ -233,6 +233,32 @@ TEST_F(OptionDialogTest, CancelLeavesTheSettingsAlone) {
     EXPECT_TRUE(AppSettings.KeepExif);
 }
 
+// The colour button "Background:" shows the setting; a chosen colour is stored by OK only, and a
+// cancelled chooser keeps the colour shown.
+TEST_F(OptionDialogTest, BackgroundIsShownChosenAndStoredOnlyByOk) {
+    AppSettings.Background = 0x102030;
+    auto pDialog = OpenDialog();
+    EXPECT_EQ(pDialog->lblBackground->text(), "Background:");
+    EXPECT_EQ(pDialog->btnBackground->text(), "#102030");
+
+    m_dialogs.QueueColour(QColor(255, 128, 0));
+    pDialog->btnBackground->click();
+    ASSERT_EQ(m_dialogs.RequestsOf(DialogRequest::Kind::ChooseColour).size(), 1u);
+    EXPECT_EQ(pDialog->btnBackground->text(), "#FF8000");
+    EXPECT_EQ(AppSettings.Background, 0x102030u);  // not before OK
+    m_dialogs.QueueColour(QColor());               // cancelled
+    pDialog->btnBackground->click();
+    EXPECT_EQ(pDialog->btnBackground->text(), "#FF8000");
+    pDialog->btnOK->click();
+    EXPECT_EQ(AppSettings.Background, 0xFF8000u);
+
+    auto pCancelled = OpenDialog();
+    m_dialogs.QueueColour(QColor(0, 0, 0));
+    pCancelled->btnBackground->click();
+    pCancelled->btnCancel->click();
+    EXPECT_EQ(AppSettings.Background, 0xFF8000u);
+}
+
 // The smooth resizing box shows the setting, and only a confirmed, valid dialog stores it.
 TEST_F(OptionDialogTest, SmoothResizingIsShownAndStoredOnlyByOk) {
     // A missing folder is kept (Convert Now! offers to make it); one too long is refused.

@@ -82,16 +82,20 @@ struct SaveTarget {
     const char* pszPath;
     SaveFormat format;
     int32_t nFlag;
-    int32_t nOptions;  // NB_SAVE_ bits
+    int32_t nOptions;      // NB_SAVE_ bits
+    uint32_t nBackground;  // 0xRRGGBB under a picture with alpha, for a format without it
 };
 
 SaveTarget MakeSaveTarget(const char* pszOut, const ConvertSettings& settings) {
     // The colour profile is part of the colours and always kept; the camera information as asked.
     return {pszOut, settings.OutputFormat, SaveFlag(settings.OutputFormat, settings.Quality),
-            settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF};
+            settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF, settings.Background};
 }
 
 ConvertFailure Save(const ImageHandle& image, const SaveTarget& target) {
+    // A library without the flattening writes such a picture as it always did.
+    if (!SaveFormatKeepsAlpha(target.format))
+        NbImg_FlattenImageObject(image.Get(), target.nBackground);
     return Saved(
         NbImg_SaveImageObjectEx(image.Get(), target.pszPath, target.nFlag, target.nOptions),
         target.pszPath);
@@ -106,7 +110,7 @@ ConvertFailure DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t n
     const uint64_t nBytes =
         uint64_t{4} * static_cast<uint64_t>(nWidth) * static_cast<uint64_t>(nHeight);
     if (nWidth > INT32_MAX / 4 || nBytes > kMaxSurfaceBytes) return ConvertFailure::TooLarge;
-    std::unique_ptr<uint8_t[]> pBits(new (std::nothrow) uint8_t[nBytes]);
+    std::unique_ptr<uint8_t[]> pBits(new (std::nothrow) uint8_t[nBytes]());
     if (!pBits) return ConvertFailure::TooLarge;
     NbDC dc{pBits.get(), nWidth, nHeight, nWidth * 4, 32, NB_COLORONCOLOR};
     if (!NbImg_DrawImageObjectRectOnDCRect(
@@ -141,17 +145,6 @@ ConvertFailure StretchAndSave(const ImageHandle& image, int32_t nWidth, int32_t 
     return DrawAndCapture(image.Get(), bounds, nWidth, nHeight, target);
 }
 
-// Loads the source into the image; a missing file is found before the library is asked.
-// Why the library could not load the source: a missing file is told apart here, so that even a
-// library without a failure reason gives it.
-ConvertFailure LoadFailure(const char* pszSource) {
-    struct stat info {};
-    if (stat(pszSource, &info) != 0 && (errno == ENOENT || errno == ENOTDIR))
-        return ConvertFailure::FileMissing;
-    const ConvertFailure failure = LastLibraryFailure();
-    return failure == ConvertFailure::Other ? ConvertFailure::NotAPicture : failure;
-}
-
 // Loads the source into the image.
 ConvertFailure Load(const ImageHandle& image, const char* pszSource) {
     if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
@@ -164,6 +157,12 @@ Rect OnePicRect(const PicFileInfo& info, const ConvertSettings& s) {
     return s.OneFullPic ? Rect{0, 0, info.nWidth, info.nHeight}
                         : Rect{s.OneSelLeft, s.OneSelTop, int64_t{s.OneSelLeft} + s.OneSelWidth,
                                int64_t{s.OneSelTop} + s.OneSelHeight};
+}
+
+// Whether the rectangle is not empty and lies wholly inside the bounds.
+bool LiesInside(const Rect& rect, const Rect& bounds) {
+    return !rect.IsEmpty() && rect.nLeft >= bounds.nLeft && rect.nTop >= bounds.nTop &&
+           rect.nRight <= bounds.nRight && rect.nBottom <= bounds.nBottom;
 }
 
 Rect Clip(const Rect& rect, const Rect& bounds) {
@@ -264,8 +263,9 @@ ConvertFailure ResampleAndSave(const ImageHandle& image, const char* pszSource,
     const auto [nCoverWidth, nCoverHeight] = CoveringSize(measured, job);
     if (!LoadForSize(image, pszSource, nCoverWidth, nCoverHeight, loaded))
         return LoadFailure(pszSource);
-    const Rect rect = job.pRect ? Clip(*job.pRect, loaded.bounds) : loaded.bounds;
-    if (rect.IsEmpty()) return ConvertFailure::Other;
+    // A region is never clipped: a cut of its inside part would be stretched to the whole copy.
+    if (job.pRect && !LiesInside(*job.pRect, loaded.bounds)) return ConvertFailure::OutsidePicture;
+    const Rect rect = job.pRect ? *job.pRect : loaded.bounds;
     // A measured size older than the file can ask for too small a decode: then decode it whole.
     if (!Covers(rect, loaded, job) && !LoadForSize(image, pszSource, 0, 0, loaded))
         return LoadFailure(pszSource);
@@ -333,7 +333,23 @@ ConvertFailure ResampleBatchAndSave(const ImageHandle& image, const char* pszSou
     return ResampleRectAndSave(image, Kept(*size), loaded, size->nWidth, size->nHeight, target);
 }
 
+// Why no output name could be made: one too long, or else no usable name at all.
+ConvertFailure OutputNameFailure(const PicFileInfo* pInfo, const ConvertSettings& settings) {
+    const bool bTyped = pInfo->szNewName[0] != '\0';
+    const std::string listName = ListOutputName(pInfo->szFileName, settings);
+    const bool bLong = bTyped || listName.size() >= static_cast<size_t>(kOutputNameSize);
+    return bLong ? ConvertFailure::NameTooLong : ConvertFailure::Other;
+}
+
 }  // namespace
+
+ConvertFailure LoadFailure(const char* pszSource) {
+    struct stat info {};
+    if (stat(pszSource, &info) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return ConvertFailure::FileMissing;
+    const ConvertFailure failure = LastLibraryFailure();
+    return failure == ConvertFailure::Other ? ConvertFailure::NotAPicture : failure;
+}
 
 std::string ListOutputName(std::string_view source, const ConvertSettings& settings) {
     const std::string_view appendText = Field(settings.AppendText, sizeof settings.AppendText);
@@ -387,31 +403,35 @@ ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
     return CutBatchAndSave(image, *size, target);
 }
 
-bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings) {
-    if (!pInfo || !pInfo->szFileName[0]) return false;
+ConvertFailure ConvertPictureFailure(const PicFileInfo* pInfo, bool bOnePic,
+                                     const ConvertSettings& settings) {
+    if (!pInfo || !pInfo->szFileName[0]) return ConvertFailure::FileMissing;
     const int32_t nWidth = bOnePic ? settings.OneNewWidth : settings.Width;
     const int32_t nHeight = bOnePic ? settings.OneNewHeight : settings.Height;
-    if (nWidth <= 0 || nHeight <= 0) return false;
+    if (nWidth <= 0 || nHeight <= 0) return ConvertFailure::Other;
     char szOut[kOutputNameSize];
-    if (!MakeOutputName(pInfo, settings, szOut)) return false;
-    if (!bOnePic)
-        return ConvertToOutput(pInfo->szFileName, szOut, settings) == ConvertFailure::None;
+    if (!MakeOutputName(pInfo, settings, szOut)) return OutputNameFailure(pInfo, settings);
+    if (!bOnePic) return ConvertToOutput(pInfo->szFileName, szOut, settings);
 
     ImageHandle image;
-    if (!image.Get()) return false;
+    if (!image.Get()) return ConvertFailure::Other;
     const Rect onePicRect = OnePicRect(*pInfo, settings);
     const SaveTarget target = MakeSaveTarget(szOut, settings);
     // Without the library's smooth resizing, the nearest-neighbour path serves.
     if (settings.Smooth && ImageLibraryCanResample()) {
         const SmoothJob job{nWidth, nHeight, &onePicRect};
         const Rect measured{0, 0, pInfo->nWidth, pInfo->nHeight};
-        return ResampleAndSave(image, pInfo->szFileName, measured, job, target) ==
-               ConvertFailure::None;
+        return ResampleAndSave(image, pInfo->szFileName, measured, job, target);
     }
-    if (Load(image, pInfo->szFileName) != ConvertFailure::None) return false;
-    const Rect rect = Clip(onePicRect, image.Bounds());
-    if (rect.IsEmpty()) return false;
-    return CutStretchAndSave(image, rect, nWidth, nHeight, target) == ConvertFailure::None;
+    const ConvertFailure failure = Load(image, pInfo->szFileName);
+    if (failure != ConvertFailure::None) return failure;
+    // A region is never clipped: a cut of its inside part would be stretched to the whole copy.
+    if (!LiesInside(onePicRect, image.Bounds())) return ConvertFailure::OutsidePicture;
+    return CutStretchAndSave(image, onePicRect, nWidth, nHeight, target);
+}
+
+bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings) {
+    return ConvertPictureFailure(pInfo, bOnePic, settings) == ConvertFailure::None;
 }
 
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic) {

@@ -9,6 +9,11 @@
 #include "convert/ConvertFailure.h"
 #include "settings/AppSettings.h"
 
+// Why the library's last call on this thread could not load pszSource: a missing file is told
+// apart here, so that even a library without a failure reason gives it; an unknown reason is
+// taken as a file that is no readable picture.
+ConvertFailure LoadFailure(const char* pszSource);
+
 // Output names hold at most 255 bytes; a longer composed name refuses the conversion.
 inline constexpr int kOutputNameSize = 256;
 
@@ -36,6 +41,10 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut);  // with SnapshotCo
 // carries neither). True when the file was written; false leaves nothing under the output name
 // but what was there before.
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings);
+// ConvertPicture with the reason: None when the file was written. The one-picture rectangle is
+// never clipped: one not wholly inside the picture fails as OutsidePicture, reading nothing.
+ConvertFailure ConvertPictureFailure(const PicFileInfo* pInfo, bool bOnePic,
+                                     const ConvertSettings& settings);
 
 // The batch run's conversion of one list picture into its planned output name: resized to the
 // size ComputeBatchSize (BatchSize.h) gives the picture as loaded for Width x Height, SizeMode

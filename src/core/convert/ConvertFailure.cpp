@@ -22,6 +22,8 @@ const char* FailureText(ConvertFailure failure) {
             return "the disk is full";
         case ConvertFailure::NameTooLong:
             return "the output name is too long";
+        case ConvertFailure::OutsidePicture:
+            return "the part to cut lies outside the picture";
         case ConvertFailure::Other:
             break;
     }

@@ -11,7 +11,8 @@ enum class ConvertFailure {
     FolderNotWritable,
     DiskFull,
     NameTooLong,
-    Other,  // no better reason known (for instance from a library that tells none)
+    OutsidePicture,  // the one-picture region does not lie inside the picture
+    Other,           // no better reason known (for instance from a library that tells none)
 };
 
 // "the file is missing", "the disk is full", ...; empty for None.

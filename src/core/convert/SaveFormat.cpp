@@ -53,6 +53,11 @@ bool SaveFormatTakesEveryDepth(SaveFormat format) {
     return format != SaveFormat::Tga;
 }
 
+bool SaveFormatKeepsAlpha(SaveFormat format) {
+    return format == SaveFormat::Png || format == SaveFormat::Webp || format == SaveFormat::Tiff ||
+           format == SaveFormat::Tga;
+}
+
 int32_t SaveFlag(SaveFormat format, int32_t nQuality) {
     if (SaveFormatUsesQuality(format)) return nQuality;
     return format == SaveFormat::Tga ? kTgaRunLength : 0;

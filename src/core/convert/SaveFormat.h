@@ -28,6 +28,9 @@ bool SaveFormatUsesQuality(SaveFormat format);
 // Whether the library's writer takes pictures of every depth. The TGA writer refuses pictures of
 // fewer than 8 bits per pixel.
 bool SaveFormatTakesEveryDepth(SaveFormat format);
+// Whether the format holds alpha: PNG, WebP, TIFF and TGA; JPEG, BMP and GIF copies are laid
+// over the background colour instead.
+bool SaveFormatKeepsAlpha(SaveFormat format);
 // The flag the library's writer gets: the quality for JPEG and WebP, run-length encoded rows (1)
 // for TGA, whose writer otherwise writes no pixels; 0, unused, for the others.
 int32_t SaveFlag(SaveFormat format, int32_t nQuality);

@@ -38,7 +38,8 @@ namespace {
     X(NbImg_ImageObjectLoadForSize)      \
     X(NbImg_ResampleImageObject)         \
     X(NbImg_SaveImageObjectEx)           \
-    X(NbImg_GetImageHeaderSize)
+    X(NbImg_GetImageHeaderSize)          \
+    X(NbImg_FlattenImageObject)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
@@ -221,6 +222,10 @@ int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft, int32_t nT
     return Forward<NbImg_ResampleImageObject>(k_NbImg_ResampleImageObject, pImage, nLeft, nTop,
                                               nRight, nBottom, nScaleNum, nScaleDen, nWidth,
                                               nHeight);
+}
+
+int32_t NbImg_FlattenImageObject(ImageObject* pImage, uint32_t nRgb) {
+    return Forward<NbImg_FlattenImageObject>(k_NbImg_FlattenImageObject, pImage, nRgb);
 }
 
 int32_t NbImg_GetImageHeaderSize(const char* pszPath, int32_t* pnSize) {

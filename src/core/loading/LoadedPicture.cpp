@@ -4,13 +4,19 @@
 
 #include <utility>
 
+#include "convert/Convert.h"
 #include "library/ImageLib.h"
 
 std::shared_ptr<LoadedPicture> LoadedPicture::Load(const char* pszPath) {
     std::shared_ptr<LoadedPicture> loaded(new LoadedPicture);
-    if (!pszPath || access(pszPath, F_OK) != 0) return loaded;
+    if (!pszPath || access(pszPath, F_OK) != 0) {
+        loaded->m_failure = ConvertFailure::FileMissing;
+        return loaded;
+    }
     loaded->m_bExists = true;
     loaded->m_pImage = NbImg_CreateImageObjectByFile(pszPath);
+    // Asked at once: the reason is the calling thread's last call's.
+    if (!loaded->m_pImage) loaded->m_failure = LoadFailure(pszPath);
     int32_t size[2] = {0, 0};
     if (!loaded->m_pImage || !NbImg_GetSizeOfImageObject(loaded->m_pImage, size)) return loaded;
     loaded->m_nWidth = size[0];

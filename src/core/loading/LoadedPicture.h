@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "catalogue/PicFileMgr.h"
+#include "convert/ConvertFailure.h"
 #include "pixmill.h"
 
 class LoadedPicture {
@@ -20,6 +21,8 @@ public:
     LoadedPicture& operator=(const LoadedPicture&) = delete;
 
     bool HasPicture() const { return m_pImage != nullptr; }
+    // Why there is no picture; None when one was decoded.
+    ConvertFailure Failure() const { return m_failure; }
     // The picture, now the caller's to destroy; null when there is none or it was taken.
     ImageObject* TakePicture();
 
@@ -36,4 +39,5 @@ private:
     int32_t m_nWidth = 0;
     int32_t m_nHeight = 0;
     int32_t m_nFileSize = -1;  // -1 when it could not be read
+    ConvertFailure m_failure = ConvertFailure::None;
 };

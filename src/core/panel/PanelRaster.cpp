@@ -30,6 +30,20 @@ void FillPanelRect(NbDC* pDC, const PanelRect& rc, uint32_t nColor) {
     }
 }
 
+void FillCheckerboard(NbDC* pDC, const PanelRect& rc) {
+    if (pDC == nullptr || pDC->pBits == nullptr) return;
+    const int32_t left = std::max(rc.left, 0), right = std::min(rc.right, pDC->nWidth);
+    const int32_t top = std::max(rc.top, 0), bottom = std::min(rc.bottom, pDC->nHeight);
+    for (int32_t y = top; y < bottom; ++y) {
+        auto* pRow = reinterpret_cast<uint32_t*>(pDC->pBits + int64_t{y} * pDC->nStride);
+        const int64_t nRowSquare = (int64_t{y} - rc.top) / kCheckerSize;
+        for (int32_t x = left; x < right; ++x) {
+            const int64_t nSquare = nRowSquare + (int64_t{x} - rc.left) / kCheckerSize;
+            pRow[x] = nSquare % 2 == 0 ? kPanelWhite : kPanelChecker;
+        }
+    }
+}
+
 void DrawPanelLine(NbDC* pDC, int32_t x0, int32_t y0, int32_t x1, int32_t y1, PanelPen pen) {
     if (pDC == nullptr || pDC->pBits == nullptr) return;
     if (x0 != x1 && y0 != y1) return;

@@ -17,4 +17,10 @@ enum class PanelPen {
 };
 
 void FillPanelRect(NbDC* pDC, const PanelRect& rc, uint32_t nColor);
+
+// The light checkerboard that transparent parts of a picture are drawn over: squares of
+// kCheckerSize pixels, white and kPanelChecker, white at rc's top-left corner; clipped.
+inline constexpr uint32_t kPanelChecker = 0xFFCCCCCCu;
+inline constexpr int32_t kCheckerSize = 8;
+void FillCheckerboard(NbDC* pDC, const PanelRect& rc);
 void DrawPanelLine(NbDC* pDC, int32_t x0, int32_t y0, int32_t x1, int32_t y1, PanelPen pen);

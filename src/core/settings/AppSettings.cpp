@@ -9,6 +9,7 @@
 #include <string>
 
 #include "batch/BatchSize.h"
+#include "settings/Background.h"
 #include "settings/IniFile.h"
 
 AppSettingsRecord AppSettings;
@@ -66,6 +67,13 @@ struct BehaviourDefaults {
 constexpr BehaviourDefaults kFreshDefaults{1, 1, static_cast<int32_t>(BatchSizeMode::Fit), 1};
 constexpr BehaviourDefaults kEarlierDefaults{0, 0, static_cast<int32_t>(BatchSizeMode::Exact), 0};
 
+// "#RRGGBB"; white when the key is missing or holds anything else.
+uint32_t ReadBackground(const IniFile& ini) {
+    char szName[16];
+    ini.GetString(kOptions, "Background", "", szName, sizeof szName);
+    return ParseBackground(szName).value_or(kDefaultBackground);
+}
+
 void ReadRecord(const IniFile& ini, const BehaviourDefaults& d, AppSettingsRecord& r) {
     for (const IntKey& k : kSizeKeys) r.*k.pField = ini.GetInt(kOptions, k.pszKey, k.nDefault);
     ini.GetString(kOptions, "OutputPath", "", r.OutputPath, sizeof r.OutputPath);
@@ -82,6 +90,7 @@ void ReadRecord(const IniFile& ini, const BehaviourDefaults& d, AppSettingsRecor
     r.OutputFormat = ReadSaveFormat(ini);
     r.AddSubfolders = ini.GetInt(kOptions, "AddSubfolders", 0) != 0;
     ini.GetString(kOptions, "LastFolder", "", r.LastFolder, sizeof r.LastFolder);
+    r.Background = ReadBackground(ini);
     // The record has room for kMaxRecentFiles entries; a larger count reads that many.
     const int32_t nCount = ini.GetInt(kRecent, "Count", 0);
     r.RecentCount = nCount < 0 ? 0 : (nCount > kMaxRecentFiles ? kMaxRecentFiles : nCount);
@@ -107,6 +116,7 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     ini.SetString(kOptions, "OutputFormat", SaveFormatName(r.OutputFormat));
     ini.SetString(kOptions, "AddSubfolders", r.AddSubfolders ? "1" : "0");
     ini.SetString(kOptions, "LastFolder", r.LastFolder);
+    ini.SetString(kOptions, "Background", BackgroundName(r.Background));
     const int nCount = r.RecentCount < 0 ? 0 : std::min<int>(r.RecentCount, kMaxRecentFiles);
     ini.SetString(kRecent, "Count", std::to_string(nCount));
     for (int i = 0; i < nCount; ++i) ini.SetString(kRecent, RecentKey(i), r.RecentFiles[i]);

@@ -21,6 +21,11 @@ std::string DefaultNewName(const char* pszPath, const char* pszAppendText);
 // (nLeft, nTop, nLeft + nWidth, nTop + nHeight), in picture pixels; the sums saturate.
 PanelRect RegionRect(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight);
 
+// The region fitted into a picture of nWidth x nHeight: each side kept where it fits and lowered
+// to the picture's where it does not, then the corner moved up and left so that the region ends
+// inside the picture. A picture without a size leaves the region as it is.
+PanelRect FitRegion(const PanelRect& rc, int32_t nWidth, int32_t nHeight);
+
 // The side of the new size that keeps the proportions nFrom : nTo with the other side nSide:
 // nSide * nTo / nFrom to the nearest whole pixel, at least 1; 0 (no proposal) when a number is
 // below 1.
@@ -33,3 +38,13 @@ OneOptionsProblem CheckOneOptions(int32_t nNewWidth, int32_t nNewHeight, bool bN
 // Whether converting the record would write over its own source: the new name is the source's
 // path, or the output name that the settings make of it names the same file.
 bool OverwritesSource(const PicFileInfo& info, const ConvertSettings& settings);
+
+// A copy the page wrote: the output file and the picture it was made of.
+struct WrittenCopy {
+    std::string output;
+    std::string source;
+    bool operator==(const WrittenCopy&) const = default;
+};
+
+// The output path converting the record writes, as MakeOutputName makes it; empty when none.
+std::string OutputNameOf(const PicFileInfo& info, const ConvertSettings& settings);
