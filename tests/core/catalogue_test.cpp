@@ -68,7 +68,7 @@ TEST_F(CatalogueTest, PathsLongerThan259BytesAreRefusedNotCut) {
 
 // A phone's folder: every extension the library reads in several letter cases, files that are
 // no pictures, a folder named like a picture, subfolders, a link back up the tree (a loop) and a
-// second link to a subfolder already entered.
+// second link to a folder already entered ("twin", to "folder.jpg").
 class FolderTreeTest : public CatalogueTest {
 protected:
     void SetUp() override {
@@ -81,7 +81,7 @@ protected:
             WriteText(path, "x");
         }
         symlink(m_folder.Path().c_str(), (m_folder / "sub/loop").c_str());
-        symlink((m_folder / "sub").c_str(), (m_folder / "twin").c_str());
+        symlink((m_folder / "folder.jpg").c_str(), (m_folder / "twin").c_str());
         symlink((m_folder / "a.jpg").c_str(), (m_folder / "linked.webp").c_str());
     }
 
@@ -102,7 +102,7 @@ TEST_F(FolderTreeTest, AFolderGivesEveryReadableExtensionInNameOrder) {
         std::vector<std::string> expected = kTopPictures;
         if (bSubfolders) {
             // Each folder's pictures, then its subfolders in name order; the loop back to the
-            // top and the second link to "sub" are not entered again.
+            // top and the second link to "folder.jpg" are not entered again.
             for (const char* pszName : {"folder.jpg/z.jpg", "sub/x.png", "sub/deeper/y.jpeg"}) {
                 expected.push_back(pszName);
             }
