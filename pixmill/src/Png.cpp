@@ -12,6 +12,7 @@
 #include <png.h>
 
 #include "Codecs.h"
+#include "Exif.h"
 #include "PackedPixels.h"
 #include "PhotoMetadata.h"
 #include "PixelRows.h"
@@ -185,7 +186,9 @@ int ColourTypeFor(const Picture& picture, bool bAlpha) {
     return bAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
 }
 
-void WriteHeader(png_structp png, png_infop info, const Picture& picture, bool bAlpha) {
+// exif: the copy's block with its "Exif\0\0" start, or empty; eXIf holds what follows it.
+void WriteHeader(png_structp png, png_infop info, const Picture& picture, bool bAlpha,
+                 const std::vector<uint8_t>& exif) {
     const int depth = picture.BitsPerPixel() <= 8 ? picture.BitsPerPixel() : 8;
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width()),
                  static_cast<png_uint_32>(picture.Height()), depth, ColourTypeFor(picture, bAlpha),
@@ -211,17 +214,21 @@ void WriteHeader(png_structp png, png_infop info, const Picture& picture, bool b
                      static_cast<png_uint_32>(icc.size()));
         png_set_benign_errors(png, 0);
     }
+    if (exif.size() > sizeof kExifHeader) {
+        png_set_eXIf_1(png, info, static_cast<png_uint_32>(exif.size() - sizeof kExifHeader),
+                       const_cast<png_bytep>(exif.data() + sizeof kExifHeader));
+    }
     png_write_info(png, info);
 }
 
 // `rgbRow` holds one row of red, green, blue bytes for 16-bit pictures, else it is null.
 // bAlpha: the fourth byte of 32-bit pixels is written as alpha; otherwise libpng drops it.
 bool EncodeGuarded(png_structp png, png_infop info, const Picture& picture, std::FILE* stream,
-                   uint8_t* rgbRow, bool bAlpha) {
+                   uint8_t* rgbRow, bool bAlpha, const std::vector<uint8_t>& exif) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, stream);
     png_set_compression_level(png, kCompressionLevel);
-    WriteHeader(png, info, picture, bAlpha);
+    WriteHeader(png, info, picture, bAlpha, exif);
     if (picture.BitsPerPixel() == 24 || picture.BitsPerPixel() == 32) png_set_bgr(png);
     if (picture.BitsPerPixel() == 32 && !bAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
     for (int32_t y = 0; y < picture.Height(); ++y) {
@@ -257,6 +264,9 @@ bool ReadPng(ByteSpan file, Picture& out) {
 
 bool WritePng(const Picture& picture, std::FILE* stream, int32_t) {
     if (picture.IsEmpty() || !stream) return false;
+    // The camera information as it goes into a copy: upright, of the copy's size.
+    PictureMetadata chosen;
+    if (!MetadataForCopy(picture, false, PNG_UINT_31_MAX, chosen)) return false;
     std::unique_ptr<uint8_t[]> rgbRow;
     if (picture.BitsPerPixel() == 16) {
         rgbRow.reset(new (std::nothrow) uint8_t[static_cast<size_t>(picture.Width()) * 3]);
@@ -267,7 +277,8 @@ bool WritePng(const Picture& picture, std::FILE* stream, int32_t) {
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     const bool bAlpha = CarriesAlpha(picture);
-    const bool ok = info && EncodeGuarded(png, info, picture, stream, rgbRow.get(), bAlpha);
+    const bool ok =
+        info && EncodeGuarded(png, info, picture, stream, rgbRow.get(), bAlpha, chosen.exif);
     png_destroy_write_struct(&png, &info);
     // libpng does not check its final flush; the file's commit does.
     return ok;

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <future>
 
+#include <QImage>
+
 #include "BatchPage.h"
 #include "BatchPageFixture.h"
 #include "Edit.h"
@@ -30,6 +32,7 @@
 #include "catalogue/PictureTypes.h"
 #include "fmMain.h"
 #include "library/ImageLibRef.h"
+#include "panel/PanelRaster.h"
 #include "settings/AppSettings.h"
 
 namespace {
@@ -125,6 +128,24 @@ TEST_F(BatchPageTest, RemoveSelectedRemovesCheckedRowsOnly) {
     EXPECT_FALSE(m_pMain->tMore->btnDel->isEnabled());
     EXPECT_FALSE(m_pMain->tMore->btnSelAll->isEnabled());
     EXPECT_FALSE(m_pMain->tMore->btnClear->isEnabled());
+}
+
+// A picture's transparent parts show a light checkerboard in the thumbnail, never black.
+TEST_F(BatchPageTest, TheThumbnailShowsACheckerboardUnderTransparentParts) {
+    QImage picture(160, 120, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 80; x < 160; ++x) picture.setPixel(x, y, qRgb(0, 0, 255));
+    const std::string path = m_folder / "clear.png";
+    ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+    AddPictures({path});
+    ASSERT_TRUE(ThumbnailDone());
+    const QImage& thumbnail = m_pMain->tMore->imgPreview->picture();
+    ASSERT_EQ(thumbnail.size(), QSize(160, 120));
+    EXPECT_EQ(thumbnail.pixel(1, 1), kPanelWhite);
+    EXPECT_EQ(thumbnail.pixel(9, 1), kPanelChecker);
+    EXPECT_EQ(thumbnail.pixel(9, 9), kPanelWhite);
+    EXPECT_EQ(thumbnail.pixel(120, 60), qRgb(0, 0, 255));
 }
 
 TEST_F(BatchPageTest, RemoveSelectedKeepsTheThumbnail) {

@@ -123,6 +123,22 @@ TEST_F(CliStore, SizeChoiceAndFormatAreStoredOnlyWhenGiven) {
     EXPECT_EQ(AppSettings.OutputFormat, SaveFormat::Gif);
 }
 
+// --background takes #RRGGBB in either case, is stored only when given, and refuses other text.
+TEST_F(CliStore, BackgroundIsReadAsRrggbbAndStoredOnlyWhenGiven) {
+    AppSettings.Background = 0x123456;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_EQ(AppSettings.Background, 0x123456u);
+    EXPECT_EQ(StoreCliOptions(Parsed({"--background", "#ff8000", "p"})), nullptr);
+    EXPECT_EQ(AppSettings.Background, 0xFF8000u);
+    EXPECT_EQ(StoreCliOptions(Parsed({"--background=#0A0B0C", "p"})), nullptr);
+    EXPECT_EQ(AppSettings.Background, 0x0A0B0Cu);
+    for (const char* pszBad : {"red", "FF8000", "#FF80", "#GG8000"}) {
+        SCOPED_TRACE(pszBad);
+        EXPECT_EQ(ParseArguments({"--background", pszBad, "p"}).problem,
+                  std::string("--background needs a colour as #RRGGBB, not \"") + pszBad + "\"");
+    }
+}
+
 TEST_F(CliStore, AWidthThatPassesIsStoredWhenTheHeightFails) {
     EXPECT_STREQ(StoreCliOptions(Parsed({"--width", "800", "--height", "3", "p"})),
                  "The height of the new picture is too small.");

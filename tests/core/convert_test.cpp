@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                         SizeCase{"OneBitWhole", 1, 30, 20, true, true, 0, 0, 0, 0, 50, 40},
                         SizeCase{"OneBitRegion", 1, 30, 20, true, false, 5, 5, 10, 10, 50, 40},
                         SizeCase{"FourBitRegion", 4, 30, 20, true, false, 5, 5, 20, 10, 50, 40},
-            SizeCase{"FourBitWhole", 4, 30, 20, true, true, 0, 0, 0, 0, 7, 3}),
+                        SizeCase{"FourBitWhole", 4, 30, 20, true, true, 0, 0, 0, 0, 7, 3}),
         testing::Bool()),
     [](const testing::TestParamInfo<std::tuple<SizeCase, bool>>& info) {
         return std::get<0>(info.param).pszName + ResizeName(std::get<1>(info.param));
@@ -191,15 +191,40 @@ TEST_F(ConvertTest, CameraInformationIsKeptOnlyWhenAskedFor) {
     WriteText(source, WithSegment(ReadText(plain), kExifMarker, CameraExif("CameraMakerX")));
     ASSERT_NE(ReadText(source).find("CameraMakerX"), std::string::npos);
     const PicFileInfo info = Record(source);
-    for (bool bKeep : {true, false}) {
-        SCOPED_TRACE(bKeep ? "KeepExif=1" : "KeepExif=0");
+    // Where each format keeps it: JPEG's APP1 and WebP's EXIF chunk, PNG's eXIf chunk.
+    const struct {
+        SaveFormat format;
+        std::string container;
+    } formats[] = {{SaveFormat::Jpeg, std::string("Exif\0\0", 6)},
+                   {SaveFormat::Webp, "EXIF"},
+                   {SaveFormat::Png, "eXIf"}};
+    for (const auto& f : formats) {
+        for (bool bKeep : {true, false}) {
+            SCOPED_TRACE(std::string(SaveFormatName(f.format)) +
+                         (bKeep ? " KeepExif=1" : " KeepExif=0"));
+            ConvertSettings s = Settings();
+            s.KeepExif = bKeep;
+            s.OutputFormat = f.format;
+            ASSERT_TRUE(ConvertPicture(&info, false, s));
+            const std::string output =
+                m_folder / (std::string("p_small") + SaveFormatExtension(f.format));
+            const std::string written = ReadText(output);
+            EXPECT_EQ(written.find("CameraMakerX") != std::string::npos, bKeep);
+            EXPECT_EQ(written.find(f.container) != std::string::npos, bKeep);
+            EXPECT_EQ(PictureSize(output), std::make_pair(64, 48));
+        }
+    }
+    // A turned picture's copy is upright and its block says so: read back, it is not turned
+    // a second time.
+    WriteText(source, WithSegment(ReadText(plain), kExifMarker, OrientationExif(6)));
+    for (const auto& f : formats) {
+        SCOPED_TRACE(std::string(SaveFormatName(f.format)) + " turned");
         ConvertSettings s = Settings();
-        s.KeepExif = bKeep;
+        s.OutputFormat = f.format;
         ASSERT_TRUE(ConvertPicture(&info, false, s));
-        const std::string written = ReadText(m_folder / "p_small.jpg");
-        EXPECT_EQ(written.find("CameraMakerX") != std::string::npos, bKeep);
-        EXPECT_EQ(written.find(std::string("Exif\0\0", 6)) != std::string::npos, bKeep);
-        EXPECT_EQ(PictureSize(m_folder / "p_small.jpg"), std::make_pair(64, 48));
+        const std::string output =
+            m_folder / (std::string("p_small") + SaveFormatExtension(f.format));
+        EXPECT_EQ(PictureSize(output), std::make_pair(64, 48));
     }
 }
 

@@ -22,6 +22,7 @@
 #include "WindowFixture.h"
 #include "catalogue/PictureTypes.h"
 #include "library/ImageLib.h"
+#include "panel/PanelRaster.h"
 #include "settings/AppSettings.h"
 #include "window/OnePicPage.h"
 
@@ -231,6 +232,26 @@ TEST_F(OnePicPageTest, ARegionThatCannotFitFailsWithItsReason) {
               "Sorry, picture conversion failed: the part to cut lies outside the picture.");
     EXPECT_EQ(LastMessage().icon, MsgIcon::Information);
     EXPECT_FALSE(std::filesystem::exists(Path("out.png")));
+}
+
+// Transparent parts of the preview show a light checkerboard, never black; a half-opaque part
+// is mixed with it.
+TEST_F(OnePicPageTest, TransparentPartsOfThePreviewShowACheckerboard) {
+    QImage picture(64, 48, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 16; y < 48; ++y)
+        for (int x = 32; x < 64; ++x) picture.setPixel(x, y, qRgba(255, 0, 0, 128));
+    const std::string path = Path("clear.png");
+    ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+    Refresh(path);
+    W().tOne->m_pPicPanel->ZoomAbout(kZoomOne, 0, 0);
+    const QImage image = RenderPanel();
+    EXPECT_EQ(image.pixel(32 + 1, 32 + 1), kPanelWhite);  // row 32 and column 32: rulers
+    EXPECT_EQ(image.pixel(32 + 9, 32 + 1), kPanelChecker);
+    EXPECT_EQ(image.pixel(32 + 8, 32 + 8), kPanelWhite);
+    // Half red over the white and the grey squares.
+    EXPECT_EQ(image.pixel(32 + 32, 32 + 16), qRgb(255, 127, 127));
+    EXPECT_EQ(image.pixel(32 + 40, 32 + 16), qRgb(230, 102, 102));
 }
 
 // The new name follows the picture unless the user typed one.
