@@ -31,7 +31,7 @@
 
 namespace {
 
-// Copies text into a path buffer, cut to 259 bytes and terminated.
+// Copies text into a path buffer, cut to 4095 bytes and terminated.
 void CopyPath(char (&szDest)[kMaxPath], const QString& szText) {
     std::snprintf(szDest, sizeof szDest, "%s", szText.toUtf8().constData());
 }

@@ -1,8 +1,9 @@
 // The program's folder, and opening a file, folder or address with the desktop.
 #pragma once
 
-// Full paths are held in buffers of this many bytes (259 characters and the terminator).
-constexpr int kMaxPath = 260;
+// Full paths are held in buffers of this many bytes: Linux's limit (PATH_MAX), 4095 bytes and
+// the terminator.
+constexpr int kMaxPath = 4096;
 
 // Writes the folder of the running program, with its trailing '/', into szFolder (at least
 // kMaxPath bytes). False, writing nothing, for a null buffer or when the path cannot be read.

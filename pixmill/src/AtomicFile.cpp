@@ -8,9 +8,15 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <mutex>
 #include <new>
 #include <random>
+#include <set>
+#include <utility>
 
 #include "LastError.h"
 
@@ -27,12 +33,50 @@ constexpr size_t kMaxNameStem = 200;
 
 constexpr char kOwnerTag[] = ".pixmill-";
 constexpr size_t kSuffixLength = 6;
+constexpr size_t kMachineLength = 16;
 
-std::atomic<bool> g_bUseUnnamed{true};
+// A temporary nobody touched for this long has no writer left, wherever that writer ran.
+constexpr time_t kForeignTemporaryAge = 24 * 60 * 60;
 
-// ".<name>.pixmill-<pid>-<suffix>": hidden, and telling whose it is.
+std::atomic<bool> g_bUseUnnamed{std::getenv("PIXMILL_NAMED_TEMPORARIES") == nullptr};
+
+// The first line of a small file, or "" when it cannot be read.
+std::string FirstLine(const char* pszPath) {
+    std::string line;
+    if (std::FILE* file = std::fopen(pszPath, "re")) {
+        char buffer[256];
+        if (std::fgets(buffer, sizeof buffer, file)) line = buffer;
+        std::fclose(file);
+    }
+    return line;
+}
+
+std::string LinkText(const char* pszPath) {
+    char buffer[256];
+    const ssize_t length = readlink(pszPath, buffer, sizeof buffer);
+    return length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string();
+}
+
+// Host name, boot and PID namespace in 16 hex digits: process ids mean the same process only
+// among names that carry the same machine.
+std::string MachineIdentity() {
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    const std::string seen = std::string(host) + '\n' +
+                             FirstLine("/proc/sys/kernel/random/boot_id") + '\n' +
+                             LinkText("/proc/self/ns/pid");
+    uint64_t hash = 14695981039346656037u;  // FNV-1a
+    for (const unsigned char c : seen) hash = (hash ^ c) * 1099511628211u;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text(kMachineLength, '0');
+    for (size_t i = 0; i < kMachineLength; ++i) text[i] = kHex[(hash >> (4 * i)) & 0xF];
+    return text;
+}
+
+// ".<name>.pixmill-<machine>-<pid>-<suffix>": hidden, and telling whose it is.
 std::string HiddenName(const std::string& name, const std::string& suffix) {
-    return "." + name.substr(0, kMaxNameStem) + kOwnerTag + std::to_string(getpid()) + "-" + suffix;
+    return "." + name.substr(0, kMaxNameStem) + kOwnerTag + ThisMachine() + "-" +
+           std::to_string(getpid()) + "-" + suffix;
 }
 
 std::string RandomSuffix() {
@@ -49,23 +93,45 @@ bool ProcessIsGone(pid_t pid) {
     return pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-// Hidden temporaries of processes that no longer exist, in the folder: they can only be left
-// overs of a save that was killed.
+// Only a writer this machine can see is known to be gone when its process is; any other is
+// given a day.
+bool WriterIsGone(const TemporaryOwner& owner, time_t modified) {
+    if (owner.machine == ThisMachine() && ProcessIsGone(owner.pid)) return true;
+    return std::time(nullptr) - modified > kForeignTemporaryAge;
+}
+
+// Stale hidden temporaries in the folder: they can only be left overs of a save that was
+// killed.
 void RemoveStaleTemporaries(const std::string& folder) {
     DIR* dir = opendir(folder.c_str());
     if (!dir) return;
     const int dirFd = dirfd(dir);
     while (const dirent* entry = readdir(dir)) {
         if (entry->d_name[0] != '.') continue;
-        const pid_t owner = TemporaryOwner(entry->d_name);
-        if (owner <= 0 || !ProcessIsGone(owner)) continue;
+        const TemporaryOwner owner = ReadTemporaryOwner(entry->d_name);
+        if (owner.pid <= 0) continue;
         struct stat info {};
         if (fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(info.st_mode)) {
+            S_ISREG(info.st_mode) && WriterIsGone(owner, info.st_mtime)) {
             unlinkat(dirFd, entry->d_name, 0);
         }
     }
     closedir(dir);
+}
+
+std::mutex g_sweptMutex;
+std::set<std::pair<dev_t, ino_t>> g_sweptFolders;
+
+// A folder is looked through once per process: in a folder of many files a look at every save
+// would cost more than the saves.
+void RemoveStaleTemporariesOnce(const std::string& folder) {
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0) return;
+    {
+        const std::lock_guard<std::mutex> lock(g_sweptMutex);
+        if (!g_sweptFolders.emplace(info.st_dev, info.st_ino).second) return;
+    }
+    RemoveStaleTemporaries(folder);
 }
 
 // The mode a file made with open(..., 0666) would get: temporaries are made 0600, and a
@@ -105,24 +171,54 @@ bool WriteFailed(int nErrno) {
 
 }  // namespace
 
-pid_t TemporaryOwner(const char* pszName) {
-    const std::string name(pszName);
-    const size_t tag = name.rfind(kOwnerTag);
-    if (name.size() < 2 || name[0] != '.' || tag == std::string::npos || tag == 0) return 0;
-    const size_t digits = tag + sizeof kOwnerTag - 1;
-    const size_t dash = name.find('-', digits);
-    if (dash == std::string::npos || dash == digits || dash - digits > 9) return 0;
-    if (name.size() != dash + 1 + kSuffixLength) return 0;
+namespace {
+
+// The process id in text of at most nine digits, or 0.
+pid_t ReadPid(const std::string& digits) {
+    if (digits.empty() || digits.size() > 9) return 0;
     pid_t pid = 0;
-    for (size_t i = digits; i < dash; ++i) {
-        if (name[i] < '0' || name[i] > '9') return 0;
-        pid = pid * 10 + (name[i] - '0');
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        pid = pid * 10 + (c - '0');
     }
     return pid;
 }
 
+bool IsHex(const std::string& text) {
+    return text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+}  // namespace
+
+TemporaryOwner ReadTemporaryOwner(const char* pszName) {
+    const std::string name(pszName);
+    const size_t tag = name.rfind(kOwnerTag);
+    if (name.size() < 2 || name[0] != '.' || tag == std::string::npos || tag == 0) return {};
+    const size_t start = tag + sizeof kOwnerTag - 1;
+    if (name.size() < start + kSuffixLength + 2) return {};
+    const size_t suffixDash = name.size() - kSuffixLength - 1;
+    if (name[suffixDash] != '-') return {};
+    // "<machine>-<pid>" or, in older versions' names, "<pid>"
+    const std::string owner = name.substr(start, suffixDash - start);
+    const size_t machineDash = owner.find('-');
+    if (machineDash == std::string::npos) return {std::string(), ReadPid(owner)};
+    const std::string machine = owner.substr(0, machineDash);
+    if (machine.size() != kMachineLength || !IsHex(machine)) return {};
+    return {machine, ReadPid(owner.substr(machineDash + 1))};
+}
+
+const std::string& ThisMachine() {
+    static const std::string machine = MachineIdentity();
+    return machine;
+}
+
 void UseUnnamedFiles(bool bUse) {
     g_bUseUnnamed = bUse;
+}
+
+void ForgetSweptFolders() {
+    const std::lock_guard<std::mutex> lock(g_sweptMutex);
+    g_sweptFolders.clear();
 }
 
 AtomicFile::~AtomicFile() {
@@ -135,7 +231,7 @@ bool AtomicFile::Open(const char* pszTarget) {
     const size_t slash = m_target.rfind('/');
     m_folder = slash == std::string::npos ? "." : slash == 0 ? "/" : m_target.substr(0, slash);
     m_name = slash == std::string::npos ? m_target : m_target.substr(slash + 1);
-    RemoveStaleTemporaries(m_folder);
+    RemoveStaleTemporariesOnce(m_folder);
     if (g_bUseUnnamed) {
         const Unnamed unnamed = OpenUnnamed();
         if (unnamed == Unnamed::kRefused) return false;

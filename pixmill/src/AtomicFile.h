@@ -3,9 +3,11 @@
 // The content goes to an unnamed file in the target's folder (O_TMPFILE), which gets a name
 // only once everything was written: the target's own when it is free, else a hidden name that
 // is then renamed over the target. On a file system without unnamed files the content goes to a
-// hidden named temporary instead. Hidden names carry the process id: a process killed between
-// naming and renaming (or while writing a named temporary) leaves one behind, and the next save
-// into that folder removes it once that process is gone.
+// hidden named temporary instead. Hidden names carry the machine and the process id: a process
+// killed between naming and renaming (or while writing a named temporary) leaves one behind, and
+// the first save of a process into that folder removes it once that process is known to be gone.
+// A folder may be shared with other machines, boots or PID namespaces, whose processes cannot be
+// seen from here: their temporaries are removed only when untouched for a day.
 #pragma once
 
 #include <sys/types.h>
@@ -54,11 +56,24 @@ private:
     std::FILE* m_pStream = nullptr;
 };
 
-// The process id a hidden temporary's name carries, or 0 when pszName is not such a name.
-pid_t TemporaryOwner(const char* pszName);
+// Who wrote a hidden temporary: the machine (host, boot and PID namespace) and its process.
+struct TemporaryOwner {
+    std::string machine;  // empty in the names of older versions, which did not carry it
+    pid_t pid = 0;        // 0 when the name is not a temporary's
+};
+
+// The owner a hidden temporary's name carries; pid 0 when pszName is not such a name.
+TemporaryOwner ReadTemporaryOwner(const char* pszName);
+
+// This process's machine as temporaries' names carry it.
+const std::string& ThisMachine();
 
 // For tests: false makes saves use hidden named temporaries, as on a file system without
-// unnamed files.
+// unnamed files. The environment variable PIXMILL_NAMED_TEMPORARIES does the same for a whole
+// process, so that tests can run programs as on such a file system.
 void UseUnnamedFiles(bool bUse);
+
+// For tests: the next save into any folder looks for stale temporaries again.
+void ForgetSweptFolders();
 
 }  // namespace pixmill

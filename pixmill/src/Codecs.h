@@ -80,9 +80,6 @@ bool ReadWebp(ByteSpan file, Picture& out);
 // 0 to 99: lossy at that quality; 100: lossless; any other value: lossy at libwebp's default.
 bool WriteWebp(const Picture& picture, std::FILE* stream, int32_t nQuality);
 
-// The codec formats recognise a file by its content, whichever of their extensions it has:
-// this picks JPEG, PNG, GIF, TIFF, HEIF or WebP by the file's signature.
-bool ReadByContent(ByteSpan file, Picture& out);
 bool IsJpegData(ByteSpan file);
 
 }  // namespace pixmill

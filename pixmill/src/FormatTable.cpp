@@ -8,12 +8,9 @@ namespace {
 
 // HEIF (heic, heif, avif) has no writer: saving to it fails as any unknown format does.
 constexpr FileFormat kFormats[] = {
-    {"jpg", ReadByContent, WriteJpeg}, {"jpeg", ReadByContent, WriteJpeg},
-    {"png", ReadByContent, WritePng},  {"gif", ReadByContent, WriteGif},
-    {"tif", ReadByContent, WriteTiff}, {"tiff", ReadByContent, WriteTiff},
-    {"bmp", ReadBmp, WriteBmp},        {"tga", ReadTga, WriteTga},
-    {"heic", ReadByContent, nullptr},  {"heif", ReadByContent, nullptr},
-    {"avif", ReadByContent, nullptr},  {"webp", ReadByContent, WriteWebp},
+    {"jpg", WriteJpeg}, {"jpeg", WriteJpeg}, {"png", WritePng}, {"gif", WriteGif},
+    {"tif", WriteTiff}, {"tiff", WriteTiff}, {"bmp", WriteBmp}, {"tga", WriteTga},
+    {"heic", nullptr},  {"heif", nullptr},   {"avif", nullptr}, {"webp", WriteWebp},
 };
 
 char AsciiLower(char c) {
@@ -45,14 +42,16 @@ bool IsJpegData(ByteSpan file) {
     return StartsWith(file, "\xFF\xD8\xFF", 3);
 }
 
-bool ReadByContent(ByteSpan file, Picture& out) {
-    if (IsJpegData(file)) return ReadJpeg(file, out);
-    if (StartsWith(file, "\x89PNG\r\n\x1A\n", 8)) return ReadPng(file, out);
-    if (StartsWith(file, "GIF87a", 6) || StartsWith(file, "GIF89a", 6)) return ReadGif(file, out);
-    if (StartsWith(file, "II*\0", 4) || StartsWith(file, "MM\0*", 4)) return ReadTiff(file, out);
-    if (LooksLikeHeif(file)) return ReadHeif(file, out);
-    if (LooksLikeWebp(file)) return ReadWebp(file, out);
-    return false;
+ReadFn FindReader(ByteSpan start, const char* pszPath) {
+    if (IsJpegData(start)) return ReadJpeg;
+    if (StartsWith(start, "\x89PNG\r\n\x1A\n", 8)) return ReadPng;
+    if (StartsWith(start, "GIF87a", 6) || StartsWith(start, "GIF89a", 6)) return ReadGif;
+    if (StartsWith(start, "II*\0", 4) || StartsWith(start, "MM\0*", 4)) return ReadTiff;
+    if (StartsWith(start, "BM", 2)) return ReadBmp;
+    if (LooksLikeWebp(start)) return ReadWebp;
+    if (LooksLikeHeif(start)) return ReadHeif;
+    const FileFormat* format = FindFileFormat(pszPath);
+    return format && format->write == WriteTga ? ReadTga : nullptr;
 }
 
 }  // namespace pixmill

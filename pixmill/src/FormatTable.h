@@ -1,4 +1,4 @@
-// The choice of reader and writer by a file name's extension.
+// The choice of a file's reader by its content, and of the writer by a file name's extension.
 #pragma once
 
 #include "Codecs.h"
@@ -7,12 +7,16 @@ namespace pixmill {
 
 struct FileFormat {
     const char* extension;
-    ReadFn read;
     WriteFn write;  // null for formats that are only read
 };
 
 // The format the extension of pszPath selects: the text after the last '.' anywhere in the
 // path, compared without regard to ASCII letter case. Null when there is none.
 const FileFormat* FindFileFormat(const char* pszPath);
+
+// The reader for a file whose first bytes are `start`: by its signature (JPEG, PNG, GIF, TIFF,
+// BMP, HEIF, WebP) whatever the file is named; TGA, which has none, only when pszPath ends in
+// ".tga". Null when neither tells.
+ReadFn FindReader(ByteSpan start, const char* pszPath);
 
 }  // namespace pixmill

@@ -101,26 +101,25 @@ bool WriterFailed(std::FILE* stream) {
 }  // namespace
 
 bool LoadPictureFile(const char* pszPath, Picture& out) {
-    const FileFormat* format = FindFileFormat(pszPath);
-    if (!format) return Failed(NB_ERROR_NOT_PICTURE);
+    const auto decode = [pszPath](ByteSpan file, Picture& picture) {
+        const ReadFn read = FindReader(file, pszPath);
+        return read && read(file, picture);
+    };
     Picture decoded;
     // The file's bytes are released inside DecodeFile, before the picture changes hands.
-    if (!DecodeFile(pszPath, format->read, decoded)) return false;
+    if (!DecodeFile(pszPath, decode, decoded)) return false;
     out = std::move(decoded);
     return true;
 }
 
 bool LoadPictureFileForSize(const char* pszPath, SizeRequest request, Picture& out,
                             LoadScale& scale) {
-    const FileFormat* format = FindFileFormat(pszPath);
-    if (!format) return Failed(NB_ERROR_NOT_PICTURE);
     LoadScale made;
     const auto decode = [&](ByteSpan file, Picture& picture) {
         // Only JPEG decodes at a reduced size; the other readers deliver the whole picture.
-        if (format->read == ReadByContent && IsJpegData(file)) {
-            return ReadJpegForSize(file, request, picture, made);
-        }
-        if (!format->read(file, picture)) return false;
+        if (IsJpegData(file)) return ReadJpegForSize(file, request, picture, made);
+        const ReadFn read = FindReader(file, pszPath);
+        if (!read || !read(file, picture)) return false;
         made = LoadScale{picture.Width(), picture.Height(), 1, 1};
         return true;
     };
@@ -132,11 +131,11 @@ bool LoadPictureFileForSize(const char* pszPath, SizeRequest request, Picture& o
 }
 
 bool PeekPictureFileSize(const char* pszPath, int32_t& width, int32_t& height) {
-    const FileFormat* format = FindFileFormat(pszPath);
-    if (!format) return Failed(NB_ERROR_NOT_PICTURE);
     FileBytes start;
     if (!ReadFileStart(pszPath, kHeaderBytes, start)) return false;
-    if (format->read == ReadByContent && IsJpegData(ByteSpan{start.data.get(), start.size})) {
+    const ByteSpan startSpan{start.data.get(), start.size};
+    if (!FindReader(startSpan, pszPath)) return Failed(NB_ERROR_NOT_PICTURE);
+    if (IsJpegData(startSpan)) {
         if (PeekJpegSize(pszPath, start, width, height)) return true;
         return Failed(NB_ERROR_NOT_PICTURE);
     }

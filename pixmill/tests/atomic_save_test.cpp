@@ -1,4 +1,5 @@
 // Saving replaces a file whole or not at all, and leaves no temporary file behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 
 #include "AtomicFile.h"
 #include "TestFiles.h"
@@ -142,7 +144,9 @@ TEST_P(AtomicFileKinds, AnUncommittedFileVanishes) {
         EXPECT_EQ(GetParam() ? 1u : 2u, names.size());
         for (const std::string& name : names) {
             if (name == "settings.ini") continue;
-            EXPECT_EQ(getpid(), pixmill::TemporaryOwner(name.c_str()));
+            const pixmill::TemporaryOwner owner = pixmill::ReadTemporaryOwner(name.c_str());
+            EXPECT_EQ(getpid(), owner.pid);
+            EXPECT_EQ(pixmill::ThisMachine(), owner.machine);
         }
     }
     EXPECT_EQ(kOldContent, pixmill_test::ReadFile(target));
@@ -180,48 +184,101 @@ pid_t GonePid() {
     return pid;
 }
 
-TEST(AtomicFile, ASaveRemovesTheTemporariesOfGoneProcessesOnly) {
+// Sets a file's times `seconds` into the past.
+void Age(const std::string& path, time_t seconds) {
+    const time_t then = std::time(nullptr) - seconds;
+    const timespec times[2] = {{then, 0}, {then, 0}};
+    ASSERT_EQ(0, utimensat(AT_FDCWD, path.c_str(), times, 0));
+}
+
+constexpr time_t kHour = 60 * 60;
+
+// Only this machine's gone processes are known to be gone: another host's, boot's or PID
+// namespace's temporary (or one from a version whose names did not tell) is removed only when
+// untouched for over a day.
+TEST(AtomicFile, ASaveRemovesOnlyTemporariesWhoseWriterIsCertainlyGone) {
     TempFolder folder;
     const std::string gone = std::to_string(GonePid());
     const std::string own = std::to_string(getpid());
-    const std::vector<std::string> kept = {
-        ".a.jpg.pixmill-" + own + "-Ab12Cd",  // this process may be saving it now
-        ".a.jpg.pixmill-1-Ab12Cd",            // init never goes
-        ".a.jpg.Ab12Cd",                      // not named by this library
-        ".a.jpg.pixmill-" + gone + "-Ab12C",  // not quite a temporary's name
-        "a.jpg.pixmill-" + gone + "-Ab12Cd",
+    const std::string here = ".a.jpg.pixmill-" + pixmill::ThisMachine() + "-";
+    const std::string elsewhere = ".a.jpg.pixmill-0123456789abcdef-";
+    const struct {
+        std::string name;
+        time_t age;
+        bool bRemoved;
+    } cases[] = {
+        {here + gone + "-Ab12Cd", 0, true},
+        {here + own + "-Ab12Cd", 0, false},  // this process may be saving it now
+        {here + "1-Ab12Cd", 0, false},       // init never goes
+        {elsewhere + gone + "-Ab12Cd", 0, false},
+        {elsewhere + gone + "-Ab12Ce", 23 * kHour, false},
+        {elsewhere + gone + "-Ab12Cf", 25 * kHour, true},
+        {".a.jpg.pixmill-" + gone + "-Ab12Cd", 0, false},
+        {".a.jpg.pixmill-" + gone + "-Ab12Ce", 25 * kHour, true},
+        {".a.jpg.Ab12Cd", 25 * kHour, false},         // not named by this library
+        {here + gone + "-Ab12C", 25 * kHour, false},  // not quite a temporary's name
+        {"a.jpg.pixmill-" + gone + "-Ab12Cd", 25 * kHour, false},
     };
-    const std::string stale = ".a.jpg.pixmill-" + gone + "-Ab12Cd";
-    for (const std::string& name : kept) pixmill_test::WriteFile(folder.Path(name), kOldContent);
-    pixmill_test::WriteFile(folder.Path(stale), kOldContent);
-    ASSERT_EQ(0, mkdir(folder.Path(".b.jpg.pixmill-" + gone + "-Ab12Cd").c_str(), 0700));
+    for (const auto& c : cases) {
+        pixmill_test::WriteFile(folder.Path(c.name), kOldContent);
+        Age(folder.Path(c.name), c.age);
+    }
+    const std::string directory = folder.Path(here + gone + "-Ab12Cg");
+    ASSERT_EQ(0, mkdir(directory.c_str(), 0700));
 
+    pixmill::ForgetSweptFolders();
     Object object = PatternObject(5, 4, 24);
     ASSERT_EQ(1, NbImg_SaveImageObject(object.get(), folder.Path("other.bmp").c_str(), 0));
-    EXPECT_FALSE(std::filesystem::exists(folder.Path(stale)));
-    for (const std::string& name : kept)
-        EXPECT_TRUE(std::filesystem::exists(folder.Path(name))) << name;
-    EXPECT_TRUE(std::filesystem::is_directory(folder.Path(".b.jpg.pixmill-" + gone + "-Ab12Cd")));
+    for (const auto& c : cases)
+        EXPECT_EQ(!c.bRemoved, std::filesystem::exists(folder.Path(c.name))) << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(directory));
 }
 
-TEST(AtomicFile, TemporaryOwnerReadsOnlyTheLibrarysNames) {
+// A folder is looked through at a process's first save into it, not at every save.
+TEST(AtomicFile, AFolderIsLookedThroughOncePerProcess) {
+    TempFolder folder;
+    const std::string stale =
+        ".a.jpg.pixmill-" + pixmill::ThisMachine() + "-" + std::to_string(GonePid()) + "-Ab12Cd";
+    Object object = PatternObject(5, 4, 24);
+    pixmill::ForgetSweptFolders();
+    ASSERT_EQ(1, NbImg_SaveImageObject(object.get(), folder.Path("first.bmp").c_str(), 0));
+    pixmill_test::WriteFile(folder.Path(stale), kOldContent);
+    ASSERT_EQ(1, NbImg_SaveImageObject(object.get(), folder.Path("second.bmp").c_str(), 0));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path(stale)));
+    pixmill::ForgetSweptFolders();
+    ASSERT_EQ(1, NbImg_SaveImageObject(object.get(), folder.Path("third.bmp").c_str(), 0));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path(stale)));
+}
+
+TEST(AtomicFile, ReadTemporaryOwnerReadsOnlyTheLibrarysNames) {
+    const std::string machine = "0123456789abcdef";
     const struct {
-        const char* pszName;
-        pid_t owner;
+        std::string name;
+        std::string machine;
+        pid_t pid;
     } cases[] = {
-        {".a.jpg.pixmill-1234-Ab12Cd", 1234},
-        {"..pixmill-7-xxxxxx", 7},
-        {".a.pixmill-b.jpg.pixmill-99-ZZZZZZ", 99},
-        {"a.jpg.pixmill-1234-Ab12Cd", 0},
-        {".a.jpg.pixmill--Ab12Cd", 0},
-        {".a.jpg.pixmill-12x4-Ab12Cd", 0},
-        {".a.jpg.pixmill-1234-Ab12Cde", 0},
-        {".a.jpg.pixmill-1234567890-Ab12Cd", 0},
-        {".pixmill-1234-Ab12Cd", 0},
-        {".a.jpg.Ab12Cd", 0},
-        {"", 0},
+        {".a.jpg.pixmill-" + machine + "-1234-Ab12Cd", machine, 1234},
+        {".a.jpg.pixmill-1234-Ab12Cd", "", 1234},  // an older version's name
+        {"..pixmill-" + machine + "-7-xxxxxx", machine, 7},
+        {".a.pixmill-b.jpg.pixmill-" + machine + "-99-ZZZZZZ", machine, 99},
+        {"a.jpg.pixmill-" + machine + "-1234-Ab12Cd", "", 0},
+        {".a.jpg.pixmill-" + machine + "--Ab12Cd", machine, 0},
+        {".a.jpg.pixmill-0123456789abcde-1234-Ab12Cd", "", 0},
+        {".a.jpg.pixmill-0123456789ABCDEF-1234-Ab12Cd", "", 0},
+        {".a.jpg.pixmill-" + machine + "-12x4-Ab12Cd", machine, 0},
+        {".a.jpg.pixmill-" + machine + "-1234-Ab12Cde", "", 0},
+        {".a.jpg.pixmill-" + machine + "-1234567890-Ab12Cd", machine, 0},
+        {".pixmill-" + machine + "-1234-Ab12Cd", "", 0},
+        {".a.jpg.Ab12Cd", "", 0},
+        {"", "", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.owner, pixmill::TemporaryOwner(c.pszName)) << c.pszName;
+    for (const auto& c : cases) {
+        const pixmill::TemporaryOwner owner = pixmill::ReadTemporaryOwner(c.name.c_str());
+        EXPECT_EQ(c.pid, owner.pid) << c.name;
+        if (c.pid != 0) {
+            EXPECT_EQ(c.machine, owner.machine) << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -384,7 +384,7 @@ TEST_F(DrawFiles, DrawLikeTheObjectFunctions) {
 TEST_F(DrawFiles, FileThatDoesNotLoadGivesZeroAndTouchesNothing) {
     // The same BMP under a name no reader claims, a missing file, a damaged one, no path.
     const std::string unsupported = m_folder.Path("coords.xyz");
-    pixmill_test::WriteFile(unsupported, pixmill_test::ReadFile(m_bmp));
+    pixmill_test::WriteFile(unsupported, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
     const std::string damaged = m_folder.Path("damaged.bmp");
     pixmill_test::WriteFile(damaged, {'B', 'M', 1, 2, 3});
     const std::string missing = m_folder.Path("missing.bmp");

@@ -139,14 +139,19 @@ TEST_F(SavedBmp, LoadsByExtensionWhateverItsCase) {
     }
 }
 
-TEST_F(SavedBmp, OtherExtensionsFailToLoadAndToSave) {
+// A picture is read by its content whatever its name; only the writer needs an extension.
+TEST_F(SavedBmp, AnyNameLoadsButOnlyKnownExtensionsSave) {
     ASSERT_EQ(0, mkdir(folder.Path("dot.bmp").c_str(), 0700));
     Object object = PatternObject(3, 3, 24);
-    for (const char* name : {"noext", "pic.psd", "pic.xyz", "dot.bmp/picture", "pic.jpg"}) {
+    for (const char* name :
+         {"noext", "pic.psd", "pic.xyz", "dot.bmp/picture", "pic.jpg", "pic.jpg ", "pic.jfif"}) {
         const std::string path = Copy(name);
-        EXPECT_EQ(0, NbImg_IsValidImage(path.c_str())) << name;
+        EXPECT_EQ(1, NbImg_IsValidImage(path.c_str())) << name;
         Object loaded(NbImg_CreateImageObjectByFile(path.c_str()));
-        EXPECT_EQ(nullptr, loaded) << name;
+        EXPECT_NE(nullptr, loaded) << name;
+        int32_t size[2] = {};
+        EXPECT_EQ(1, NbImg_GetImageHeaderSize(path.c_str(), size)) << name;
+        EXPECT_EQ(7, size[0]) << name;
     }
     for (const char* name : {"saved", "saved.psd", "saved.xyz", "dot.bmp/saved"}) {
         EXPECT_EQ(0, NbImg_SaveImageObject(object.get(), folder.Path(name).c_str(), 0)) << name;
@@ -179,10 +184,10 @@ TEST_F(SavedBmp, SuccessfulLoadReplacesThePicture) {
     pixmill_test::ExpectSamePicture(pixmill_test::PatternPicture(7, 5, 24), object->picture);
 }
 
-TEST_F(SavedBmp, ContentDecidesAmongTheCodecFormats) {
-    // A BMP named like a JPEG is read by content and is none of the four codecs' files.
-    EXPECT_EQ(0, NbImg_IsValidImage(Copy("bmp.jpg").c_str()));
-    EXPECT_EQ(0, NbImg_IsValidImage(Copy("bmp.tiff").c_str()));
+TEST_F(SavedBmp, ContentDecidesWhateverTheExtensionSays) {
+    EXPECT_EQ(1, NbImg_IsValidImage(Copy("bmp.jpg").c_str()));
+    EXPECT_EQ(1, NbImg_IsValidImage(Copy("bmp.tiff").c_str()));
+    EXPECT_EQ(1, NbImg_IsValidImage(Copy("bmp.tga").c_str()));
 }
 
 TEST(JpegByExtension, AnyCaseOfJpgAndJpegLoads) {
@@ -198,9 +203,9 @@ TEST(JpegByExtension, AnyCaseOfJpgAndJpegLoads) {
         EXPECT_EQ(16, size[0]);
         EXPECT_EQ(8, size[1]);
     }
-    // A JPEG named .bmp goes to the BMP reader, which finds no "BM".
+    // A JPEG named .bmp is read as what it is.
     pixmill_test::WriteFile(folder.Path("jpeg.bmp"), bytes);
-    EXPECT_EQ(0, NbImg_IsValidImage(folder.Path("jpeg.bmp").c_str()));
+    EXPECT_EQ(1, NbImg_IsValidImage(folder.Path("jpeg.bmp").c_str()));
 }
 
 TEST(GetImageFileSize, ReportsLengthsAndRefusesWhatIsNoFile) {
@@ -249,7 +254,8 @@ TEST(GetImageFileSize, TwoGibibytesAndMoreAreRefusedNotWrapped) {
 TEST_F(SavedBmp, RepeatedCallsLeaveNoFileOpen) {
     const int before = pixmill_test::OpenFdCount();
     const std::string good = folder.Path("pic.bmp");
-    const std::string bad = Copy("not.tga");
+    const std::string bad = folder.Path("not.tga");
+    pixmill_test::WriteFile(bad, Bytes{'n', 'o', 't'});
     Object object(NbImg_CreateEmptyImageObject());
     for (int i = 0; i < 300; ++i) {
         int32_t size = 0;

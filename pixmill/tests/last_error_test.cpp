@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(1, NbImg_SaveImageObject(picture.get(), folder.Path("good.bmp").c_str(), 0));
         pixmill_test::WriteFile(folder.Path("bad.jpg"), {0xFF, 0xD8, 0xFF, 0x00, 0x11});
+        pixmill_test::WriteFile(folder.Path("text.xyz"), {'t', 'e', 'x', 't'});
         ASSERT_EQ(0, mkdir(folder.Path("folder.png").c_str(), 0700));
     }
 
@@ -45,7 +46,7 @@ TEST_F(LastErrorTest, EachFailureTellsItsReason) {
         {"missing file", [&] { return Load("missing.bmp"); }, NB_ERROR_FILE_MISSING},
         {"damaged file", [&] { return Load("bad.jpg"); }, NB_ERROR_NOT_PICTURE},
         {"folder", [&] { return Load("folder.png"); }, NB_ERROR_NOT_PICTURE},
-        {"unknown extension", [&] { return Load("good.xyz"); }, NB_ERROR_NOT_PICTURE},
+        {"no signature, unknown extension", [&] { return Load("text.xyz"); }, NB_ERROR_NOT_PICTURE},
         {"size over the pixel limit",
          [&] { return NbImg_StretchImageObject(picture.get(), 20000, 20000); }, NB_ERROR_TOO_LARGE},
         {"object over the pixel limit",
@@ -68,7 +69,7 @@ TEST_F(LastErrorTest, EachFailureTellsItsReason) {
     int32_t size[2] = {};
     ASSERT_EQ(1, NbImg_GetSizeOfImageObject(picture.get(), size));
     EXPECT_EQ(6, size[0]);
-    EXPECT_EQ((std::vector<std::string>{"bad.jpg", "folder.png", "good.bmp"}), [&] {
+    EXPECT_EQ((std::vector<std::string>{"bad.jpg", "folder.png", "good.bmp", "text.xyz"}), [&] {
         std::vector<std::string> names = folder.Names();
         std::sort(names.begin(), names.end());
         return names;

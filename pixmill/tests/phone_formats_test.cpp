@@ -314,9 +314,10 @@ TEST(PhoneFormats, RecognisedByContentUnderEveryExtensionAndHeifNeverWritten) {
         const char* name;
         const Bytes& bytes;
     };
-    const Named files[] = {{"a.heic", heic}, {"a.HEIF", heic}, {"a.avif", heic},
-                           {"b.avif", avif}, {"b.heic", avif}, {"c.webp", webp},
-                           {"c.jpg", webp},  {"d.webp", jpeg}, {"d.Heic", jpeg}};
+    const Named files[] = {{"a.heic", heic}, {"a.HEIF", heic}, {"a.avif", heic}, {"b.avif", avif},
+                           {"b.heic", avif}, {"c.webp", webp}, {"c.jpg", webp},  {"d.webp", jpeg},
+                           {"d.Heic", jpeg}, {"e.jpg", heic},  {"e", heic},      {"f.jfif", jpeg},
+                           {"f", jpeg},      {"g.jpg ", avif}};
     for (const Named& file : files) {
         SCOPED_TRACE(file.name);
         const std::string path = folder.Path(file.name);

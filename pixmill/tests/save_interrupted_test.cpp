@@ -65,13 +65,16 @@ protected:
     void ExpectOnlyTemporariesOf(pid_t owner) const {
         for (const std::string& name : folder.Names()) {
             if (folder.Path(name) == target) continue;
-            EXPECT_EQ(owner, pixmill::TemporaryOwner(name.c_str())) << name;
+            const pixmill::TemporaryOwner found = pixmill::ReadTemporaryOwner(name.c_str());
+            EXPECT_EQ(owner, found.pid) << name;
+            EXPECT_EQ(pixmill::ThisMachine(), found.machine) << name;
         }
     }
 
     // The next save into the folder clears what a gone process left; then only the target and
     // that save's own file remain.
     void ExpectNextSaveLeavesNoTemporary() const {
+        pixmill::ForgetSweptFolders();  // as a new process would
         Object small = PatternObject(3, 3, 24);
         ASSERT_EQ(1, NbImg_SaveImageObject(small.get(), folder.Path("next.bmp").c_str(), 0));
         std::vector<std::string> names = folder.Names();

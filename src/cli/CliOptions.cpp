@@ -19,18 +19,20 @@ const char kUsageText[] =
     "\n"
     "  PATH                a picture file, or a folder (its pictures, by extension);\n"
     "                      \"-\" reads paths from standard input, one per line\n"
+    "  -0, --null          paths on standard input end with NUL (find -print0)\n"
     "  --width N           target width   (default: Width from the settings file)\n"
     "  --height N          target height  (default: Height)\n"
     "  --quality Q         JPEG quality 0..100 (default: Quality)\n"
     "  --append TEXT       text appended to each name (default: AppendText)\n"
-    "  --output-dir DIR    write the copies into DIR (default: the settings' output folder,\n"
-    "                      or beside each source)\n"
+    "  --output-dir DIR    write the copies into DIR, made when missing (default: the\n"
+    "                      settings' output folder, or beside each source)\n"
     "  --mode exact|fit|fill\n"
     "                      exact size, fit inside, or fill and cut (default: SizeMode)\n"
     "  --no-enlarge        keep pictures smaller than the size as they are (default:\n"
     "                      NoEnlarge; --enlarge turns it off)\n"
     "  --format jpeg|png|webp|tiff|bmp|gif|tga\n"
-    "                      the copies' format (default: OutputFormat)\n"
+    "                      the copies' format, or its extension: jpg, tif, ... (default:\n"
+    "                      OutputFormat)\n"
     "  --background COLOUR the colour, as #RRGGBB, under transparent parts of JPEG, BMP\n"
     "                      and GIF copies (default: Background)\n"
     "  --smooth            smooth resizing (default: Smooth; --no-smooth turns it off)\n"
@@ -39,13 +41,18 @@ const char kUsageText[] =
     "  --jobs N            pictures at once (default: all hardware threads, within the\n"
     "                      memory budget)\n"
     "  --settings FILE     read defaults from FILE instead of the window's settings file\n"
-    "  --dry-run           print the plan, write nothing\n"
+    "  --dry-run           print the plan, write nothing; pictures whose headers cannot\n"
+    "                      be read are failures\n"
+    "  --json              print each result, and the summary, as a JSON object a line\n"
     "  --quiet             print failures only\n"
     "  --help, --version\n"
     "\n"
-    "Exit status: 0 when every picture was converted, 1 when any failed, a folder gave no\n"
-    "picture or the image library cannot be loaded, 2 for a usage error, 130 or 143 when stopped "
-    "by SIGINT or SIGTERM.\n";
+    "Results (\"SOURCE -> OUTPUT\") go to standard output; progress, failures and the summary\n"
+    "to standard error.\n"
+    "Exit status: 0 when every picture was converted, 1 when any failed (or would, with\n"
+    "--dry-run), a folder gave no picture, the image library cannot be loaded or standard\n"
+    "output cannot be written, 2 for a usage error, 130 or 143 when stopped by SIGINT or\n"
+    "SIGTERM.\n";
 
 namespace {
 
@@ -86,7 +93,7 @@ bool SetMode(CliOptions& options, const std::string& value, std::string& problem
 }
 
 bool SetFormat(CliOptions& options, const std::string& value, std::string& problem) {
-    options.format = FindSaveFormat(value);
+    options.format = FindSaveFormatByNameOrExtension(value);
     if (options.format) return true;
     problem = "--format needs jpeg, png, webp, tiff, bmp, gif or tga, not \"" + value + "\"";
     return false;
@@ -97,6 +104,21 @@ bool SetBackground(CliOptions& options, const std::string& value, std::string& p
     if (options.background) return true;
     problem = "--background needs a colour as #RRGGBB, not \"" + value + "\"";
     return false;
+}
+
+// The window cuts a long text and refuses a '/' only when it makes the names; a script is told at
+// once.
+bool SetAppend(CliOptions& options, const std::string& value, std::string& problem) {
+    if (value.find('/') != std::string::npos) {
+        problem = "--append may not hold a \"/\", as in \"" + value + "\"";
+        return false;
+    }
+    if (value.size() >= static_cast<size_t>(kAppendTextSize)) {
+        problem = "--append takes at most " + std::to_string(kAppendTextSize - 1) + " bytes, not " +
+                  std::to_string(value.size());
+        return false;
+    }
+    return SetText(&CliOptions::appendText, options, value);
 }
 
 // A number option is read whole here; its range is the window's rule, checked when stored.
@@ -124,7 +146,7 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--width", NumberSetter("--width", &CliOptions::width)},
         {"--height", NumberSetter("--height", &CliOptions::height)},
         {"--quality", NumberSetter("--quality", &CliOptions::quality)},
-        {"--append", TextSetter(&CliOptions::appendText)},
+        {"--append", SetAppend},
         {"--output-dir", TextSetter(&CliOptions::outputDir)},
         {"--jobs", SetJobs},
         {"--mode", SetMode},
@@ -152,6 +174,10 @@ bool SetFlag(std::string_view name, CliOptions& options) {
         options.bRecursive = true;
     else if (name == "--dry-run")
         options.bDryRun = true;
+    else if (name == "--null" || name == "-0")
+        options.bNullSeparated = true;
+    else if (name == "--json")
+        options.bJson = true;
     else if (name == "--quiet")
         options.bQuiet = true;
     else if (name == "--help")
@@ -221,8 +247,6 @@ const char* StoreCliOptions(const CliOptions& options) {
                                                   !outputDir.empty())) {
         return pszProblem;
     }
-    // The window offers to make a missing output folder; a script gets the problem.
-    if (!outputDir.empty() && access(outputDir.c_str(), F_OK) != 0) return kInvalidOutputDir;
     if (options.background) StoreBackground(*options.background);
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;

@@ -23,7 +23,9 @@ struct CliOptions {
     std::optional<std::string> settingsFile;
     bool bRecursive = false;  // folders give their subfolders' pictures too
     bool bDryRun = false;
+    bool bNullSeparated = false;  // -0: paths on standard input end with NUL, not a line end
     bool bQuiet = false;
+    bool bJson = false;  // results as JSON objects, one a line
     bool bHelp = false;
     bool bVersion = false;
     std::vector<std::string> paths;  // "-" stands for the paths on standard input

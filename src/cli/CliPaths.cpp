@@ -1,8 +1,11 @@
 #include "CliPaths.h"
 
+#include <dirent.h>
+
 #include <filesystem>
 #include <system_error>
 
+#include "convert/ConvertFailure.h"
 #include "library/ImageLib.h"
 
 namespace {
@@ -21,9 +24,40 @@ int64_t PixelsForBudget(const char* pszPath) {
     return int64_t{size[0]} * size[1];
 }
 
+constexpr char kTooLong[] = "the path is too long";
+
+// Adds a folder's pictures; a file of it that cannot be taken is a failure of its own, and a
+// folder that gives no picture is noted.
+const char* AddFolder(PicFileMgr& catalogue, const std::string& path, bool bSubfolders,
+                      CliRows& made) {
+    DIR* dir = opendir(path.c_str());
+    if (!dir) return "the folder cannot be read";
+    closedir(dir);
+    std::vector<std::string> refused;
+    if (!catalogue.AddDirectory(path.c_str(), bSubfolders, &refused))
+        made.emptyFolders.push_back(path);
+    for (std::string& file : refused) made.missing.push_back({std::move(file), kTooLong});
+    return nullptr;
+}
+
+// Adds what the path names; null when it gave its pictures, else why it gave none.
+const char* AddPath(PicFileMgr& catalogue, const std::string& path, bool bSubfolders,
+                    CliRows& made) {
+    if (path.find('\0') != std::string::npos)
+        return "the path holds a NUL byte (paths ending with NUL are read with -0)";
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return AddFolder(catalogue, path, bSubfolders, made);
+    if (path.size() >= static_cast<size_t>(kMaxPath)) return kTooLong;
+    if (catalogue.AddFile(path.c_str())) return nullptr;
+    return FailureText(ConvertFailure::FileMissing);
+}
+
 }  // namespace
 
-std::vector<std::string> ExpandPaths(const std::vector<std::string>& paths, std::istream& input) {
+std::vector<std::string> ExpandPaths(const std::vector<std::string>& paths, std::istream& input,
+                                     bool bNullSeparated) {
+    const char cEnd = bNullSeparated ? '\0' : '\n';
     std::vector<std::string> expanded;
     bool bInputRead = false;
     for (const std::string& path : paths) {
@@ -33,8 +67,8 @@ std::vector<std::string> ExpandPaths(const std::vector<std::string>& paths, std:
         }
         if (bInputRead) continue;
         bInputRead = true;
-        for (std::string line; std::getline(input, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+        for (std::string line; std::getline(input, line, cEnd);) {
+            if (!bNullSeparated && !line.empty() && line.back() == '\r') line.pop_back();
             if (!line.empty()) expanded.push_back(line);
         }
     }
@@ -45,12 +79,8 @@ CliRows MakeRows(PicFileMgr& catalogue, const std::vector<std::string>& paths, b
     CliRows made;
     for (const std::string& path : paths) {
         const uint32_t nBefore = catalogue.GetCount();
-        std::error_code error;
-        if (std::filesystem::is_directory(path, error)) {
-            if (!catalogue.AddDirectory(path.c_str(), bSubfolders))
-                made.emptyFolders.push_back(path);
-        } else if (!catalogue.AddFile(path.c_str())) {
-            made.missing.push_back(path);
+        if (const char* pszProblem = AddPath(catalogue, path, bSubfolders, made)) {
+            made.missing.push_back({path, pszProblem});
         }
         for (uint32_t n = nBefore; n < catalogue.GetCount(); ++n) {
             auto row =

@@ -1,15 +1,19 @@
 #include "CliRun.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <optional>
 
 #include "CliSignals.h"
 #include "batch/BatchRun.h"
 #include "batch/PostQueue.h"
 #include "catalogue/FolderPictures.h"
+#include "convert/Convert.h"
+#include "library/ImageLib.h"
 #include "library/ImageLibRef.h"
 #include "naming/OutputPlan.h"
 
@@ -18,57 +22,102 @@ namespace {
 // How often the waiting run looks for a stop signal.
 constexpr std::chrono::milliseconds kSignalPoll{100};
 
-// Why a path gave no picture: it names nothing, or more than a record holds.
-const char* NotFoundReason(const std::string& path) {
-    if (access(path.c_str(), F_OK) == 0) return "the path is too long";
-    return FailureText(ConvertFailure::FileMissing);
-}
-
 // Folders first: their lines are written before the progress draws anything.
 void ReportNotFound(const CliRows& made, CliProgress& progress) {
     for (const std::string& folder : made.emptyFolders) {
         std::fprintf(stderr, "%s: %s\n", kProgramName, NoPicturesMessage(folder).c_str());
     }
-    for (const std::string& path : made.missing) progress.Failure(path, NotFoundReason(path));
+    for (const PathFailure& failure : made.missing) progress.Failure(failure.path, failure.reason);
+}
+
+// What a run would make of the planned row: its header read as the run's first look at it.
+RowResult PlannedResult(const std::string& source, const PlannedOutput& planned) {
+    if (!planned.copyOf.empty()) return {RowOutcome::Skipped, {}, {}, planned.copyOf};
+    if (planned.output.empty()) return {RowOutcome::Failed, planned.failure, {}};
+    int32_t size[2] = {0, 0};
+    if (!NbImg_GetImageHeaderSize(source.c_str(), size))
+        return {RowOutcome::Failed, LastLibraryFailure(), planned.output};
+    return {planned.bRenamed ? RowOutcome::ConvertedAs : RowOutcome::Converted,
+            ConvertFailure::None, planned.output};
+}
+
+int64_t FileBytes(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && stat(path.c_str(), &info) == 0 ? int64_t{info.st_size} : 0;
+}
+
+// Each picture's conversion time, measured on the workers and read on the main thread.
+class ConversionTimes {
+public:
+    ConvertToOutputFn Timed() {
+        return
+            [this](const char* pszSource, const char* pszOutput, const ConvertSettings& settings) {
+                const auto start = std::chrono::steady_clock::now();
+                const ConvertFailure failure = ConvertToOutput(pszSource, pszOutput, settings);
+                const auto elapsed = std::chrono::steady_clock::now() - start;
+                const std::lock_guard lock(m_mutex);
+                m_milliseconds[pszSource] =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+                return failure;
+            };
+    }
+
+    int64_t Of(const std::string& source) const {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_milliseconds.find(source);
+        return found == m_milliseconds.end() ? 0 : found->second;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::string, int64_t> m_milliseconds;
+};
+
+bool LibraryBound(const ImageLibRef& library) {
+    if (library.IsBound()) return true;
+    std::fprintf(stderr, "%s: the image library %s cannot be loaded\n", kProgramName,
+                 kImageLibraryName);
+    return false;
 }
 
 }  // namespace
 
-int PrintPlan(const CliRows& made) {
-    CliProgress progress(stderr, ProgressStyle::FailuresOnly, 0);
+int PrintPlan(const CliRows& made, bool bJson) {
+    const ImageLibRef library;
+    if (!LibraryBound(library)) return 1;
+    CliProgress progress(stdout, stderr, ProgressStyle::Lines, 0, bJson);
     ReportNotFound(made, progress);
     std::vector<PlanRow> planRows;
     for (const PicRowPtr& row : made.rows) planRows.push_back({row->pInfo->szFileName, true});
     const OutputPlan plan(planRows, SnapshotConvertSettings());
+    bool bAnyFails = !made.missing.empty();
     for (size_t n = 0; n < plan.Count(); ++n) {
-        const PlannedOutput& planned = plan.At(n);
-        if (planned.output.empty()) {
-            progress.Failure(planRows[n].source, FailureText(planned.failure));
-        } else {
-            std::printf("%s -> %s\n", planRows[n].source.c_str(), planned.output.c_str());
-        }
+        const RowResult result = PlannedResult(planRows[n].source, plan.At(n));
+        bAnyFails = bAnyFails || result.outcome == RowOutcome::Failed;
+        progress.Result(planRows[n].source, result, {FileBytes(planRows[n].source), 0, 0});
     }
-    return made.emptyFolders.empty() ? 0 : 1;
+    return bAnyFails || !made.emptyFolders.empty() ? 1 : 0;
 }
 
-int ConvertRows(const CliRows& made, ProgressStyle style, BatchPoolLimits limits) {
+int ConvertRows(const CliRows& made, CliReport report, BatchPoolLimits limits) {
     const ImageLibRef library;
-    if (!library.IsBound()) {
-        std::fprintf(stderr, "%s: the image library %s cannot be loaded\n", kProgramName,
-                     kImageLibraryName);
-        return 1;
-    }
-    CliProgress progress(stderr, style, static_cast<int>(made.rows.size() + made.missing.size()));
+    if (!LibraryBound(library)) return 1;
+    CliProgress progress(stdout, stderr, report.style,
+                         static_cast<int>(made.rows.size() + made.missing.size()), report.bJson);
     ReportNotFound(made, progress);
     PostQueue queue;
     WorkerThread worker(kBatchRestartWait, queue.Poster());
     std::optional<BatchSummary> summary;
-    BatchRunReport report{[](int) {},
-                          [&progress](const PicRowPtr& row, const RowResult& result) {
-                              progress.Result(row->pInfo->szFileName, result);
-                          },
-                          [&summary](const BatchSummary& finished) { summary = finished; }};
-    if (!worker.Restart(MakeBatchRunJob(made.rows, std::move(report), ConvertToOutput, limits))) {
+    ConversionTimes times;
+    BatchRunReport runReport{
+        [](int) {},
+        [&progress, &times](const PicRowPtr& row, const RowResult& result) {
+            const std::string source = row->pInfo->szFileName;
+            progress.Result(source, result,
+                            {FileBytes(source), FileBytes(result.output), times.Of(source)});
+        },
+        [&summary](const BatchSummary& finished) { summary = finished; }};
+    if (!worker.Restart(MakeBatchRunJob(made.rows, std::move(runReport), times.Timed(), limits))) {
         std::fprintf(stderr, "%s: no thread could be started\n", kProgramName);
         return 1;
     }

@@ -1,5 +1,6 @@
 // The run of vistrel-convert over the rows named: the plan printed (--dry-run), or the batch
-// run of the window on its pool of workers, with progress on standard error.
+// run of the window on its pool of workers, with results on standard output and progress on
+// standard error.
 #pragma once
 
 #include <string>
@@ -8,11 +9,19 @@
 #include "CliProgress.h"
 #include "batch/BatchPool.h"
 
-// Prints "SOURCE -> OUTPUT" for each row on standard output, the pictures that have no output
-// on standard error; writes nothing. 0.
-int PrintPlan(const CliRows& made);
+// How results are printed.
+struct CliReport {
+    ProgressStyle style = ProgressStyle::Lines;
+    bool bJson = false;
+};
+
+// Prints the plan as the run would report it ("SOURCE -> OUTPUT" per picture, or --json's
+// objects) and writes nothing. Each picture's headers are read: a picture the run would fail
+// on (missing, unreadable, not a picture, too large, no name) is a failure on standard error.
+// 1 when anything would fail, else 0.
+int PrintPlan(const CliRows& made, bool bJson);
 
 // Converts the rows, stopping after the pictures in progress once SIGINT or SIGTERM arrives
 // (CatchStopSignals). The exit status: 0 when every picture was converted, 1 when any failed
 // or the image library cannot be loaded, 128 + the signal's number after a stop.
-int ConvertRows(const CliRows& made, ProgressStyle style, BatchPoolLimits limits);
+int ConvertRows(const CliRows& made, CliReport report, BatchPoolLimits limits);

@@ -8,6 +8,7 @@
 
 #include "CliOptions.h"
 #include "CliPaths.h"
+#include "CliText.h"
 #include "TestFiles.h"
 #include "library/ImageLibRef.h"
 #include "settings/AppSettings.h"
@@ -100,9 +101,10 @@ TEST_F(CliStore, QualityIsClampedAndTheAppendTextCutAsTheWindowDoes) {
         EXPECT_EQ(StoreCliOptions(Parsed({"--quality", c.pszQuality, "p"})), nullptr);
         EXPECT_EQ(AppSettings.Quality, c.nStored);
     }
-    const std::string text40(40, 'x');
-    EXPECT_EQ(StoreCliOptions(Parsed({"--append", text40, "--output-dir=", "--no-smooth", "p"})),
-              nullptr);
+    // A long text the command line refuses (it comes from the settings file) is cut.
+    CliOptions options = Parsed({"--output-dir=", "--no-smooth", "p"});
+    options.appendText = std::string(40, 'x');
+    EXPECT_EQ(StoreCliOptions(options), nullptr);
     EXPECT_EQ(std::string(AppSettings.AppendText), std::string(31, 'x'));
     EXPECT_STREQ(AppSettings.OutputPath, "");  // an empty folder: beside each source
     EXPECT_FALSE(AppSettings.Smooth);
@@ -151,6 +153,28 @@ TEST(CliPaths, StandardInputStandsForEachDashOnceWithoutEmptyLinesOrCarriageRetu
     EXPECT_EQ(
         ExpandPaths({"a.jpg", "-", "b.jpg", "-"}, input),
         (std::vector<std::string>{"a.jpg", "one.jpg", "two words.jpg", "  indented.jpg", "b.jpg"}));
+}
+
+TEST(CliPaths, NulEndedInputKeepsEveryByteOfEachPath) {
+    const std::string text("a b.jpg\0line\nend.jpg\r\0\0last.jpg", 31);
+    std::istringstream input(text);
+    EXPECT_EQ(ExpandPaths({"-"}, input, true),
+              (std::vector<std::string>{"a b.jpg", "line\nend.jpg\r", "last.jpg"}));
+}
+
+TEST(CliText, NamesAreEscapedIntoOneLineAndIntoJson) {
+    const struct {
+        std::string name, text, json;
+    } cases[] = {
+        {"plain é.jpg", "plain é.jpg", "\"plain é.jpg\""},
+        {"a\nb\tc\rd", "a\\nb\\tc\\rd", "\"a\\nb\\tc\\rd\""},
+        {"back\\slash \"q\"", "back\\\\slash \"q\"", "\"back\\\\slash \\\"q\\\"\""},
+        {std::string("\x01\x1F\x7F", 3), "\\x01\\x1F\\x7F", "\"\\u0001\\u001F\\u007F\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EscapedText(c.name), c.text) << c.name;
+        EXPECT_EQ(JsonString(c.name), c.json) << c.name;
+    }
 }
 
 // The memory budget counts each picture by the size its headers give; a file without one counts

@@ -1,5 +1,4 @@
-// The built vistrel-convert run as a script runs it: from a folder of its own beside the image
-// library, with a settings file and pictures the test makes.
+// The built vistrel-convert run as a script runs it: its options, names, failures and signals.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -7,7 +6,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "ProgramRun.h"
+#include "CliProgramFixture.h"
 #include "TestFiles.h"
 #include "convert/Convert.h"
 #include "library/ImageLibRef.h"
@@ -19,37 +18,11 @@ namespace {
 
 constexpr char kUsage[] = "Usage: vistrel-convert";
 
-class CliProgramTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        for (const char* pszFolder : {"prog", "in", "out", "run"})
-            fs::create_directory(m_tmp / pszFolder);
-        m_program = m_tmp / "prog/vistrel-convert";
-        fs::copy_file(VISTREL_CONVERT, m_program);
-        fs::copy_file(VISTREL_LIBRARY, m_tmp / "prog/libpixmill.so");
-        m_settings = m_tmp / "settings.ini";
-        WriteText(m_settings, "[Options]\nWidth=64\nHeight=48\nQuality=80\nAppendText=_small\n");
-    }
-
-    ProgramResult Run(std::vector<std::string> args, const std::string& input = {}) {
-        args.insert(args.begin(), {"--settings", m_settings});
-        return WaitForProgram(StartProgram(m_program, args, input, m_tmp / "run"));
-    }
-
-    std::string In(const std::string& name) const { return m_tmp / ("in/" + name); }
-    std::string Out(const std::string& name) const { return m_tmp / ("out/" + name); }
-
-    const ImageLibRef m_library;  // for reading the pictures written
-    TempFolder m_tmp;
-    std::string m_program;
-    std::string m_settings;
-};
-
 struct UsageCase {
     const char* pszName;
     std::vector<std::string> args;
     int nStatus;
-    const char* pszMessage;  // on standard error, or on standard output with status 0
+    std::string message;  // on standard error, or on standard output with status 0
 };
 
 TEST_F(CliProgramTest, EveryOptionAndItsErrors) {
@@ -70,10 +43,17 @@ TEST_F(CliProgramTest, EveryOptionAndItsErrors) {
          {"--append", "", pic},
          2,
          "Invalid appended text for the new picture name."},
-        {"missing output folder",
-         {"--output-dir", In("nowhere"), pic},
+        {"output folder that is a file",
+         {"--output-dir", pic, pic},
          2,
-         "Invalid output directory, please specify an existed directory."},
+         "the output folder \"" + pic + "\" is not a folder"},
+        {"append text with a slash", {"--append", "_a/b", pic}, 2, "--append may not hold a \"/\""},
+        {"append text of 32 bytes",
+         {"--append", std::string(32, 'x'), pic},
+         2,
+         "--append takes at most 31 bytes, not 32"},
+        {"format by its extension", {"--format", "JPG", "--dry-run", pic}, 0, "a_small.jpg\n"},
+        {"format tif", {"--format=tif", "--dry-run", pic}, 0, "a_small.tif\n"},
         {"no jobs",
          {"--jobs", "0", pic},
          2,
@@ -107,7 +87,7 @@ TEST_F(CliProgramTest, EveryOptionAndItsErrors) {
         const ProgramResult result = Run(c.args);
         EXPECT_EQ(result.nStatus, c.nStatus);
         const std::string& text = c.nStatus == 0 ? result.out : result.err;
-        EXPECT_NE(text.find(c.pszMessage), std::string::npos) << text;
+        EXPECT_NE(text.find(c.message), std::string::npos) << text;
         if (c.nStatus == 2) {
             EXPECT_NE(result.err.find(kUsage), std::string::npos);
         }
@@ -136,8 +116,8 @@ TEST_F(CliProgramTest, WritesTheExactSizeAndQualityUnderTheWindowsNames) {
     ASSERT_EQ(ConvertToOutput(In("photo.jpg").c_str(), In("expected.jpg").c_str(), settings),
               ConvertFailure::None);
     EXPECT_EQ(ReadText(Out("photo_web.jpg")), ReadText(In("expected.jpg")));
-    EXPECT_NE(result.err.find("photo.jpg -> " + Out("photo_web.jpg")), std::string::npos)
-        << result.err;
+    EXPECT_NE(result.out.find("photo.jpg -> " + Out("photo_web.jpg") + "\n"), std::string::npos)
+        << result.out;
     EXPECT_NE(result.err.find("vistrel-convert: 3 converted, 0 renamed, 0 failed"),
               std::string::npos)
         << result.err;
@@ -166,18 +146,22 @@ TEST_F(CliProgramTest, SizeModeNoEnlargeAndFormatReachTheCopies) {
     EXPECT_EQ(PictureSize(Out("tiny_small.webp")), (std::pair<int32_t, int32_t>{120, 90}));
 }
 
-TEST_F(CliProgramTest, ClashesAndListedOlderOutputsAreRenamedAsTheWindowDoes) {
+TEST_F(CliProgramTest, ClashesAreRenamedAsTheWindowDoesAndListedEarlierCopiesReplaced) {
     fs::create_directory(m_tmp / "in/x");
     ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
-    ASSERT_TRUE(MakePicture(In("a_small.jpg"), 80, 60, 24));  // an older output, listed
+    ASSERT_TRUE(MakePicture(In("a_small.jpg"), 80, 60, 24));  // an earlier copy, listed
     ASSERT_TRUE(MakePicture(In("x/a.png"), 80, 60, 24));
     const ProgramResult result = Run({In("a.jpg"), In("a_small.jpg"), In("x/a.png")});
     EXPECT_EQ(result.nStatus, 0) << result.err;
-    // Beside each source: a.jpg may not replace the listed a_small.jpg.
-    EXPECT_TRUE(Exists(In("a_small-2.jpg")));
-    EXPECT_TRUE(Exists(In("a_small_small.jpg")));
+    // Beside each source: the listed a_small.jpg is a.jpg's copy, replaced and not converted.
+    EXPECT_EQ(FolderNames(m_tmp / "in"), (std::vector<std::string>{"a.jpg", "a_small.jpg", "x"}));
+    EXPECT_EQ(PictureSize(In("a_small.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
     EXPECT_TRUE(Exists(In("x/a_small.jpg")));
-    EXPECT_EQ(PictureSize(In("a_small.jpg")), (std::pair<int32_t, int32_t>{80, 60}));
+    EXPECT_NE(result.out.find(In("a_small.jpg") + ": Skipped: a copy of a.jpg\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.err.find("2 converted, 0 renamed, 0 failed, 1 skipped"), std::string::npos)
+        << result.err;
 
     const ProgramResult into = Run({"--output-dir", m_tmp / "out", In("a.jpg"), In("x/a.png")});
     EXPECT_EQ(into.nStatus, 0) << into.err;
@@ -265,7 +249,7 @@ TEST_F(CliProgramTest, SigintAndSigtermStopAfterThePicturesInProgressAndLeaveThe
             runFolder);
         // Stopped once the first picture is written.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (ReadText(run.errPath).find(" -> ") == std::string::npos &&
+        while (ReadText(run.outPath).find(" -> ") == std::string::npos &&
                std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -280,7 +264,8 @@ TEST_F(CliProgramTest, SigintAndSigtermStopAfterThePicturesInProgressAndLeaveThe
             EXPECT_EQ(PictureSize(out + "/" + name), (std::pair<int32_t, int32_t>{64, 48})) << name;
         }
         EXPECT_NE(
-            result.err.find(std::to_string(written.size()) + " converted, 0 renamed, 0 failed"),
+            result.err.find(std::to_string(written.size()) + " converted, 0 renamed, 0 failed, " +
+                            std::to_string(kPictures - written.size()) + " not started\n"),
             std::string::npos)
             << result.err;
     }

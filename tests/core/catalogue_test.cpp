@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,16 +23,21 @@ std::vector<std::string> Paths(PicFileMgr& mgr) {
     return paths;
 }
 
-// A file of the given path length (counting from '/'), made through folders of 100 bytes.
+// A file of the given path length (counting from '/'), made through folders of 100 bytes. It is
+// made inside its folder, since a path past the system's limit names nothing.
 std::string LongPath(const TempFolder& folder, size_t nLength) {
     std::string path = folder.Path() + "/";
     while (path.size() + 101 < nLength) {
         path += std::string(100, 'd') + "/";
         mkdir(path.c_str(), 0755);
     }
-    path += std::string(nLength - path.size() - 4, 'p') + ".jpg";
-    WriteText(path, "x");
-    return path;
+    const std::string name = std::string(nLength - path.size() - 4, 'p') + ".jpg";
+    const int dirFd = open(path.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_EQ(1, write(fd, "x", 1)) << path.size();
+    close(fd);
+    close(dirFd);
+    return path + name;
 }
 
 class CatalogueTest : public testing::Test {
@@ -58,9 +64,9 @@ TEST_F(CatalogueTest, AddsExistingFilesOnceByExactPath) {
     EXPECT_EQ(pInfo->nWidth | pInfo->nHeight | pInfo->nFileSize, 0);
 }
 
-TEST_F(CatalogueTest, PathsLongerThan259BytesAreRefusedNotCut) {
-    const std::string fits = LongPath(m_folder, 259);
-    const std::string tooLong = LongPath(m_folder, 260);
+TEST_F(CatalogueTest, PathsLongerThan4095BytesAreRefusedNotCut) {
+    const std::string fits = LongPath(m_folder, 4095);
+    const std::string tooLong = LongPath(m_folder, 4096);
     EXPECT_TRUE(m_mgr.AddFile(fits.c_str()));
     EXPECT_FALSE(m_mgr.AddFile(tooLong.c_str()));
     EXPECT_EQ(Paths(m_mgr), std::vector<std::string>{fits});
@@ -143,12 +149,38 @@ TEST_F(CatalogueTest, AFolderWithoutPicturesAddsNothingAndSaysSo) {
     EXPECT_EQ(NoPicturesMessage("/home/me/Phone"), "No pictures found in \"/home/me/Phone\".");
 }
 
-TEST_F(CatalogueTest, AFolderSkipsNamesThatMakeTooLongAPath) {
-    const std::string longFile = LongPath(m_folder, 260);
+TEST_F(CatalogueTest, AFolderSkipsNamesThatMakeTooLongAPathAndTellsWhich) {
+    const std::string longFile = LongPath(m_folder, 4096);
     const std::string folder = longFile.substr(0, longFile.rfind('/') + 1);
     WriteText(folder + "a.jpg", "x");
-    EXPECT_TRUE(m_mgr.AddDirectory(folder.c_str()));
+    std::vector<std::string> refused;
+    EXPECT_TRUE(m_mgr.AddDirectory(folder.c_str(), &refused));
     EXPECT_EQ(Paths(m_mgr), std::vector<std::string>{folder + "a.jpg"});
+    EXPECT_EQ(refused, std::vector<std::string>{longFile});
+}
+
+// One file however it is named: a relative path, "." and ".." in it, a linked folder, a hard
+// link. Once removed, it can be added again under another name.
+TEST_F(CatalogueTest, OneFileNamedManyWaysIsListedOnce) {
+    mkdir((m_folder / "sub").c_str(), 0755);
+    WriteText(m_folder / "a.jpg", "x");
+    ASSERT_EQ(0, symlink(m_folder.Path().c_str(), (m_folder / "linked").c_str()));
+    ASSERT_EQ(0, link((m_folder / "a.jpg").c_str(), (m_folder / "sub/hard.jpg").c_str()));
+    const std::string previous = std::filesystem::current_path();
+    std::filesystem::current_path(m_folder.Path());
+    for (const std::string& path :
+         {m_folder / "a.jpg", std::string("a.jpg"), std::string("./a.jpg"),
+          m_folder / "sub/../a.jpg", m_folder / "linked/a.jpg", m_folder / "sub/hard.jpg"}) {
+        EXPECT_TRUE(m_mgr.AddFile(path.c_str())) << path;
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(Paths(m_mgr), std::vector<std::string>{m_folder / "a.jpg"});
+    EXPECT_TRUE(m_mgr.AddDirectory((m_folder / "linked").c_str()));
+    EXPECT_EQ(m_mgr.GetCount(), 1u);
+
+    ASSERT_TRUE(m_mgr.RemoveFile(m_mgr.GetAt(0)));
+    EXPECT_TRUE(m_mgr.AddFile((m_folder / "sub/hard.jpg").c_str()));
+    EXPECT_EQ(Paths(m_mgr), std::vector<std::string>{m_folder / "sub/hard.jpg"});
 }
 
 TEST_F(CatalogueTest, RemovingKeepsOrderAndASharedRecordAlive) {

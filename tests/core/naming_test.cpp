@@ -69,16 +69,28 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"/pics/beach.jpg", "", "", "", nullptr},
         NamingCase{"", "holiday", "", "_small", nullptr}));
 
-TEST(NamingLengthTest, A255ByteNameIsMadeAndALongerOneRefused) {
-    const std::string folder = "/" + std::string(240, 'f');  // "/f..f/" is 242 bytes
+// Linux's limits: a file name of 255 bytes, a path of 4095.
+TEST(NamingLengthTest, NamesWithinLinuxsLimitsAreMadeAndLongerOnesRefused) {
+    const std::string folder = "/" + std::string(240, 'f');
     char szOut[kOutputNameSize];
-    // 242 + stem + "_s.jpg" (6): a stem of 7 gives 255 bytes, of 8 gives 256.
-    PicFileInfo info = Record(folder + "/abcdefg.png", "");
+    // stem + "_s.jpg" (6): a stem of 249 gives a name of 255 bytes, of 250 one of 256.
+    PicFileInfo info = Record(folder + "/" + std::string(249, 's') + ".png", "");
     ASSERT_TRUE(MakeOutputName(&info, Settings("", "_s"), szOut));
-    EXPECT_EQ(std::strlen(szOut), 255u);
-    info = Record(folder + "/abcdefgh.png", "");
+    EXPECT_EQ(std::strlen(szOut), folder.size() + 1 + 255);
+    info = Record(folder + "/" + std::string(250, 's') + ".png", "");
     EXPECT_FALSE(MakeOutputName(&info, Settings("", "_s"), szOut));
     EXPECT_STREQ(szOut, "");
+
+    // Folders of 200 bytes up to a path of 4095 bytes with "/a_s.jpg", and one byte more.
+    std::string deep;
+    while (deep.size() + 201 <= 4095 - 8) deep += "/" + std::string(200, 'd');
+    deep += "/" + std::string(4095 - 8 - deep.size() - 1, 'e');
+    for (const size_t nExtra : {size_t{0}, size_t{1}}) {
+        const std::string outputFolder = deep + std::string(nExtra, 'x');
+        info = Record("/pics/a.jpg", "");
+        EXPECT_EQ(nExtra == 0, MakeOutputName(&info, Settings(outputFolder, "_s"), szOut));
+        EXPECT_EQ(std::strlen(szOut), nExtra == 0 ? size_t{4095} : size_t{0});
+    }
 }
 
 TEST(NamingLengthTest, NullArgumentsAreRefused) {

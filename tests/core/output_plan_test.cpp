@@ -1,5 +1,6 @@
 // The batch run's output names: clashes numbered in list order, listed pictures never written
-// over, whatever spelling or link leads to them.
+// over, whatever spelling or link leads to them, unless they are earlier copies of listed
+// pictures.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@ struct PlanCase {
     std::vector<std::string> expected;  // one per row
     std::vector<bool> renamed;
     std::function<void(const TempFolder&)> prepare = nullptr;
+    std::vector<std::string> copyOf = {};  // per row when any is a copy: the original, or ""
 };
 
 ConvertSettings Settings(const TempFolder& folder, const PlanCase& c) {
@@ -60,18 +62,48 @@ const PlanCase kCases[] = {
      [](const TempFolder& f) {
          MakeFolders(f, {"d1", "d2", "out"});
      }},
-    {"a listed older output is not written over",
+    {"a listed earlier copy is skipped and replaced",
      {{"b.jpg", true}, {"b_small.jpg", true}},
      nullptr,
      "_small",
-     {"b_small-2.jpg", "b_small_small.jpg"},
-     {true, false}},
-    {"an unchecked listed picture is not written over either",
+     {"b_small.jpg", ""},
+     {false, false},
+     nullptr,
+     {"", "b.jpg"}},
+    {"an unchecked earlier copy too",
      {{"b.jpg", true}, {"b_small.jpg", false}},
      nullptr,
      "_small",
-     {"b_small-2.jpg", "b_small_small.jpg"},
-     {true, false}},
+     {"b_small.jpg", ""},
+     {false, false},
+     nullptr,
+     {"", "b.jpg"}},
+    {"earlier copies under numbered names, listed before their originals",
+     {{"a_small-2.jpg", true}, {"a_small.jpg", true}, {"a.jpg", true}, {"a.png", true}},
+     nullptr,
+     "_small",
+     {"", "", "a_small.jpg", "a_small-2.jpg"},
+     {false, false, false, true},
+     nullptr,
+     {"a.png", "a.jpg", "", ""}},
+    {"a name like a copy's that no plan reaches is a picture",
+     {{"b.jpg", true}, {"b_small-7.jpg", true}, {"b_small-02.jpg", true}},
+     nullptr,
+     "_small",
+     {"b_small.jpg", "b_small-7_small.jpg", "b_small-02_small.jpg"},
+     {false, false, false}},
+    {"a copy's name in another folder is a picture",
+     {{"b.jpg", true}, {"d1/b_small.jpg", true}},
+     nullptr,
+     "_small",
+     {"b_small.jpg", "d1/b_small_small.jpg"},
+     {false, false}},
+    {"without an append text no file is taken for a copy",
+     {{"e.png", true}, {"e.jpg", true}},
+     nullptr,
+     "",
+     {"e-2.jpg", "e-3.jpg"},
+     {true, true}},
     {"unchecked rows are named after all checked ones",
      {{"a.png", false}, {"a.jpg", true}},
      nullptr,
@@ -134,11 +166,12 @@ const PlanCase kCases[] = {
      {true},
      [](const TempFolder& f) { MakeFolders(f, {"f_small.jpg"}); }},
     {"a missing listed picture still takes its name",
-     {{"gone.jpg", true}, {"gone_small.jpg", true}},
-     nullptr,
-     "_small",
-     {"gone_small-2.jpg", "gone_small_small.jpg"},
-     {true, false}},
+     {{"gone.jpg", true}, {"sub/gone.jpg", true}},
+     "sub",
+     "",
+     {"sub/gone-2.jpg", "sub/gone-3.jpg"},
+     {true, true},
+     [](const TempFolder& f) { MakeFolders(f, {"sub"}); }},
     {"a missing output folder",
      {{"m.jpg", true}, {"m.png", true}},
      "none",
@@ -174,7 +207,11 @@ TEST_P(OutputPlanTest, SettlesEveryNameInListOrder) {
         const std::string expected = c.expected[n].empty() ? "" : folder / c.expected[n];
         EXPECT_EQ(expected, plan.At(n).output) << "row " << n;
         EXPECT_EQ(c.renamed[n], plan.At(n).bRenamed) << "row " << n;
-        EXPECT_EQ(expected.empty(), plan.At(n).failure != ConvertFailure::None) << "row " << n;
+        const std::string copyOf =
+            c.copyOf.empty() || c.copyOf[n].empty() ? "" : folder / c.copyOf[n];
+        EXPECT_EQ(copyOf, plan.At(n).copyOf) << "row " << n;
+        EXPECT_EQ(expected.empty() && copyOf.empty(), plan.At(n).failure != ConvertFailure::None)
+            << "row " << n;
     }
 
     // The same list planned again, after its outputs were written, gets the same names.
@@ -194,11 +231,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutputPlanTest, testing::ValuesIn(kCases),
                              return name;
                          });
 
-TEST(OutputPlanLengthTest, NamesAtTheLimitAreMadeAndLongerOnesRefused) {
+// A job run again on a folder that now holds its copies: every file of the folder listed, the
+// copies among them. The files after each run are those after the first.
+TEST(OutputPlanRepeatTest, TheSameJobRunThreeTimesGivesTheSameFiles) {
+    TempFolder folder;
+    for (const char* pszName : {"a.jpg", "a.png", "b.jpg"}) WriteText(folder / pszName, "p");
+    ConvertSettings settings{};
+    std::snprintf(settings.AppendText, sizeof settings.AppendText, "_small");
+    std::vector<std::vector<std::string>> afterEachRun;
+    for (int nRun = 0; nRun < 3; ++nRun) {
+        std::vector<PlanRow> rows;
+        for (const std::string& name : FolderNames(folder.Path()))
+            rows.push_back({folder / name, true});
+        const OutputPlan plan(rows, settings);
+        for (size_t n = 0; n < plan.Count(); ++n) {
+            if (!plan.At(n).output.empty()) WriteText(plan.At(n).output, "output");
+        }
+        afterEachRun.push_back(FolderNames(folder.Path()));
+    }
+    const std::vector<std::string> expected = {"a.jpg",       "a.png", "a_small-2.jpg",
+                                               "a_small.jpg", "b.jpg", "b_small.jpg"};
+    for (const std::vector<std::string>& names : afterEachRun) EXPECT_EQ(expected, names);
+}
+
+// Linux's limits: 255 bytes a file name, 4095 a path.
+TEST(OutputPlanLengthTest, NamesAtTheLimitsAreMadeAndLongerOnesRefused) {
     TempFolder folder;
     const std::string prefix = folder.Path() + "/";
-    // A stem that makes "<folder>/<stem>_s.jpg" exactly 255 bytes.
-    const size_t nStem = 255 - prefix.size() - std::string("_s.jpg").size();
+    // A stem that makes "<stem>_s.jpg" exactly 255 bytes.
+    const size_t nStem = 255 - std::string("_s.jpg").size();
     const std::string exact = prefix + std::string(nStem, 'e') + ".png";
     const std::string over = prefix + std::string(nStem + 1, 'o') + ".png";
     // Fits alone, but its numbered name ("-2") does not.
@@ -206,11 +267,23 @@ TEST(OutputPlanLengthTest, NamesAtTheLimitAreMadeAndLongerOnesRefused) {
     ConvertSettings settings{};
     std::snprintf(settings.AppendText, sizeof settings.AppendText, "_s");
     const OutputPlan plan({{exact, true}, {over, true}, {clash, true}}, settings);
-    EXPECT_EQ(255u, plan.At(0).output.size());
+    EXPECT_EQ(prefix.size() + 255, plan.At(0).output.size());
     EXPECT_EQ(ConvertFailure::None, plan.At(0).failure);
     EXPECT_EQ(ConvertFailure::NameTooLong, plan.At(1).failure);
     EXPECT_EQ("", plan.At(1).output);
     EXPECT_EQ(ConvertFailure::NameTooLong, plan.At(2).failure);
+
+    // An output folder whose path makes "<folder>/a_s.jpg" exactly 4095 bytes, and one byte more.
+    std::string deep = prefix;
+    while (deep.size() + 250 < 4095 - std::string("/a_s.jpg").size())
+        deep += std::string(249, 'd') + "/";
+    const size_t nLast = 4095 - std::string("/a_s.jpg").size() - deep.size();
+    for (const size_t nExtra : {size_t{0}, size_t{1}}) {
+        std::snprintf(settings.OutputPath, sizeof settings.OutputPath, "%s",
+                      (deep + std::string(nLast + nExtra, 'f')).c_str());
+        const OutputPlan deepPlan({{prefix + "a.jpg", true}}, settings);
+        EXPECT_EQ(nExtra == 0 ? size_t{4095} : size_t{0}, deepPlan.At(0).output.size()) << nExtra;
+    }
 }
 
 }  // namespace

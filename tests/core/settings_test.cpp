@@ -275,10 +275,10 @@ TEST_F(SettingsTest, SizeModeLoadsItsThreeValuesAndAnyOtherAsExact) {
 
 TEST_F(SettingsTest, OverlongTextsAreCutToTheirFields) {
     const std::string append(40, 'a');
-    const std::string output = "/" + std::string(299, 'o');
+    const std::string output = "/" + std::string(4999, 'o');
     LoadText(("[Options]\nAppendText=" + append + "\nOutputPath=" + output + "\n").c_str());
     EXPECT_EQ(std::string(AppSettings.AppendText), append.substr(0, 31));
-    EXPECT_EQ(std::string(AppSettings.OutputPath), output.substr(0, 255));
+    EXPECT_EQ(std::string(AppSettings.OutputPath), output.substr(0, 4095));
 }
 
 TEST_F(SettingsTest, AnEmptyValueIsAValueAndOnlyAMissingKeyGivesTheDefault) {
@@ -474,9 +474,9 @@ TEST_F(SettingsPathTest, AReadOnlyProgramFolderFallsBackToTheConfigFolder) {
 }
 
 TEST_F(SettingsPathTest, APathTooLongForItsBufferIsRefused) {
-    char szPath[260];
+    char szPath[kMaxPath];
     const std::string program = ReadOnlyFolder();
-    setenv("XDG_CONFIG_HOME", (m_home / std::string(250, 'c')).c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (m_home / std::string(4090, 'c')).c_str(), 1);
     EXPECT_FALSE(ResolveSettingsPath(program.c_str(), true, szPath));
     EXPECT_FALSE(ResolveSettingsPath(nullptr, false, szPath));
 }

@@ -1,5 +1,7 @@
 // The page "Convert One Picture" of the real main window, driven through its controls with the
 // dialogs answered by script.
+#include <fcntl.h>
+#include <unistd.h>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -472,8 +474,8 @@ TEST_F(OnePicPageTest, RefreshAndConvertFailures) {
 
     // A new name too long for the record is refused rather than cut into another name.
     Refresh(Picture("long.png", 20, 20));
-    // Cut to 259 bytes it would read cut.yyy...y and write cut.jpg.
-    W().tOne->edtNewPic->setText(QString::fromStdString(Path("cut.") + std::string(300, 'y')));
+    // Cut to 4095 bytes it would read cut.yyy...y and write cut.jpg.
+    W().tOne->edtNewPic->setText(QString::fromStdString(Path("cut.") + std::string(4100, 'y')));
     W().tOne->btnConvert2->click();
     EXPECT_EQ(LastMessage().szText,
               "Sorry, picture conversion failed: the output name is too long.");
@@ -486,11 +488,15 @@ TEST_F(OnePicPageTest, RefreshAndConvertFailures) {
     EXPECT_EQ(LastMessage().icon, MsgIcon::Error);
     EXPECT_EQ(W().tOne->m_pOnePic->szFileName, Path("long.png"));  // nothing else changes
     // An existing file whose path does not fit the record is not taken, cut, for another.
-    const std::string deep =
-        std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f');
+    std::string deep = std::string(200, 'd');
+    while (Path(deep).size() + 201 < 4050) deep += "/" + std::string(200, 'd');
     std::filesystem::create_directories(Path(deep));
-    const std::string tooLong = Path(deep + "/deep.jpg");
-    WriteText(tooLong, std::string(10, 'x'));
+    // 4100 bytes with its folder.
+    const std::string name = std::string(4100 - Path(deep).size() - 1 - 4, 'n') + ".jpg";
+    const int folderFd = open(Path(deep).c_str(), O_RDONLY | O_DIRECTORY);
+    close(openat(folderFd, name.c_str(), O_WRONLY | O_CREAT, 0644));
+    close(folderFd);
+    const std::string tooLong = Path(deep + "/" + name);
     Refresh(tooLong);
     EXPECT_EQ(LastMessage().szText.toStdString(), "Picture file \"" + tooLong + "\" not found!");
 

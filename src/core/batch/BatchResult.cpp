@@ -25,6 +25,8 @@ std::string ResultText(const RowResult& result) {
             return "Converted as " + result.output.substr(result.output.rfind('/') + 1);
         case RowOutcome::Failed:
             return std::string("Failed: ") + FailureText(result.failure);
+        case RowOutcome::Skipped:
+            return "Skipped: a copy of " + result.copyOf.substr(result.copyOf.rfind('/') + 1);
         case RowOutcome::Stopped:
             break;
     }

@@ -2,20 +2,32 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "convert/ConvertFailure.h"
 
-enum class RowOutcome { Converted, ConvertedAs, Failed, Stopped };
+enum class RowOutcome { Converted, ConvertedAs, Failed, Stopped, Skipped };
 
 struct RowResult {
+    // Written as {outcome, failure, output}; copyOf only for Skipped.
+    RowResult(RowOutcome outcomeIn = RowOutcome::Stopped,
+              ConvertFailure failureIn = ConvertFailure::None, std::string outputIn = {},
+              std::string copyOfIn = {})
+        : outcome(outcomeIn),
+          failure(failureIn),
+          output(std::move(outputIn)),
+          copyOf(std::move(copyOfIn)) {}
+
     RowOutcome outcome;
     ConvertFailure failure;  // for Failed
     std::string output;      // the output's path, when one was planned
+    std::string copyOf;      // for Skipped: the picture whose earlier copy the row's file is
 };
 
 // The text of a row's "Result" cell: "Converted", "Converted as a_small-2.jpg" (the output's
-// file name), "Failed: the file is missing", "Stopped".
+// file name), "Failed: the file is missing", "Stopped", "Skipped: a copy of a.jpg" (the
+// original's file name).
 std::string ResultText(const RowResult& result);
 
 // A picture the closing message names.
@@ -28,7 +40,8 @@ struct BatchSummary {
     int nConverted = 0;
     std::vector<BatchNote> failed;   // in list order
     std::vector<BatchNote> renamed;  // converted under a numbered name, in list order
-    int nStopped = 0;                // checked rows left undone because the run was stopped
+    int nSkipped = 0;                // earlier copies of listed pictures
+    int nStopped = 0;                // checked rows a stop left unstarted
 };
 
 // "1 picture converted successfully.", "2 pictures converted successfully.", ...

@@ -36,6 +36,7 @@ PlannedRows PlanRows(const PicRowSnapshot& snapshot, const ConvertSettings& sett
 
 RowResult ConvertRow(const PicRow& row, const PlannedOutput& planned,
                      const ConvertToOutputFn& convert, const ConvertSettings& settings) {
+    if (!planned.copyOf.empty()) return {RowOutcome::Skipped, {}, {}, planned.copyOf};
     if (planned.output.empty()) return {RowOutcome::Failed, planned.failure, {}};
     const ConvertFailure failure = convert(row.pInfo->szFileName, planned.output.c_str(), settings);
     if (failure != ConvertFailure::None) return {RowOutcome::Failed, failure, planned.output};
@@ -47,8 +48,14 @@ bool IsConverted(const RowResult& result) {
     return result.outcome == RowOutcome::Converted || result.outcome == RowOutcome::ConvertedAs;
 }
 
+// A skipped copy is done with as a converted picture is: the bar still reaches its end.
+bool IsDone(const RowResult& result) {
+    return IsConverted(result) || result.outcome == RowOutcome::Skipped;
+}
+
 void Note(BatchSummary& summary, const PicRow& row, const RowResult& result) {
     if (IsConverted(result)) ++summary.nConverted;
+    if (result.outcome == RowOutcome::Skipped) ++summary.nSkipped;
     if (result.outcome == RowOutcome::Stopped) ++summary.nStopped;
     if (result.outcome == RowOutcome::Failed)
         summary.failed.push_back({row.pInfo->szFileName, result});
@@ -143,8 +150,8 @@ private:
         if (m_report.onResult) {
             m_run.Post([report = m_report, row, result] { report.onResult(row, result); });
         }
-        if (!IsConverted(result)) return;
-        const int nPosition = BatchProgressPosition(++m_nConverted, m_nChecked);
+        if (!IsDone(result)) return;
+        const int nPosition = BatchProgressPosition(++m_nDone, m_nChecked);
         m_run.Post([report = m_report, nPosition] { report.onProgress(nPosition); });
     }
 
@@ -159,7 +166,7 @@ private:
     size_t m_nNext = 0;
     int m_nInFlight = 0;
     int64_t m_nMemory = 0;
-    int m_nConverted = 0;
+    int m_nDone = 0;
     std::vector<std::optional<RowResult>> m_results;
 };
 

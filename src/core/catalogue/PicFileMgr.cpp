@@ -35,20 +35,27 @@ bool PicFileMgr::AddFile(const char* pszFile) {
     if (!pszFile || !*pszFile) return false;
     const size_t nLength = std::strlen(pszFile);
     if (nLength >= static_cast<size_t>(kMaxPath)) return false;
-    if (access(pszFile, F_OK) != 0) return false;
-    if (IsListed(pszFile)) return true;
+    struct stat info {};
+    if (stat(pszFile, &info) != 0) return false;
+    const FileId id{info.st_dev, info.st_ino};
+    if (IsListed(pszFile) || m_files.count(id)) return true;
     auto pInfo = std::make_shared<PicFileInfo>();  // zero-filled
     std::memcpy(pInfo->szFileName, pszFile, nLength + 1);
     m_pList->Add(pInfo.get());
     m_paths.emplace(pszFile);
+    m_files.emplace(id, pInfo.get());
+    m_fileIds.emplace(pInfo.get(), id);
     m_owners.emplace(pInfo.get(), std::move(pInfo));
     return true;
 }
 
-bool PicFileMgr::AddDirectory(const char* pszDir, bool bSubfolders) {
+bool PicFileMgr::AddDirectory(const char* pszDir, bool bSubfolders,
+                              std::vector<std::string>* pRefused) {
     if (!pszDir || !*pszDir) return false;
     const std::vector<std::string> paths = ListFolderPictures(pszDir, bSubfolders);
-    for (const std::string& path : paths) AddFile(path.c_str());
+    for (const std::string& path : paths) {
+        if (!AddFile(path.c_str()) && pRefused) pRefused->push_back(path);
+    }
     return !paths.empty();
 }
 
@@ -58,6 +65,10 @@ bool PicFileMgr::RemoveFile(PicFileInfo* pInfo) {
     if (owner == m_owners.end()) return false;
     m_pList->Remove(pInfo, false);
     m_paths.erase(pInfo->szFileName);
+    if (const auto id = m_fileIds.find(pInfo); id != m_fileIds.end()) {
+        m_files.erase(id->second);
+        m_fileIds.erase(id);
+    }
     m_owners.erase(owner);  // frees the record unless a worker still shares it
     return true;
 }
@@ -65,6 +76,8 @@ bool PicFileMgr::RemoveFile(PicFileInfo* pInfo) {
 void PicFileMgr::RemoveAll() {
     m_pList->RemoveAll(false);
     m_paths.clear();
+    m_files.clear();
+    m_fileIds.clear();
     m_owners.clear();
 }
 

@@ -14,17 +14,21 @@
 // shared record at any time.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "NbList.h"
 #include "WinUtil.h"
 
 struct PicFileInfo {
-    char szFileName[kMaxPath];  // full path, at most 259 bytes
+    char szFileName[kMaxPath];  // full path, at most 4095 bytes
     char szNewName[kMaxPath];   // the one-picture page's new name; empty in catalogue records
     int32_t nWidth;             // 0 until measured, and when measuring fails
     int32_t nHeight;
@@ -45,12 +49,15 @@ public:
     PicFileMgr(const PicFileMgr&) = delete;
     PicFileMgr& operator=(const PicFileMgr&) = delete;
 
-    // Adds one existing file. True when it was added or is listed already; false for null, empty,
-    // missing or longer than 259 bytes.
+    // Adds one existing file. True when it was added or is listed already, under this path or any
+    // other that reaches the same file (device and inode: "./a.jpg", a link, a linked folder);
+    // false for null, empty, missing or longer than 4095 bytes.
     bool AddFile(const char* pszFile);
     // Adds the pictures of one folder, and of its subfolders when bSubfolders, as
     // ListFolderPictures gives them (FolderPictures.h). False when the folder gave no picture.
-    bool AddDirectory(const char* pszDir, bool bSubfolders = false);
+    // The paths AddFile refused (too long) go to pRefused when given.
+    bool AddDirectory(const char* pszDir, bool bSubfolders = false,
+                      std::vector<std::string>* pRefused = nullptr);
     // Takes the record out of the catalogue; false for null or a record not listed.
     bool RemoveFile(PicFileInfo* pInfo);
     void RemoveAll();
@@ -68,4 +75,8 @@ private:
     std::unique_ptr<NbList> m_pList;
     std::unordered_map<const PicFileInfo*, std::shared_ptr<PicFileInfo>> m_owners;
     std::unordered_set<std::string> m_paths;
+    // Each listed file's identity (device, inode), both ways.
+    using FileId = std::pair<dev_t, ino_t>;
+    std::map<FileId, const PicFileInfo*> m_files;
+    std::unordered_map<const PicFileInfo*, FileId> m_fileIds;
 };

@@ -351,6 +351,13 @@ ConvertFailure LoadFailure(const char* pszSource) {
     return failure == ConvertFailure::Other ? ConvertFailure::NotAPicture : failure;
 }
 
+bool OutputNameFits(std::string_view path) {
+    if (path.size() >= static_cast<size_t>(kOutputNameSize)) return false;
+    const size_t nSlash = path.rfind('/');
+    const size_t nName = nSlash == std::string_view::npos ? path.size() : path.size() - nSlash - 1;
+    return nName <= kMaxFileNameLength;
+}
+
 std::string ListOutputName(std::string_view source, const ConvertSettings& settings) {
     const std::string_view appendText = Field(settings.AppendText, sizeof settings.AppendText);
     // The text is appended to a file name: a separator in it would lead elsewhere.
@@ -376,7 +383,7 @@ bool MakeOutputName(const PicFileInfo* pInfo, const ConvertSettings& settings, c
                                     : std::string(typed.folder);
         name.append(typed.stem).append(SaveFormatExtension(settings.OutputFormat));
     }
-    if (name.size() >= static_cast<size_t>(kOutputNameSize)) return false;
+    if (!OutputNameFits(name)) return false;
     // An empty append text would name the source itself: a batch never writes over its input.
     if (!pInfo->szNewName[0] && name == pInfo->szFileName) return false;
     std::memcpy(pszOut, name.c_str(), name.size() + 1);

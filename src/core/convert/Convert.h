@@ -1,6 +1,7 @@
 // Output naming and the conversion of one picture into a resized copy in the chosen format.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,16 +15,21 @@
 // taken as a file that is no readable picture.
 ConvertFailure LoadFailure(const char* pszSource);
 
-// Output names hold at most 255 bytes; a longer composed name refuses the conversion.
-inline constexpr int kOutputNameSize = 256;
+// Output names hold at most 4095 bytes, their last component at most 255 (Linux's limits); a
+// longer composed name refuses the conversion.
+inline constexpr int kOutputNameSize = kMaxPath;
+inline constexpr size_t kMaxFileNameLength = 255;
+
+// True when the path fits the output name's limits.
+bool OutputNameFits(std::string_view path);
 
 // Writes into pszOut (kOutputNameSize bytes) the path a conversion of the record writes, where
 // the extension is OutputFormat's (".jpg", ".png", ...): without szNewName, [OutputPath/ or the
 // source's folder] + source stem + AppendText + extension; with szNewName, its folder part when
 // it has one (used as it stands), else OutputPath or the source's folder, + its stem (its own
 // extension dropped) + extension. False, pszOut emptied, for a null record or argument, an
-// empty source name, a name that would exceed 255 bytes, and (without szNewName) an append text
-// holding a '/' or a name that is the source itself.
+// empty source name, a name that does not fit (OutputNameFits), and (without szNewName) an append
+// text holding a '/' or a name that is the source itself.
 bool MakeOutputName(const PicFileInfo* pInfo, const ConvertSettings& settings, char* pszOut);
 // The list picture's output name as MakeOutputName composes it, before any check of its length
 // or of clashes; empty for an empty source or an append text holding a '/'.

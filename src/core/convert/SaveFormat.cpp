@@ -45,6 +45,14 @@ std::optional<SaveFormat> FindSaveFormat(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<SaveFormat> FindSaveFormatByNameOrExtension(std::string_view text) {
+    if (const std::optional<SaveFormat> named = FindSaveFormat(text)) return named;
+    const std::string extension = "." + std::string(text);
+    for (const FormatFacts& facts : kFacts)
+        if (strcasecmp(extension.c_str(), facts.pszExtension) == 0) return facts.format;
+    return std::nullopt;
+}
+
 bool SaveFormatUsesQuality(SaveFormat format) {
     return format == SaveFormat::Jpeg || format == SaveFormat::Webp;
 }

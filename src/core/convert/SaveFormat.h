@@ -21,6 +21,9 @@ const char* SaveFormatExtension(SaveFormat format);
 // The format of that name, compared without regard to ASCII letter case (so "webp" and "WebP"
 // both name WebP); none for any other text.
 std::optional<SaveFormat> FindSaveFormat(std::string_view name);
+// The format of that name or of that extension without its dot ("jpg", "tif"), in any letter
+// case; none for any other text.
+std::optional<SaveFormat> FindSaveFormatByNameOrExtension(std::string_view text);
 
 // Whether the quality setting changes the file: JPEG's quality, and WebP's, where 100 asks for
 // lossless coding.

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr size_t kMaxOutputName = kOutputNameSize - 1;
 // A clash chain longer than this means something else is wrong.
 constexpr int kMaxNumber = 1000000;
 
@@ -67,27 +66,106 @@ std::string Numbered(const std::string& name, std::string_view extension, int nN
 
 PlannedOutput PlanOne(const PlanRow& row, const ConvertSettings& settings, TakenNames& taken) {
     const std::string name = ListOutputName(row.source, settings);
-    if (name.empty()) return {{}, ConvertFailure::Other, false};
+    if (name.empty()) return {{}, ConvertFailure::Other, false, {}};
     const std::string_view extension = SaveFormatExtension(settings.OutputFormat);
     for (int nNumber = 1; nNumber <= kMaxNumber; ++nNumber) {
         std::string candidate = Numbered(name, extension, nNumber);
-        if (candidate.size() > kMaxOutputName) return {{}, ConvertFailure::NameTooLong, false};
+        if (!OutputNameFits(candidate)) return {{}, ConvertFailure::NameTooLong, false, {}};
         if (taken.IsTaken(candidate)) continue;
         taken.AddOutput(candidate);
-        return {std::move(candidate), ConvertFailure::None, nNumber > 1};
+        return {std::move(candidate), ConvertFailure::None, nNumber > 1, {}};
     }
-    return {{}, ConvertFailure::Other, false};
+    return {{}, ConvertFailure::Other, false, {}};
+}
+
+// True when `name` is `plain` or one of its numbered forms ("a_small-2.jpg").
+bool IsNumberedForm(std::string_view name, std::string_view plain, std::string_view extension) {
+    if (name == plain) return true;
+    const std::string_view stem = plain.substr(0, plain.size() - extension.size());
+    if (name.size() <= stem.size() + 1 + extension.size() || !name.starts_with(stem) ||
+        !name.ends_with(extension) || name[stem.size()] != '-') {
+        return false;
+    }
+    const std::string_view digits =
+        name.substr(stem.size() + 1, name.size() - stem.size() - 1 - extension.size());
+    return digits.front() != '0' && digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The rows whose file could be another row's output: a name the other row's plain name or a
+// numbered form of it, in the same folder.
+// Without an append text a copy is named as any picture might be: none is taken for a copy.
+std::vector<bool> PossibleCopies(const std::vector<PlanRow>& rows,
+                                 const ConvertSettings& settings) {
+    std::vector<bool> copies(rows.size(), false);
+    if (settings.AppendText[0] == '\0') return copies;
+    const std::string_view extension = SaveFormatExtension(settings.OutputFormat);
+    std::vector<std::string> sources;
+    for (const PlanRow& row : rows) sources.push_back(PlaceOf(row.source));
+    for (const PlanRow& row : rows) {
+        const std::string name = ListOutputName(row.source, settings);
+        if (name.empty()) continue;
+        const std::string plain = PlaceOf(name);
+        const std::string_view folder = std::string_view(plain).substr(0, plain.rfind('/') + 1);
+        const std::string_view plainName = std::string_view(plain).substr(folder.size());
+        for (size_t n = 0; n < rows.size(); ++n) {
+            const std::string_view source = sources[n];
+            if (rows[n].source != row.source && source.starts_with(folder) &&
+                IsNumberedForm(source.substr(folder.size()), plainName, extension)) {
+                copies[n] = true;
+            }
+        }
+    }
+    return copies;
+}
+
+// Names the rows that are not copies, copies being free to be replaced.
+std::vector<PlannedOutput> PlanAll(const std::vector<PlanRow>& rows,
+                                   const ConvertSettings& settings,
+                                   const std::vector<bool>& copies) {
+    std::vector<PlannedOutput> outputs(rows.size());
+    TakenNames taken;
+    for (size_t n = 0; n < rows.size(); ++n) {
+        if (!copies[n]) taken.AddListed(rows[n].source);
+    }
+    for (bool bChecked : {true, false}) {
+        for (size_t n = 0; n < rows.size(); ++n) {
+            if (rows[n].bChecked == bChecked && !copies[n])
+                outputs[n] = PlanOne(rows[n], settings, taken);
+        }
+    }
+    return outputs;
+}
+
+// The row whose planned output is the copy's file, or rows.size() when none is.
+size_t OriginalOf(size_t nCopy, const std::vector<PlanRow>& rows,
+                  const std::vector<PlannedOutput>& outputs, const std::vector<bool>& copies) {
+    const std::string place = PlaceOf(rows[nCopy].source);
+    for (size_t n = 0; n < rows.size(); ++n) {
+        if (!copies[n] && !outputs[n].output.empty() && PlaceOf(outputs[n].output) == place)
+            return n;
+    }
+    return rows.size();
 }
 
 }  // namespace
 
-OutputPlan::OutputPlan(const std::vector<PlanRow>& rows, const ConvertSettings& settings)
-    : m_outputs(rows.size()) {
-    TakenNames taken;
-    for (const PlanRow& row : rows) taken.AddListed(row.source);
-    for (bool bChecked : {true, false}) {
+// A possible copy that no row's plan actually reaches is an ordinary picture after all: it is
+// planned again as one, until every copy left is some row's output.
+OutputPlan::OutputPlan(const std::vector<PlanRow>& rows, const ConvertSettings& settings) {
+    std::vector<bool> copies = PossibleCopies(rows, settings);
+    for (;;) {
+        m_outputs = PlanAll(rows, settings, copies);
+        bool bChanged = false;
         for (size_t n = 0; n < rows.size(); ++n) {
-            if (rows[n].bChecked == bChecked) m_outputs[n] = PlanOne(rows[n], settings, taken);
+            if (!copies[n]) continue;
+            const size_t nOriginal = OriginalOf(n, rows, m_outputs, copies);
+            if (nOriginal < rows.size()) {
+                m_outputs[n].copyOf = rows[nOriginal].source;
+            } else {
+                copies[n] = false;
+                bChanged = true;
+            }
         }
+        if (!bChanged) return;
     }
 }

@@ -10,7 +10,10 @@
 // existing file by its identity too (so a symbolic or hard link to a listed picture is taken). A
 // source is therefore never an output. Existing files that are not listed, such as the outputs
 // of an earlier run of the same list, are replaced: planning the same list again gives the same
-// names.
+// names. A listed file whose name is exactly the output planned for another listed picture is
+// that picture's earlier copy (the list was made from a folder that holds copies beside their
+// sources): it is not converted, and the new copy replaces it. So running the same job again
+// gives the same files.
 //
 // Rows unchecked when the plan is made are named after all checked ones: a row checked during
 // the run then has a name of its own, and no checked row's name depends on unchecked rows.
@@ -29,9 +32,12 @@ struct PlanRow {
 };
 
 struct PlannedOutput {
-    std::string output;      // empty when no name could be made
-    ConvertFailure failure;  // why not: NameTooLong past 255 bytes, Other for a bad append text
-    bool bRenamed;           // numbered, because the plain name was taken
+    std::string output;  // empty when no name could be made
+    ConvertFailure
+        failure;         // why not: NameTooLong past Linux's limits, Other for a bad append text
+    bool bRenamed;       // numbered, because the plain name was taken
+    std::string copyOf;  // when this row's file is that listed picture's earlier copy, which
+                         // is not converted; output is then empty
 };
 
 class OutputPlan {

@@ -18,9 +18,9 @@
 #include "WinUtil.h"
 #include "convert/SaveFormat.h"
 
-inline constexpr int kAppendTextSize = 32;   // at most 31 characters
-inline constexpr int kOutputPathSize = 256;  // at most 255 characters
-inline constexpr int kRecentFileSize = 260;  // at most 259 characters
+inline constexpr int kAppendTextSize = 32;        // at most 31 characters
+inline constexpr int kOutputPathSize = kMaxPath;  // at most 4095 bytes
+inline constexpr int kRecentFileSize = kMaxPath;  // at most 4095 bytes
 inline constexpr int kMaxRecentFiles = 10;
 inline constexpr int kLastFolderSize = 260;  // at most 259 characters
 

@@ -14,7 +14,7 @@ inline constexpr int32_t kMaxQuality = 100;
 
 // Stores the output folder (empty when bSameFolder: each picture's own folder), the quality
 // brought into 0 ... 100, the smooth resizing choice, KeepExif and the output format. The folder
-// must be named and fit OutputPath whole (255 bytes); it need not exist yet (the batch page
+// must be named and fit OutputPath whole (4095 bytes); it need not exist yet (the batch page
 // offers to make it). Otherwise nothing is stored and the message is returned. Null when stored.
 const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t nQuality,
                                bool bSmooth, bool bKeepExif, SaveFormat format);
