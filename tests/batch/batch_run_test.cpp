@@ -292,13 +292,13 @@ TEST(BatchRunTest, TheClosingMessageSaysWhatFailedAndWhatWasRenamed) {
          "Not converted:\n/p/x.jpg: the file is missing\n/p/x.jpg: the file is missing\n\n"
          "Written under another name:\n/p/a.png: /p/a_small-2.jpg"},
         {"one stopped",
-         {5, {}, {}, 1},
+         {.nConverted = 5, .failed = {}, .renamed = {}, .nSkipped = 0, .nStopped = 1},
          "5 pictures converted successfully.\n"
          "1 picture was not converted because the run was stopped.",
          false,
          ""},
         {"one failed, three stopped",
-         {1, {failed}, {}, 3},
+         {.nConverted = 1, .failed = {failed}, .renamed = {}, .nSkipped = 0, .nStopped = 3},
          "1 picture converted successfully.\n1 picture could not be converted.\n"
          "3 pictures were not converted because the run was stopped.",
          true,

@@ -297,9 +297,11 @@ std::vector<std::string> PlannedSources(const std::string& out) {
 // tree entered once; a folder without pictures is a failure named on standard error.
 TEST_F(CliProgramTest, AFolderGivesEveryPictureAndAnEmptyOneIsAFailure) {
     fs::create_directories(m_tmp / "in/phone/sub");
+    // One real picture under every name: pictures are read by what they hold.
+    ASSERT_TRUE(MakePicture(In("model.jpg"), 16, 12, 24));
     for (const char* pszName : {"g.Jpg", "A.HEIC", "b.jpeg", "C.JPEG", "d.png", "e.WebP", "f.avif",
                                 "notes.txt", "sub/h.heif"}) {
-        WriteText(In("phone/" + std::string(pszName)), "x");
+        fs::copy_file(In("model.jpg"), In("phone/" + std::string(pszName)));
     }
     fs::create_directory_symlink(In("phone"), In("phone/sub/loop"));
     fs::create_directory(m_tmp / "in/empty");

@@ -119,9 +119,10 @@ TEST_F(FolderTreeTest, AFolderGivesEveryReadableExtensionInNameOrder) {
         PicFileMgr catalogue;
         catalogue.AddFile((m_folder / "m.WebP").c_str());  // listed already: stays first
         EXPECT_TRUE(catalogue.AddDirectory(m_folder.Path().c_str(), bSubfolders));
+        // "linked.webp" reaches a.jpg, which the catalogue holds once.
         std::vector<std::string> listed = {"m.WebP"};
         for (const std::string& name : expected) {
-            if (name != "m.WebP") listed.push_back(name);
+            if (name != "m.WebP" && name != "linked.webp") listed.push_back(name);
         }
         EXPECT_EQ(Paths(catalogue), In(listed));
     }
@@ -154,7 +155,7 @@ TEST_F(CatalogueTest, AFolderSkipsNamesThatMakeTooLongAPathAndTellsWhich) {
     const std::string folder = longFile.substr(0, longFile.rfind('/') + 1);
     WriteText(folder + "a.jpg", "x");
     std::vector<std::string> refused;
-    EXPECT_TRUE(m_mgr.AddDirectory(folder.c_str(), &refused));
+    EXPECT_TRUE(m_mgr.AddDirectory(folder.c_str(), false, &refused));
     EXPECT_EQ(Paths(m_mgr), std::vector<std::string>{folder + "a.jpg"});
     EXPECT_EQ(refused, std::vector<std::string>{longFile});
 }

@@ -93,7 +93,7 @@ TEST_F(OptionDialogTest, SameFolderAndOkEmptiesTheOutputFolder) {
 }
 
 TEST_F(OptionDialogTest, InvalidFoldersAreRefusedAndTheDialogStaysOpen) {
-    const std::string szTooLong = Folder() + "/" + std::string(300, 'x');
+    const std::string szTooLong = Folder() + "/" + std::string(4100, 'x');
     for (const std::string& szFolder : {std::string(), szTooLong}) {
         SCOPED_TRACE(szFolder);
         SetSettings("", 80);
@@ -262,7 +262,7 @@ TEST_F(OptionDialogTest, BackgroundIsShownChosenAndStoredOnlyByOk) {
 // The smooth resizing box shows the setting, and only a confirmed, valid dialog stores it.
 TEST_F(OptionDialogTest, SmoothResizingIsShownAndStoredOnlyByOk) {
     // A missing folder is kept (Convert Now! offers to make it); one too long is refused.
-    const std::string tooLong = "/" + std::string(300, 'x');
+    const std::string tooLong = "/" + std::string(4100, 'x');
     struct Case {
         const char* pszName;
         bool bBefore;

@@ -1,5 +1,6 @@
 #include "catalogue/PicFileMgr.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>

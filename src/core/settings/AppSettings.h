@@ -22,7 +22,7 @@ inline constexpr int kAppendTextSize = 32;        // at most 31 characters
 inline constexpr int kOutputPathSize = kMaxPath;  // at most 4095 bytes
 inline constexpr int kRecentFileSize = kMaxPath;  // at most 4095 bytes
 inline constexpr int kMaxRecentFiles = 10;
-inline constexpr int kLastFolderSize = 260;  // at most 259 characters
+inline constexpr int kLastFolderSize = kMaxPath;  // at most 4095 bytes
 
 // The fields a conversion reads, in the record's order; a conversion works on one copy of them.
 struct ConvertSettings {
