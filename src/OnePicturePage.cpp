@@ -258,15 +258,20 @@ void OnePicturePage::ShowLoadedPicture(LoadedPicture& loaded) {
     FollowProportions();
 }
 
-void OnePicturePage::FitRegionFields(int32_t nWidth, int32_t nHeight) {
-    const PanelRect rc = FitRegion(RegionOfFields(), nWidth, nHeight);
-    if (rc == RegionOfFields()) return;
+// The fields' own change handlers are told the text comes from here, not from the user.
+void OnePicturePage::ShowRegionInFields(const PanelRect& rc) {
     m_bWritingRegion = true;
     edtConvLeft->setText(QString::number(rc.left));
     edtConvTop->setText(QString::number(rc.top));
     edtConvWidth->setText(QString::number(rc.right - rc.left));
     edtConvHeight->setText(QString::number(rc.bottom - rc.top));
     m_bWritingRegion = false;
+}
+
+void OnePicturePage::FitRegionFields(int32_t nWidth, int32_t nHeight) {
+    const PanelRect rc = FitRegion(RegionOfFields(), nWidth, nHeight);
+    if (rc == RegionOfFields()) return;
+    ShowRegionInFields(rc);
 }
 
 void OnePicturePage::btnBrowseClick() {
@@ -394,12 +399,7 @@ void OnePicturePage::edtConvLeftChange() {
 
 void OnePicturePage::PanelSelectionChange(const PanelRect& rc) {
     if (!rbtnPart->isChecked()) return;  // a hidden frame is no region
-    m_bWritingRegion = true;
-    edtConvLeft->setText(QString::number(rc.left));
-    edtConvTop->setText(QString::number(rc.top));
-    edtConvWidth->setText(QString::number(rc.right - rc.left));
-    edtConvHeight->setText(QString::number(rc.bottom - rc.top));
-    m_bWritingRegion = false;
+    ShowRegionInFields(rc);
     FollowProportions();
 }
 

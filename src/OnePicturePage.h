@@ -131,6 +131,7 @@ private:
     // Shows the loaded picture as the page's record's, fitted, with the region fitted into it.
     void ShowLoadedPicture(LoadedPicture& loaded);
     // Moves and lowers the region fields to lie inside a picture of nWidth x nHeight.
+    void ShowRegionInFields(const PanelRect& rc);
     void FitRegionFields(int32_t nWidth, int32_t nHeight);
     // Asks before the copy writes over its own source or another existing file; true to go on.
     bool ConfirmOverwrite(const ConvertSettings& settings);
