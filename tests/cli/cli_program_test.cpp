@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "CliProgramFixture.h"
@@ -350,3 +351,177 @@ TEST_F(CliProgramTest, AnEmptyAppendTextNeedsAnOutputFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// What one run left: the copies' names in the run's folders and the main copy's size and bytes.
+struct RunOutcome {
+    int nStatus = -1;
+    std::vector<std::string> inNames;
+    std::vector<std::string> outNames;
+    std::pair<int32_t, int32_t> size;
+    std::string bytes;
+};
+
+struct OptionCase {
+    const char* pszOption;
+    std::vector<std::string> args;  // the one option, with its value
+    std::string settingsLine;       // what the option turns back, when it turns something off
+    std::string copy;               // the copy it should write, under in/ or out/
+    std::function<void(const RunOutcome& alone, const RunOutcome& with)> expect;
+};
+
+}  // namespace
+
+// Every option, given alone, changes what the run writes against the same run without it: an
+// option parsed but never applied fails here. A 40 x 20 picture of fine stripes, asked at
+// 64 x 48.
+TEST_F(CliProgramTest, EachOptionAloneChangesWhatTheRunWrites) {
+    const auto run = [this](const std::vector<std::string>& options, const std::string& line,
+                            const std::string& copy) {
+        fs::remove_all(m_tmp / "in");
+        fs::remove_all(m_tmp / "out");
+        fs::create_directories(m_tmp / "in/sub");
+        fs::create_directory(m_tmp / "out");
+        // Fine detail, which smooth and nearest resizing reduce differently.
+        const auto stripes = [](int32_t x, int32_t y) { return (x + y) % 3 == 0 ? kRed : kBlue; };
+        EXPECT_TRUE(MakePictureOf(In("a.jpg"), 40, 20, stripes));
+        EXPECT_TRUE(MakePictureOf(In("sub/b.jpg"), 40, 20, stripes));
+        WriteText(m_settings,
+                  "[Options]\nWidth=64\nHeight=48\nQuality=80\nAppendText=_small\n" + line + "\n");
+        std::vector<std::string> args = options;
+        args.push_back(In(""));
+        RunOutcome outcome;
+        outcome.nStatus = Run(args).nStatus;
+        outcome.inNames = FolderNames(m_tmp / "in");
+        outcome.outNames = FolderNames(m_tmp / "out");
+        const std::string path = m_tmp / copy;
+        outcome.size = PictureSize(path);
+        outcome.bytes = ReadText(path);
+        return outcome;
+    };
+    using Size = std::pair<int32_t, int32_t>;
+    const OptionCase cases[] = {
+        {"--width",
+         {"--width", "100"},
+         "",
+         "in/a_small.jpg",
+         [](const RunOutcome&, const RunOutcome& with) { EXPECT_EQ(with.size, Size(100, 48)); }},
+        {"--height",
+         {"--height", "30"},
+         "",
+         "in/a_small.jpg",
+         [](const RunOutcome&, const RunOutcome& with) { EXPECT_EQ(with.size, Size(64, 30)); }},
+        {"--quality",
+         {"--quality", "5"},
+         "",
+         "in/a_small.jpg",
+         [](const RunOutcome& alone, const RunOutcome& with) {
+             EXPECT_LT(with.bytes.size(), alone.bytes.size());
+         }},
+        {"--append",
+         {"--append", "_web"},
+         "",
+         "in/a_web.jpg",
+         [](const RunOutcome&, const RunOutcome& with) { EXPECT_EQ(with.size, Size(64, 48)); }},
+        {"--output-dir",
+         {"--output-dir", m_tmp / "out"},
+         "",
+         "out/a_small.jpg",
+         [](const RunOutcome&, const RunOutcome& with) {
+             EXPECT_EQ(with.outNames, std::vector<std::string>{"a_small.jpg"});
+         }},
+        {"--mode",
+         {"--mode", "fit"},
+         "",
+         "in/a_small.jpg",
+         [](const RunOutcome&, const RunOutcome& with) { EXPECT_EQ(with.size, Size(64, 32)); }},
+        {"--no-enlarge",
+         {"--no-enlarge"},
+         "",
+         "in/a_small.jpg",
+         [](const RunOutcome&, const RunOutcome& with) { EXPECT_EQ(with.size, Size(40, 20)); }},
+        {"--enlarge",
+         {"--enlarge"},
+         "NoEnlarge=1",
+         "in/a_small.jpg",
+         [](const RunOutcome& alone, const RunOutcome& with) {
+             EXPECT_EQ(alone.size, Size(40, 20));
+             EXPECT_EQ(with.size, Size(64, 48));
+         }},
+        {"--format",
+         {"--format", "png"},
+         "",
+         "in/a_small.png",
+         [](const RunOutcome&, const RunOutcome& with) {
+             EXPECT_EQ(with.bytes.substr(1, 3), "PNG");
+         }},
+        {"--smooth",
+         {"--smooth"},
+         "",
+         "in/a_small.jpg",
+         [](const RunOutcome& alone, const RunOutcome& with) {
+             EXPECT_EQ(with.size, alone.size);
+             EXPECT_NE(with.bytes, alone.bytes);
+         }},
+        {"--no-smooth",
+         {"--no-smooth"},
+         "Smooth=1",
+         "in/a_small.jpg",
+         [](const RunOutcome& alone, const RunOutcome& with) {
+             EXPECT_EQ(with.size, alone.size);
+             EXPECT_NE(with.bytes, alone.bytes);
+         }},
+        {"--recursive",
+         {"--recursive"},
+         "",
+         "in/sub/b_small.jpg",
+         [](const RunOutcome& alone, const RunOutcome& with) {
+             EXPECT_TRUE(alone.bytes.empty());
+             EXPECT_EQ(with.size, Size(64, 48));
+         }},
+        {"--dry-run",
+         {"--dry-run"},
+         "",
+         "in/a_small.jpg",
+         [](const RunOutcome& alone, const RunOutcome& with) {
+             EXPECT_FALSE(alone.bytes.empty());
+             EXPECT_TRUE(with.bytes.empty());
+         }},
+    };
+    for (const OptionCase& c : cases) {
+        SCOPED_TRACE(c.pszOption);
+        const RunOutcome alone = run({}, c.settingsLine, c.copy);
+        const RunOutcome with = run(c.args, c.settingsLine, c.copy);
+        EXPECT_EQ(alone.nStatus, 0);
+        EXPECT_EQ(with.nStatus, 0);
+        const bool bSame = alone.inNames == with.inNames && alone.outNames == with.outNames &&
+                           alone.bytes == with.bytes;
+        EXPECT_FALSE(bSame);
+        c.expect(alone, with);
+    }
+}
+
+// Each exit status reached by one cause alone: a run that meets exactly that and nothing else.
+TEST_F(CliProgramTest, EachExitStatusHasASingleCause) {
+    ASSERT_TRUE(MakePicture(In("good.jpg"), 40, 30, 24));
+    WriteText(In("damaged.jpg"), std::string(200, 'x'));
+    fs::create_directory(m_tmp / "in/empty");
+    const struct {
+        const char* pszCause;
+        std::vector<std::string> args;
+        int nStatus;
+    } cases[] = {
+        {"one good picture", {In("good.jpg")}, 0},
+        {"one missing file", {In("missing.jpg")}, 1},
+        {"one damaged picture", {In("damaged.jpg")}, 1},
+        {"one folder without pictures", {In("empty")}, 1},
+        {"one unknown option", {"--sharpen", In("good.jpg")}, 2},
+        {"one bad value", {"--width", "5", In("good.jpg")}, 2},
+        {"no path", {}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCause);
+        EXPECT_EQ(Run(c.args).nStatus, c.nStatus);
+    }
+}
