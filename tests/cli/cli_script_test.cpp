@@ -109,6 +109,33 @@ TEST_F(CliScriptTest, TwoRunsInTwoPidNamespacesIntoOneFolderLoseNothing) {
     EXPECT_EQ(FolderNames(m_tmp / "out"), expected);
 }
 
+bool CanMountOverProc() {
+    return std::system(
+               "/usr/bin/unshare --mount sh -c 'mount -t tmpfs none /proc' "
+               ">/dev/null 2>&1") == 0;
+}
+
+// Without /proc a save's unnamed file is given its name another way: the copy still lands, a
+// second run replaces it, and no temporary is left. (The program then finds its library through
+// LD_LIBRARY_PATH, its own folder being unknown.)
+TEST_F(CliScriptTest, WithoutProcSavesStillLand) {
+    if (!CanMountOverProc()) GTEST_SKIP() << "no mount namespace here";
+    ASSERT_TRUE(MakePicture(In("a.jpg"), 40, 30, 24));
+    const std::string script =
+        "mount -t tmpfs none /proc && LD_LIBRARY_PATH=\"${0%/*}\" exec \"$0\" \"$@\"";
+    std::vector<std::string> args = {"--mount", "sh", "-c", script, m_program};
+    for (const std::string& arg : Args({"--output-dir", m_tmp / "out", In("a.jpg")}))
+        args.push_back(arg);
+    for (int nRun = 0; nRun < 2; ++nRun) {
+        SCOPED_TRACE(nRun);
+        const ProgramResult result =
+            WaitForProgram(StartProgram(kUnshare, args, {}, m_tmp / "run"));
+        EXPECT_EQ(result.nStatus, 0) << result.err;
+        EXPECT_EQ(FolderNames(m_tmp / "out"), std::vector<std::string>{"a_small.jpg"});
+        EXPECT_EQ(PictureSize(Out("a_small.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
+    }
+}
+
 // The folder holds the copies of the run before; listed with their sources they are skipped and
 // replaced, never converted again.
 TEST_F(CliScriptTest, TheSameJobRunThreeTimesGivesTheSameFiles) {
