@@ -108,6 +108,17 @@ TEST(Picture, RefusedShapesLeaveThePreviousPicture) {
     }
 }
 
+// The pixel limit is 1 GiB of rows: a picture of exactly that is made, one row more is refused.
+// (Unfilled, so the test touches none of it.)
+TEST(Picture, ThePixelLimitIsMetExactlyAndOneRowMoreIsRefused) {
+    Picture atLimit;
+    ASSERT_TRUE(atLimit.MakeUnfilled(Shape(16384, 65536, 8)));
+    EXPECT_EQ(pixmill::kMaxPixelBytes, atLimit.PixelBytes());
+    Picture pastLimit;
+    EXPECT_FALSE(pastLimit.MakeUnfilled(Shape(16384, 65537, 8)));
+    EXPECT_TRUE(pastLimit.IsEmpty());
+}
+
 TEST(Picture, BitfieldsApplyTo16BitsOnly) {
     PictureShape asked = Shape(4, 4, 16, pixmill::kBiBitfields);
     asked.masks = pixmill::ColourMasks{0xF800, 0x07E0, 0x001F};
