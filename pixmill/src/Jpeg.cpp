@@ -254,16 +254,6 @@ bool HeaderGuarded(jpeg_decompress_struct& cinfo, JpegErrorManager& err, ByteSpa
     return CopyMetadata(cinfo, metadata);
 }
 
-// 8-bit pictures whose palette is the grey ramp 0..255 are written as greyscale JPEGs.
-bool HasGreyRamp(const Picture& picture) {
-    if (picture.BitsPerPixel() != 8) return false;
-    const RgbQuad* palette = picture.Palette();
-    for (uint32_t i = 0; i < 256; ++i) {
-        if (palette[i].red != i || palette[i].green != i || palette[i].blue != i) return false;
-    }
-    return true;
-}
-
 void DescribeInput(const Picture& picture, jpeg_compress_struct& cinfo) {
     cinfo.image_width = static_cast<JDIMENSION>(picture.Width());
     cinfo.image_height = static_cast<JDIMENSION>(picture.Height());
@@ -274,7 +264,7 @@ void DescribeInput(const Picture& picture, jpeg_compress_struct& cinfo) {
         // The fourth byte has no meaning to writers.
         cinfo.in_color_space = JCS_EXT_BGRX;
         cinfo.input_components = 4;
-    } else if (HasGreyRamp(picture)) {
+    } else if (picture.IsGreyRamp()) {  // written as a greyscale JPEG
         cinfo.in_color_space = JCS_GRAYSCALE;
         cinfo.input_components = 1;
     } else {
@@ -413,7 +403,7 @@ bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,
                    HuffmanTables tables) {
     if (picture.IsEmpty() || !stream) return false;
     PictureMetadata metadata;
-    if (!MetadataForCopy(picture, HasGreyRamp(picture), kMaxMarkerBytes, metadata)) return false;
+    if (!MetadataForCopy(picture, picture.IsGreyRamp(), kMaxMarkerBytes, metadata)) return false;
     JpegErrorManager err;
     InstallErrorManager(err);
     jpeg_compress_struct cinfo{};

@@ -87,6 +87,15 @@ bool Picture::Make(const PictureShape& shape) {
     return Make(shape, true);
 }
 
+bool Picture::IsGreyRamp() const {
+    if (BitsPerPixel() != 8 || m_nPaletteSize != 256) return false;
+    for (uint32_t i = 0; i < 256; ++i) {
+        const RgbQuad& entry = m_pPalette[i];
+        if (entry.red != i || entry.green != i || entry.blue != i) return false;
+    }
+    return true;
+}
+
 bool Picture::MakeUnfilled(const PictureShape& shape) {
     return Make(shape, false);
 }

@@ -90,6 +90,8 @@ public:
 
     // 2^bits entries for 8 bits or less, else 0.
     uint32_t PaletteSize() const { return m_nPaletteSize; }
+    // 8 bits a pixel through the grey ramp 0..255: a grey picture, one channel to a writer.
+    bool IsGreyRamp() const;
     RgbQuad* Palette() { return m_pPalette.get(); }
     const RgbQuad* Palette() const { return m_pPalette.get(); }
     // Fills the palette from a reader's colour table: entry i < count becomes colourAt(i), every

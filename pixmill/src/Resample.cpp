@@ -199,6 +199,25 @@ void FilterColumns(FilteredRows& rows, const AxisTaps& taps, Picture& out) {
     }
 }
 
+// A grey picture's copy is grey too, as its nearest-pixel copy is: the three equal channels of
+// the filtered copy become one, through the grey ramp.
+bool NarrowToGrey(Picture& picture) {
+    PictureShape shape;
+    shape.width = picture.Width();
+    shape.height = picture.Height();
+    shape.bitsPerPixel = 8;
+    Picture grey;
+    if (!grey.MakeUnfilled(shape)) return false;
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        const uint8_t* in = picture.RowFromTop(y);
+        uint8_t* out = grey.RowFromTop(y);
+        for (int32_t x = 0; x < picture.Width(); ++x)
+            out[x] = in[size_t{3} * static_cast<size_t>(x)];
+    }
+    picture = std::move(grey);
+    return true;
+}
+
 }  // namespace
 
 bool ResamplePicture(Picture& picture, const SourceWindow& window, int32_t width, int32_t height) {
@@ -229,6 +248,7 @@ bool ResamplePicture(Picture& picture, const SourceWindow& window, int32_t width
     if (!resampled.MakeUnfilled(shape)) return false;
     FilteredRows filtered(source, columns, rows.maxCount);
     FilterColumns(filtered, rows, resampled);
+    if (picture.IsGreyRamp() && !NarrowToGrey(resampled)) return false;
     // The profile and camera information stay, as through a cut or stretch.
     resampled.Metadata() = std::move(picture.Metadata());
     picture = std::move(resampled);

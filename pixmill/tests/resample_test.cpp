@@ -82,6 +82,32 @@ TEST(Resample, GivesTheExactSizeAndKeepsAFlatColourAtEveryDepth) {
     }
 }
 
+// A grey picture (8 bits through the grey ramp) stays grey through smooth resizing, so that its
+// JPEG copy has one channel as its nearest-pixel copy does; its greys are those a colour copy of
+// the same picture gets.
+TEST(Resample, AGreyPictureStaysGrey) {
+    Picture grey;
+    ASSERT_TRUE(grey.Make(40, 30, 8));
+    for (int32_t y = 0; y < 30; ++y)
+        for (int32_t x = 0; x < 40; ++x)
+            grey.RowFromTop(y)[x] = static_cast<uint8_t>((x * 37 + y * 11) % 256);
+    Picture colour;
+    ASSERT_TRUE(colour.Make(40, 30, 24));
+    for (int32_t y = 0; y < 30; ++y)
+        for (int32_t x = 0; x < 40; ++x)
+            std::memset(colour.RowFromTop(y) + x * 3, grey.RowFromTop(y)[x], 3);
+    Object greyObject = HoldingPicture(std::move(grey));
+    Object colourObject = HoldingPicture(std::move(colour));
+    for (Object* object : {&greyObject, &colourObject})
+        ASSERT_EQ(1, NbImg_ResampleImageObject(object->get(), 0, 0, 40, 30, 1, 1, 17, 13));
+    const Picture& out = greyObject->picture;
+    ASSERT_TRUE(out.IsGreyRamp());
+    for (int32_t y = 0; y < 13; ++y)
+        for (int32_t x = 0; x < 17; ++x)
+            ASSERT_EQ(colourObject->picture.RowFromTop(y)[x * 3], out.RowFromTop(y)[x])
+                << x << ", " << y;
+}
+
 // Left half red, right half blue, 24 bits.
 Object TwoColours(int32_t width, int32_t height) {
     Picture picture;
