@@ -13,11 +13,15 @@ STAGES="${VISTREL_STAGES:-plain package asan tsan fuzz}"
 JOBS="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-build() { # build DIR [cmake options...]
+configure() { # configure DIR [cmake options...]
     dir="$1"
     shift
     cmake -S . -B "$dir" -DVISTREL_WERROR=ON "$@" >/dev/null
-    cmake --build "$dir" -j "$JOBS"
+}
+
+build() { # build DIR [cmake options...]
+    configure "$@"
+    cmake --build "$1" -j "$JOBS"
 }
 
 for stage in $STAGES; do
@@ -42,8 +46,9 @@ for stage in $STAGES; do
         (cd build-tsan && ctest --output-on-failure -L tsan)
         ;;
     fuzz)
-        CC=clang CXX=clang++ build build-fuzz -DVISTREL_FUZZ=ON -DVISTREL_GUI=OFF \
+        CC=clang CXX=clang++ configure build-fuzz -DVISTREL_FUZZ=ON -DVISTREL_GUI=OFF \
             -DVISTREL_SANITIZE=address,undefined
+        cmake --build build-fuzz -j "$JOBS" --target fuzzers
         ./scripts/run-fuzzers.sh build-fuzz/bin "${FUZZ_SECONDS:-20}"
         ;;
     *)
