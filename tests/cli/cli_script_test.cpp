@@ -115,6 +115,19 @@ bool CanMountOverProc() {
                ">/dev/null 2>&1") == 0;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker lists the process's threads in /proc at exit; finding none, it ends a run that
+// has done all its work with status 1. It cannot be turned off there: its options come from /proc.
+constexpr bool kLeakCheckerNeedsProc = true;
+#else
+constexpr bool kLeakCheckerNeedsProc = false;
+#endif
+
+bool OnlyTheLeakCheckerFailed(const ProgramResult& result) {
+    return kLeakCheckerNeedsProc &&
+           result.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos;
+}
+
 // Without /proc a save's unnamed file is given its name another way: the copy still lands, a
 // second run replaces it, and no temporary is left. (The program then finds its library through
 // LD_LIBRARY_PATH, its own folder being unknown.)
@@ -130,7 +143,9 @@ TEST_F(CliScriptTest, WithoutProcSavesStillLand) {
         SCOPED_TRACE(nRun);
         const ProgramResult result =
             WaitForProgram(StartProgram(kUnshare, args, {}, m_tmp / "run"));
-        EXPECT_EQ(result.nStatus, 0) << result.err;
+        if (!OnlyTheLeakCheckerFailed(result)) {
+            EXPECT_EQ(result.nStatus, 0) << result.err;
+        }
         EXPECT_EQ(FolderNames(m_tmp / "out"), std::vector<std::string>{"a_small.jpg"});
         EXPECT_EQ(PictureSize(Out("a_small.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
     }
