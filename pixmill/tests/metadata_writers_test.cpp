@@ -22,14 +22,13 @@ struct Writer {
     const char* extension;
     pixmill::WriteFn write;
     int32_t flag;
-    bool bHoldsExif;  // TIFF copies do not carry camera information yet
 };
 
 const Writer kWriters[] = {
-    {"jpg", pixmill::WriteJpeg, 90, true},
-    {"png", pixmill::WritePng, 0, true},
-    {"tif", pixmill::WriteTiff, 0, false},
-    {"webp", pixmill::WriteWebp, 90, true},
+    {"jpg", pixmill::WriteJpeg, 90},
+    {"png", pixmill::WritePng, 0},
+    {"tif", pixmill::WriteTiff, 0},
+    {"webp", pixmill::WriteWebp, 90},
 };
 
 struct Given {
@@ -51,7 +50,9 @@ struct ReadBack {
     Bytes icc;
 };
 
-const char* const kTags[] = {"Make", "Model", "Orientation", "ExifImageWidth", "ExifImageHeight"};
+// Make and Model from the main directory, the others from the EXIF directory.
+const char* const kTags[] = {"Make",           "Model",           "Orientation",
+                             "ExifImageWidth", "ExifImageHeight", "DateTimeOriginal"};
 
 std::string RunCapturing(const std::string& command) {
     std::string out;
@@ -125,12 +126,10 @@ TEST(MetadataWriters, EachWriterHoldsWhatItWasGivenAndNothingElse) {
         for (const char* tag : kTags) expected[tag] = "-";
         // TIFF's own directory says how the pixels are stored, EXIF or not.
         if (file.writer->write == pixmill::WriteTiff) expected["Orientation"] = "1";
-        if (file.given->bExif && file.writer->bHoldsExif) {
-            expected = {{"Make", camera.make},
-                        {"Model", camera.model},
-                        {"Orientation", "1"},
-                        {"ExifImageWidth", "40"},
-                        {"ExifImageHeight", "30"}};
+        if (file.given->bExif) {
+            expected = {{"Make", camera.make},     {"Model", camera.model},
+                        {"Orientation", "1"},      {"ExifImageWidth", "40"},
+                        {"ExifImageHeight", "30"}, {"DateTimeOriginal", camera.date}};
         }
         EXPECT_EQ(expected, back.tags);
     }
