@@ -50,9 +50,11 @@ struct ReadBack {
     Bytes icc;
 };
 
-// Make and Model from the main directory, the others from the EXIF directory.
+// Make and Model from the main directory, the picture's size and date from the EXIF directory,
+// the latitude from the GPS directory.
 const char* const kTags[] = {"Make",           "Model",           "Orientation",
-                             "ExifImageWidth", "ExifImageHeight", "DateTimeOriginal"};
+                             "ExifImageWidth", "ExifImageHeight", "DateTimeOriginal",
+                             "GPSLatitude"};
 
 std::string RunCapturing(const std::string& command) {
     std::string out;
@@ -100,6 +102,7 @@ TEST(MetadataWriters, EachWriterHoldsWhatItWasGivenAndNothingElse) {
     camera.orientation = 6;  // the copy's pixels are upright: it must say so
     camera.pixelWidth = 4000;
     camera.pixelHeight = 3000;
+    camera.latitudeDegrees = 48;
     const Bytes exif = photo_test::MakeExif(camera);
     pixmill_test::TempFolder folder;
     std::vector<Made> made;
@@ -129,7 +132,8 @@ TEST(MetadataWriters, EachWriterHoldsWhatItWasGivenAndNothingElse) {
         if (file.given->bExif) {
             expected = {{"Make", camera.make},     {"Model", camera.model},
                         {"Orientation", "1"},      {"ExifImageWidth", "40"},
-                        {"ExifImageHeight", "30"}, {"DateTimeOriginal", camera.date}};
+                        {"ExifImageHeight", "30"}, {"DateTimeOriginal", camera.date},
+                        {"GPSLatitude", "48"}};
         }
         EXPECT_EQ(expected, back.tags);
     }
