@@ -120,7 +120,9 @@ bool WriteExifDirectories(TIFF* tif, const std::vector<uint8_t>& exif,
         if (!MakeSubDirectory(tif, tiff, kind)) continue;
         uint64_t offset = 0;
         if (TIFFWriteCustomDirectory(tif, &offset)) pointers.push_back({kind.pointerTag, offset});
-        // The next directory starts afresh, whether this one was written or not.
+        // The next directory starts afresh, whether this one was written or not; making one
+        // does not free the tags of the one before.
+        TIFFFreeDirectory(tif);
         if (TIFFCreateDirectory(tif) != 0) return false;
     }
     return true;
