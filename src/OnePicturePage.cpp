@@ -219,16 +219,20 @@ void OnePicturePage::SetSpinMax(TsuiSpinEdit* pEdit, int nMax) {
 }
 
 void OnePicturePage::LoadOnePic(PicFileInfo* pInfo) {
-    if (pInfo != nullptr) *m_pOnePic = *pInfo;
-    ExchangeOneOptions(pInfo != nullptr ? m_pOnePic.get() : nullptr, false);
-    if (pInfo == nullptr) return;
-    RequestPicture(m_pOnePic->szFileName, [this](LoadedPicture& loaded) {
+    if (pInfo == nullptr) {
+        ExchangeOneOptions(nullptr, false);
+        return;
+    }
+    // The row is taken once its picture is decoded, measured again: a row the loader has not
+    // measured yet would fit the region into no picture, and an unreadable one leaves the page's
+    // picture as it was.
+    const PicFileInfo row = *pInfo;
+    RequestPicture(row.szFileName, [this, row](LoadedPicture& loaded) {
         if (!loaded.HasPicture()) {
-            ReportCannotOpen(window(), QString::fromUtf8(m_pOnePic->szFileName), loaded.Failure());
+            ReportCannotOpen(window(), QString::fromUtf8(row.szFileName), loaded.Failure());
             return;
         }
-        // The panel measures the page's copy again as it shows it.
-        loaded.WriteSizes(m_pOnePic.get());
+        *m_pOnePic = row;
         ShowLoadedPicture(loaded);
     });
 }
@@ -247,6 +251,7 @@ bool OnePicturePage::IsLoadingPicture() const {
 }
 
 void OnePicturePage::ShowLoadedPicture(LoadedPicture& loaded) {
+    loaded.WriteSizes(m_pOnePic.get());
     FitRegionFields(m_pOnePic->nWidth, m_pOnePic->nHeight);
     // Taken before the panel shows the picture, which reports a frame of its own.
     const PanelRect rc = RegionOfFields();
@@ -256,6 +261,7 @@ void OnePicturePage::ShowLoadedPicture(LoadedPicture& loaded) {
         m_pPicPanel->SetSelection(&rc, true);
     }
     FollowProportions();
+    ExchangeOneOptions(m_pOnePic.get(), false);
 }
 
 // The fields' own change handlers are told the text comes from here, not from the user.
@@ -302,9 +308,7 @@ void OnePicturePage::RefreshWithPicture(const QString& szName, LoadedPicture& lo
         return;
     }
     CopyPath(m_pOnePic->szFileName, szName);
-    loaded.WriteSizes(m_pOnePic.get());
     ShowLoadedPicture(loaded);
-    ExchangeOneOptions(m_pOnePic.get(), false);
 }
 
 void OnePicturePage::btnConvert2Click() {

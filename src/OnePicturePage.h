@@ -83,9 +83,10 @@ public:
     bool ExchangeOneOptions(PicFileInfo* pInfo, bool bSave);
     // Sets the field's maximum, lowering its value to it first.
     void SetSpinMax(TsuiSpinEdit* pEdit, int nMax);
-    // Copies *pInfo (may be null) into the page's own record, fills the page from it and shows
-    // it in the preview panel once a worker has decoded it; the window then brings the page
-    // forward.
+    // Once a worker has decoded its picture, copies *pInfo into the page's own record, fills the
+    // page from it and shows it in the preview panel; an unreadable picture is reported and
+    // changes nothing. Null fills the page from AppSettings only. The window then brings the
+    // page forward.
     void LoadOnePic(PicFileInfo* pInfo);
     // True while a picture asked for by "&Refresh", "&Browse" or LoadOnePic is not yet shown.
     bool IsLoadingPicture() const;
@@ -128,7 +129,8 @@ private:
     void RequestPicture(const std::string& path, std::function<void(LoadedPicture&)> fnShow);
     // The steps of "&Refresh" from taking the name on, with the picture decoded.
     void RefreshWithPicture(const QString& szName, LoadedPicture& loaded);
-    // Shows the loaded picture as the page's record's, fitted, with the region fitted into it.
+    // Measures the page's record from the loaded picture and shows it, fitted, with the region
+    // fitted into it; then fills the page from the record.
     void ShowLoadedPicture(LoadedPicture& loaded);
     // Moves and lowers the region fields to lie inside a picture of nWidth x nHeight.
     void ShowRegionInFields(const PanelRect& rc);

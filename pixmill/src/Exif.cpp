@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "ExifAsGiven.h"
@@ -195,6 +196,20 @@ bool ExifForCopy(const std::vector<uint8_t>& exif, int32_t width, int32_t height
     }
     DropThumbnail(data.get());
     return Serialise(data.get(), out);
+}
+
+std::vector<std::string> ReadExifTexts(const std::vector<uint8_t>& exif,
+                                       const std::vector<uint16_t>& tags) {
+    std::vector<std::string> texts(tags.size());
+    ExifDataHandle data = Parse(ByteSpan{exif.data(), exif.size()});
+    if (!data) return texts;
+    for (size_t i = 0; i < tags.size(); ++i) {
+        const ExifEntry* entry = Entry(data.get(), EXIF_IFD_0, static_cast<ExifTag>(tags[i]));
+        if (!entry || entry->format != EXIF_FORMAT_ASCII || !entry->data) continue;
+        const auto* text = reinterpret_cast<const char*>(entry->data);
+        texts[i].assign(text, strnlen(text, entry->size));
+    }
+    return texts;
 }
 
 }  // namespace pixmill

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Codecs.h"
@@ -21,5 +22,10 @@ bool ReadExifOrientation(ByteSpan exif, int& orientation);
 // cannot be rewritten.
 bool ExifForCopy(const std::vector<uint8_t>& exif, int32_t width, int32_t height,
                  std::vector<uint8_t>& out);
+
+// The text values the block's main directory holds for the tags, in their order: an empty text
+// where it holds none (or no text); all empty for a block that cannot be read.
+std::vector<std::string> ReadExifTexts(const std::vector<uint8_t>& exif,
+                                       const std::vector<uint16_t>& tags);
 
 }  // namespace pixmill

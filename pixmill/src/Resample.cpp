@@ -86,11 +86,15 @@ public:
     explicit RowSource(const Picture& picture)
         : m_picture(picture),
           m_direct(picture.BitsPerPixel() == 24 || picture.BitsPerPixel() == 32),
-          m_channels(picture.BitsPerPixel() == 32 ? 4 : 3) {
+          m_channels(picture.BitsPerPixel() == 32 ? 4 : 3),
+          m_translucent(CarriesAlpha(picture)) {
         if (!m_direct) m_row.resize(static_cast<size_t>(picture.Width()) * 3);
     }
 
     int Channels() const { return m_channels; }
+    // Whether the fourth byte is alpha that the colours are to be weighted by while filtering,
+    // so that the colour of transparent pixels does not bleed into their neighbours.
+    bool Translucent() const { return m_translucent; }
 
     const uint8_t* Row(int32_t y) {
         if (m_direct) return m_picture.RowFromTop(y);
@@ -103,6 +107,7 @@ private:
     const Picture& m_picture;
     bool m_direct;
     int m_channels;
+    bool m_translucent;
     std::vector<uint8_t> m_row;
 };
 
@@ -167,6 +172,7 @@ public:
         const auto channels = static_cast<size_t>(m_source.Channels());
         for (size_t i = static_cast<size_t>(m_columns.lo) * channels; i < m_converted.size(); ++i)
             m_converted[i] = row[i];
+        if (m_source.Translucent()) Premultiply(static_cast<size_t>(m_columns.lo) * 4);
         if (channels == 4) {
             FilterRow<4>(m_converted.data(), m_columns, out);
         } else {
@@ -177,6 +183,14 @@ public:
     }
 
 private:
+    // The colours of the converted pixels from `from` on, times their alpha (0 to 1).
+    void Premultiply(size_t from) {
+        for (size_t i = from; i + 4 <= m_converted.size(); i += 4) {
+            const float alpha = m_converted[i + 3] / 255.0f;
+            for (size_t c = 0; c < 3; ++c) m_converted[i + c] *= alpha;
+        }
+    }
+
     RowSource& m_source;
     const AxisTaps& m_columns;
     size_t m_values;
@@ -185,7 +199,16 @@ private:
     std::vector<float> m_converted;
 };
 
-void FilterColumns(FilteredRows& rows, const AxisTaps& taps, Picture& out) {
+// Four filtered values of premultiplied colours as a pixel of plain colours and its alpha; a
+// pixel that ends transparent is black.
+void StoreTranslucent(const float* sums, uint8_t* target) {
+    const uint8_t alpha = ToByte(sums[3]);
+    for (size_t c = 0; c < 3; ++c)
+        target[c] = alpha == 0 ? 0 : ToByte(sums[c] * 255.0f / std::max(sums[3], 0.5f));
+    target[3] = alpha;
+}
+
+void FilterColumns(FilteredRows& rows, const AxisTaps& taps, bool bTranslucent, Picture& out) {
     std::vector<float> sums(rows.Values());
     for (int32_t y = 0; y < out.Height(); ++y) {
         const auto i = static_cast<size_t>(y);
@@ -195,7 +218,11 @@ void FilterColumns(FilteredRows& rows, const AxisTaps& taps, Picture& out) {
                         taps.Weights(i)[k], sums.size());
         }
         uint8_t* target = out.RowFromTop(y);
-        for (size_t v = 0; v < sums.size(); ++v) target[v] = ToByte(sums[v]);
+        if (bTranslucent) {
+            for (size_t v = 0; v + 4 <= sums.size(); v += 4) StoreTranslucent(&sums[v], target + v);
+        } else {
+            for (size_t v = 0; v < sums.size(); ++v) target[v] = ToByte(sums[v]);
+        }
     }
 }
 
@@ -247,7 +274,7 @@ bool ResamplePicture(Picture& picture, const SourceWindow& window, int32_t width
     Picture resampled;
     if (!resampled.MakeUnfilled(shape)) return false;
     FilteredRows filtered(source, columns, rows.maxCount);
-    FilterColumns(filtered, rows, resampled);
+    FilterColumns(filtered, rows, source.Translucent(), resampled);
     if (picture.IsGreyRamp() && !NarrowToGrey(resampled)) return false;
     // The profile and camera information stay, as through a cut or stretch.
     resampled.Metadata() = std::move(picture.Metadata());

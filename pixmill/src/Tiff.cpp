@@ -2,7 +2,8 @@
 // pictures of up to 8 bits become indexed pictures, 8- and 16-bit RGB and grey with alpha
 // become 24- or 32-bit pictures, and whatever else libtiff can render (CMYK, YCbCr, Lab, odd
 // depths, separate planes) goes through its RGBA renderer. A picture is written as one
-// LZW-compressed directory: palette colour for 1, 4 and 8 bits, 8-bit RGB for deeper pictures.
+// LZW-compressed directory: palette colour for 1, 4 and 8 bits, 8-bit RGB for deeper pictures,
+// with the camera information in an EXIF directory (TiffExif.h).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "PackedPixels.h"
 #include "PhotoMetadata.h"
 #include "PixelRows.h"
+#include "TiffExif.h"
 #include "TiffHandle.h"
 #include "TiffStructure.h"
 
@@ -28,6 +30,8 @@ constexpr uint64_t kMaxBandBytes = kMaxPixelBytes;
 // A tile may be larger than the picture (small pictures in 256 x 256 tiles), but not by an
 // amount that would have a few header bytes claim gigabytes.
 constexpr uint64_t kMaxSpareTileBytes = uint64_t{16} << 20;
+// A copy's camera information, far below the 4 GiB a classic TIFF file can address.
+constexpr size_t kMaxExifBytes = size_t{16} << 20;
 
 // Zero-filled, without touching the pages up front: hostile headers may ask for large buffers
 // that the decoding then fails to fill.
@@ -467,10 +471,18 @@ bool WriteRows(TIFF* tif, const Picture& picture, uint16_t samples) {
 }
 
 bool EncodePicture(const Picture& picture, std::FILE* stream) {
+    // The camera information as it goes into a copy: upright, of the copy's size.
+    PictureMetadata chosen;
+    if (!MetadataForCopy(picture, false, kMaxExifBytes, chosen)) return false;
     TiffStreamTarget target{stream};
     TiffHandle tif = OpenTiffForWriting(target);
+    std::vector<ExifPointer> exifPointers;
     const uint16_t samples = WrittenSamples(picture);
-    if (!tif || !SetWriteFields(tif.get(), picture, samples)) return false;
+    if (!tif || !WriteExifDirectories(tif.get(), chosen.exif, exifPointers) ||
+        !SetWriteFields(tif.get(), picture, samples) ||
+        !SetExifTags(tif.get(), chosen.exif, exifPointers)) {
+        return false;
+    }
     if (picture.BitsPerPixel() <= 8 && !SetColourMap(tif.get(), picture)) return false;
     const std::vector<uint8_t>& icc = picture.Metadata().icc;
     if (ProfileFits(icc, false) && !TIFFSetField(tif.get(), TIFFTAG_ICCPROFILE,

@@ -126,6 +126,10 @@ TiffHandle OpenTiffForReading(TiffMemorySource& source) {
     return OpenClient("rm", &source, ReadMemory, RefuseWrite, SeekMemory, MemorySize);
 }
 
+TiffHandle OpenTiffHeaderForReading(TiffMemorySource& source) {
+    return OpenClient("rmh", &source, ReadMemory, RefuseWrite, SeekMemory, MemorySize);
+}
+
 TiffHandle OpenTiffForWriting(TiffStreamTarget& target) {
     const off_t start = ftello(target.stream);
     if (start < 0) return nullptr;

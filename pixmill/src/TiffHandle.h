@@ -36,6 +36,9 @@ struct TiffStreamTarget {
 
 // Opens the first directory of the file for reading; null if libtiff refuses it.
 TiffHandle OpenTiffForReading(TiffMemorySource& source);
+// Opens the file having read its header only, for directories read by offset (an EXIF block's,
+// whose main directory is no image's); null if libtiff refuses the header.
+TiffHandle OpenTiffHeaderForReading(TiffMemorySource& source);
 
 // Starts a new file at the stream's current position; null if that position is unknown.
 TiffHandle OpenTiffForWriting(TiffStreamTarget& target);

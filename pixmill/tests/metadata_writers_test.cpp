@@ -22,14 +22,13 @@ struct Writer {
     const char* extension;
     pixmill::WriteFn write;
     int32_t flag;
-    bool bHoldsExif;  // TIFF copies do not carry camera information yet
 };
 
 const Writer kWriters[] = {
-    {"jpg", pixmill::WriteJpeg, 90, true},
-    {"png", pixmill::WritePng, 0, true},
-    {"tif", pixmill::WriteTiff, 0, false},
-    {"webp", pixmill::WriteWebp, 90, true},
+    {"jpg", pixmill::WriteJpeg, 90},
+    {"png", pixmill::WritePng, 0},
+    {"tif", pixmill::WriteTiff, 0},
+    {"webp", pixmill::WriteWebp, 90},
 };
 
 struct Given {
@@ -51,7 +50,11 @@ struct ReadBack {
     Bytes icc;
 };
 
-const char* const kTags[] = {"Make", "Model", "Orientation", "ExifImageWidth", "ExifImageHeight"};
+// Make and Model from the main directory, the picture's size and date from the EXIF directory,
+// the latitude from the GPS directory.
+const char* const kTags[] = {"Make",           "Model",           "Orientation",
+                             "ExifImageWidth", "ExifImageHeight", "DateTimeOriginal",
+                             "GPSLatitude"};
 
 std::string RunCapturing(const std::string& command) {
     std::string out;
@@ -99,6 +102,7 @@ TEST(MetadataWriters, EachWriterHoldsWhatItWasGivenAndNothingElse) {
     camera.orientation = 6;  // the copy's pixels are upright: it must say so
     camera.pixelWidth = 4000;
     camera.pixelHeight = 3000;
+    camera.latitudeDegrees = 48;
     const Bytes exif = photo_test::MakeExif(camera);
     pixmill_test::TempFolder folder;
     std::vector<Made> made;
@@ -125,12 +129,11 @@ TEST(MetadataWriters, EachWriterHoldsWhatItWasGivenAndNothingElse) {
         for (const char* tag : kTags) expected[tag] = "-";
         // TIFF's own directory says how the pixels are stored, EXIF or not.
         if (file.writer->write == pixmill::WriteTiff) expected["Orientation"] = "1";
-        if (file.given->bExif && file.writer->bHoldsExif) {
-            expected = {{"Make", camera.make},
-                        {"Model", camera.model},
-                        {"Orientation", "1"},
-                        {"ExifImageWidth", "40"},
-                        {"ExifImageHeight", "30"}};
+        if (file.given->bExif) {
+            expected = {{"Make", camera.make},     {"Model", camera.model},
+                        {"Orientation", "1"},      {"ExifImageWidth", "40"},
+                        {"ExifImageHeight", "30"}, {"DateTimeOriginal", camera.date},
+                        {"GPSLatitude", "48"}};
         }
         EXPECT_EQ(expected, back.tags);
     }

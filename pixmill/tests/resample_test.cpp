@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "PixelRows.h"
@@ -148,6 +149,36 @@ TEST(Resample, TakesThePixelsOfTheRectangleOnly) {
             EXPECT_EQ(c.first, RgbAt(object->picture, 0, y));
             EXPECT_EQ(c.last, RgbAt(object->picture, 19, y));
         }
+    }
+}
+
+// Transparent pixels' colour does not bleed into their neighbours: along the edge between a
+// transparent half and an opaque red half, every pixel that is not transparent is still red,
+// whether the picture is reduced or enlarged; only its alpha falls off.
+TEST(Resample, TheEdgeOfATransparentPartKeepsItsColour) {
+    for (const auto& [width, height] : {std::pair{20, 10}, std::pair{97, 61}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Picture picture;
+        ASSERT_TRUE(picture.Make(40, 20, 32));
+        for (int32_t y = 0; y < 20; ++y) {
+            for (int32_t x = 0; x < 40; ++x) {
+                uint8_t* pixel = picture.RowFromTop(y) + 4 * x;
+                const uint8_t opaque = x >= 20 ? 255 : 0;
+                pixel[0] = pixel[1] = 0;  // blue, green
+                pixel[2] = pixel[3] = opaque;
+            }
+        }
+        Object object = HoldingPicture(std::move(picture));
+        ASSERT_EQ(1, NbImg_ResampleImageObject(object.get(), 0, 0, 40, 20, 1, 1, width, height));
+        int nEdge = 0;
+        for (int32_t x = 0; x < width; ++x) {
+            const uint8_t* pixel = object->picture.RowFromTop(height / 2) + 4 * x;
+            if (pixel[3] == 0) continue;
+            if (pixel[3] < 250) ++nEdge;
+            EXPECT_GE(pixel[2], 253) << x << " alpha " << int{pixel[3]};
+            EXPECT_LE(pixel[0] + pixel[1], 4) << x;
+        }
+        EXPECT_GT(nEdge, 0);
     }
 }
 

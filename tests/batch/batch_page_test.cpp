@@ -462,6 +462,9 @@ TEST_F(BatchPageTest, DoubleClickHandsTheRowToTheOnePicturePage) {
     QApplication::sendEvent(pViewport, &dblClick);
     QTest::mouseRelease(pViewport, Qt::LeftButton, {}, at);
     EXPECT_EQ(m_pMain->pcMain->activePage(), m_pMain->tOne);
+    // The page takes the row once its picture is decoded.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pMain->tOne->IsLoadingPicture(); }, 20000));
+    QApplication::processEvents();
     EXPECT_EQ(std::string(m_pMain->tOne->m_pOnePic->szFileName), b);
     EXPECT_EQ(m_pMain->tOne->m_pOnePic->nWidth, 64);
 }

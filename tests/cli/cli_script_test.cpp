@@ -132,6 +132,11 @@ bool OnlyTheLeakCheckerFailed(const ProgramResult& result) {
 // second run replaces it, and no temporary is left. (The program then finds its library through
 // LD_LIBRARY_PATH, its own folder being unknown.)
 TEST_F(CliScriptTest, WithoutProcSavesStillLand) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer reads its options and the threads for its leak check from /proc: without it
+    // the program ends in a fatal error of the leak check, whatever it did.
+    GTEST_SKIP() << "AddressSanitizer needs /proc";
+#endif
     if (!CanMountOverProc()) GTEST_SKIP() << "no mount namespace here";
     ASSERT_TRUE(MakePicture(In("a.jpg"), 40, 30, 24));
     const std::string script =

@@ -27,6 +27,12 @@ Bgra SourcePixel(int32_t x, int32_t y) {
     return {0, 0, 0, 0};
 }
 
+// The formats whose copies keep alpha; JPEG, BMP and GIF copies are laid over the background.
+bool FormatHoldsAlpha(SaveFormat format) {
+    return format == SaveFormat::Png || format == SaveFormat::Webp || format == SaveFormat::Tiff ||
+           format == SaveFormat::Tga;
+}
+
 int Composite(int nChannel, int nAlpha, int nUnder) {
     return (nChannel * nAlpha + nUnder * (255 - nAlpha) + 127) / 255;
 }
@@ -116,7 +122,7 @@ TEST_F(ConvertAlphaTest, AlphaIsKeptOrTheBackgroundShowsNeverBlack) {
         for (const SaveFormat format : kSaveFormats) {
             SCOPED_TRACE(std::string(path.pszName) + " to " + SaveFormatName(format));
             const std::string copy = Convert(path, format);
-            const bool bKeeps = SaveFormatKeepsAlpha(format);
+            const bool bKeeps = FormatHoldsAlpha(format);
             const std::vector<int> alpha = AlphaOf(copy);
             // Drawn over a black surface: the colours times their alpha.
             const std::vector<Colour> colours = PixelsOf(copy);

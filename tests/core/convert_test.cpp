@@ -191,13 +191,15 @@ TEST_F(ConvertTest, CameraInformationIsKeptOnlyWhenAskedFor) {
     WriteText(source, WithSegment(ReadText(plain), kExifMarker, CameraExif("CameraMakerX")));
     ASSERT_NE(ReadText(source).find("CameraMakerX"), std::string::npos);
     const PicFileInfo info = Record(source);
-    // Where each format keeps it: JPEG's APP1 and WebP's EXIF chunk, PNG's eXIf chunk.
+    // Where each format keeps it: JPEG's APP1 and WebP's EXIF chunk, PNG's eXIf chunk, and the
+    // Make tag (271, ASCII, little-endian as libtiff writes here) of TIFF's own directory.
     const struct {
         SaveFormat format;
         std::string container;
     } formats[] = {{SaveFormat::Jpeg, std::string("Exif\0\0", 6)},
                    {SaveFormat::Webp, "EXIF"},
-                   {SaveFormat::Png, "eXIf"}};
+                   {SaveFormat::Png, "eXIf"},
+                   {SaveFormat::Tiff, std::string("\x0f\x01\x02\0", 4)}};
     for (const auto& f : formats) {
         for (bool bKeep : {true, false}) {
             SCOPED_TRACE(std::string(SaveFormatName(f.format)) +

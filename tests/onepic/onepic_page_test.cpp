@@ -583,9 +583,10 @@ TEST_F(OnePicPageTest, ListDoubleClickCopiesTheRecordAndShowsThePage) {
     W().ShowOnePic(&row);  // not measured yet: sizes 0
     WaitForPicture();
     EXPECT_EQ(W().pcMain->activePage(), W().tOne);
-    EXPECT_EQ(W().tOne->edtConvLeft->text(), "0");  // lowered, then fitted into the picture
-    EXPECT_EQ(W().tOne->edtConvWidth->text(), "0");
-    EXPECT_EQ(W().tOne->edtConvHeight->text(), "0");
+    // The region (0, 0, 300 x 200) is fitted into the picture as decoded, not into size 0.
+    EXPECT_EQ(W().tOne->edtConvLeft->text(), "0");
+    EXPECT_EQ(W().tOne->edtConvWidth->text(), "120");
+    EXPECT_EQ(W().tOne->edtConvHeight->text(), "90");
     EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), path);
     EXPECT_EQ(W().tOne->edtNewPic->text(), "listed_small.jpg");
     EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 120);  // the panel measured the page's copy
@@ -593,6 +594,20 @@ TEST_F(OnePicPageTest, ListDoubleClickCopiesTheRecordAndShowsThePage) {
     W().ShowOnePic(nullptr);
     WaitForPicture();
     EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), path);
+
+    // A listed file that is no picture is reported; the page keeps its picture and record.
+    PicFileInfo damaged{};
+    const std::string junk = Path("damaged.jpg");
+    WriteText(junk, std::string(64, 'x'));
+    std::snprintf(damaged.szFileName, sizeof damaged.szFileName, "%s", junk.c_str());
+    W().ShowOnePic(&damaged);
+    WaitForPicture();
+    EXPECT_EQ(LastMessage().szText.toStdString(),
+              "Cannot open \"" + junk + "\": not a picture this program reads, or damaged");
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Error);
+    EXPECT_EQ(W().tOne->m_pOnePic->szFileName, path);
+    EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), path);
+    EXPECT_EQ(W().tOne->edtNewPic->text(), "listed_small.jpg");
 }
 
 TEST_F(OnePicPageTest, PanelFillsItsHost) {
