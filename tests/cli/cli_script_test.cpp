@@ -130,13 +130,8 @@ bool OnlyTheLeakCheckerFailed(const ProgramResult& result) {
 
 // Without /proc a save's unnamed file is given its name another way: the copy still lands, a
 // second run replaces it, and no temporary is left. (The program then finds its library through
-// LD_LIBRARY_PATH, its own folder being unknown.)
+// LD_LIBRARY_PATH, its own folder being unknown; under a leak checker only the status may differ.)
 TEST_F(CliScriptTest, WithoutProcSavesStillLand) {
-#ifdef __SANITIZE_ADDRESS__
-    // The sanitizer reads its options and the threads for its leak check from /proc: without it
-    // the program ends in a fatal error of the leak check, whatever it did.
-    GTEST_SKIP() << "AddressSanitizer needs /proc";
-#endif
     if (!CanMountOverProc()) GTEST_SKIP() << "no mount namespace here";
     ASSERT_TRUE(MakePicture(In("a.jpg"), 40, 30, 24));
     const std::string script =
