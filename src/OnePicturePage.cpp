@@ -18,6 +18,7 @@
 #include "Dialogs.h"
 #include "Edit.h"
 #include "NbAssert.h"
+#include "OutputFolderQuestion.h"
 #include "PicPanel.h"
 #include "RadioButton.h"
 #include "ResizeWatch.h"
@@ -313,6 +314,7 @@ void OnePicturePage::btnConvert2Click() {
         ReportConversionFailed(window(), ConvertFailure::NameTooLong);
         return;
     }
+    if (!MakeMissingOutputFolder(window())) return;
     const ConvertSettings settings = SnapshotConvertSettings();
     if (!ConfirmOverwrite(settings)) return;
     const ConvertFailure failure = ConvertPictureFailure(m_pOnePic.get(), true, settings);

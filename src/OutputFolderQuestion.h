@@ -1,0 +1,9 @@
+// The question both pages' "Convert Now!" ask when the output folder does not exist: the
+// options dialog keeps a folder that is not there yet (a card not made, a folder removed since).
+#pragma once
+
+class QWidget;
+
+// True when the conversion may go on: copies go beside their sources, the output folder exists,
+// or the user said Yes and it was made with its parents. A folder that cannot be made is said.
+bool MakeMissingOutputFolder(QWidget* pOwner);
