@@ -65,7 +65,7 @@ void BatchPage::btnConvertClick() {
         return;
     }
     if (!ExchangeMoreOptions(true)) return;
-    if (!MakeMissingOutputFolder(window())) return;
+    if (!MakeMissingOutputFolder(window(), QString::fromUtf8(AppSettings.OutputPath))) return;
     StartConvertThread();
 }
 

@@ -4,6 +4,7 @@
 #include "OnePicturePage.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
@@ -314,8 +315,11 @@ void OnePicturePage::btnConvert2Click() {
         ReportConversionFailed(window(), ConvertFailure::NameTooLong);
         return;
     }
-    if (!MakeMissingOutputFolder(window())) return;
     const ConvertSettings settings = SnapshotConvertSettings();
+    // The output folder of the options, or the folder of a name typed with one.
+    const QString szOutput = QString::fromStdString(OutputNameOf(*m_pOnePic, settings));
+    if (!szOutput.isEmpty() && !MakeMissingOutputFolder(window(), QFileInfo(szOutput).path()))
+        return;
     if (!ConfirmOverwrite(settings)) return;
     const ConvertFailure failure = ConvertPictureFailure(m_pOnePic.get(), true, settings);
     if (failure != ConvertFailure::None) {

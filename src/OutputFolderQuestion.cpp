@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "Dialogs.h"
-#include "settings/AppSettings.h"
 
 namespace {
 
@@ -13,8 +12,7 @@ constexpr char kCannotCreateFolder[] = "The output folder \"%1\" cannot be creat
 
 }  // namespace
 
-bool MakeMissingOutputFolder(QWidget* pOwner) {
-    const QString szFolder = QString::fromUtf8(AppSettings.OutputPath);
+bool MakeMissingOutputFolder(QWidget* pOwner, const QString& szFolder) {
     if (szFolder.isEmpty() || QFileInfo::exists(szFolder)) return true;
     const QString szQuestion = QString(kCreateFolderQuestion).arg(szFolder);
     if (AppDialogs().Message(pOwner, szQuestion, "Confirm", MsgIcon::Question, MsgButtons::YesNo) !=

@@ -358,6 +358,15 @@ TEST_F(OnePicPageTest, AMissingOutputFolderIsMadeOnTheUsersWord) {
     W().tOne->btnConvert2->click();
     EXPECT_EQ(PictureSize(folder + "/a_small.jpg"), std::make_pair(20, 15));
     EXPECT_EQ(MessageCount(), nBefore + 3);  // the question again, then the offer to view
+
+    // A name typed with a folder of its own: that folder is the one asked about.
+    W().tOne->edtNewPic->setText(QString::fromStdString(Path("typed/b")));
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::Yes);
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::No);
+    W().tOne->btnConvert2->click();
+    EXPECT_EQ(m_pDialogs->RequestsOf(Kind::Message)[nBefore + 3].szText.toStdString(),
+              "The output folder \"" + Path("typed") + "\" does not exist. Create it?");
+    EXPECT_EQ(PictureSize(Path("typed/b.jpg")), std::make_pair(20, 15));
 }
 
 TEST_F(OnePicPageTest, RegionFieldsMoveTheFrameWhileItIsShown) {
