@@ -304,13 +304,22 @@ void BatchPage::ApplyPicSizes(const PicRowPtr& row, const PicSizes& sizes) {
     ShowReadability(nItem, sizes.nWidth != 0);
 }
 
-// A run's result in the cell stays: it says more than the measure.
+// A run's result in the cell stays: it says more than the measure. The measure is kept beside
+// it, for the cell to fall back to when the next run clears the results.
 void BatchPage::ShowReadability(int nItem, bool bReadable) {
     QTreeWidgetItem* pItem = lvPic->topLevelItem(nItem);
-    const QString szUnreadable = kUnreadableRowText;
+    pItem->setData(kColResult, kUnreadableRole, !bReadable);
     const QString szShown = pItem->text(kColResult);
-    const QString szText = bReadable ? QString() : szUnreadable;
-    if (!szShown.isEmpty() && szShown != szUnreadable) return;
+    if (!szShown.isEmpty() && szShown != kUnreadableRowText) return;
+    SetResultCell(pItem, IdleResultText(pItem));
+}
+
+QString BatchPage::IdleResultText(const QTreeWidgetItem* pItem) {
+    return pItem->data(kColResult, kUnreadableRole).toBool() ? QString(kUnreadableRowText)
+                                                             : QString();
+}
+
+void BatchPage::SetResultCell(QTreeWidgetItem* pItem, const QString& szText) {
     pItem->setText(kColResult, szText);
-    pItem->setToolTip(kColResult, szText);
+    pItem->setToolTip(kColResult, szText);  // the column may be narrower than a reason
 }

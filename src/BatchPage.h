@@ -32,6 +32,8 @@ class BatchPage : public QWidget {
 public:
     // The list's columns.
     enum PicColumn { kColName, kColWidth, kColHeight, kColFileSize, kColResult, kColumnCount };
+    // Item data of the result cell: true when the row's picture could not be measured.
+    static constexpr int kUnreadableRole = Qt::UserRole;
 
     // Builds the controls; the page is empty and idle until CreateMembers.
     explicit BatchPage(QWidget* pParent = nullptr);
@@ -141,6 +143,9 @@ private:
     void ApplyPicSizes(const PicRowPtr& row, const PicSizes& sizes);
     // The result cell tells a row whose picture cannot be read before any run does.
     void ShowReadability(int nItem, bool bReadable);
+    // The result cell outside a run's results: the unreadable row's reason, or empty.
+    static QString IdleResultText(const QTreeWidgetItem* pItem);
+    static void SetResultCell(QTreeWidgetItem* pItem, const QString& szText);
     // Empties the thumbnail and drops any drawing still under way.
     void ClearPreview();
 
@@ -148,7 +153,6 @@ private:
     void ShowResult(const PicRowPtr& row, const RowResult& result);
     void BatchRunFinished(const BatchSummary& summary);
     void EndBatchRun(const BatchSummary& summary);
-    bool MakeOutputFolder();
 
     // A run's worker has not yet reported its end: pictures may be in writing.
     bool m_bRunWriting = false;

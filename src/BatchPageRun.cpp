@@ -3,8 +3,6 @@
 // shows the progress.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -12,6 +10,7 @@
 #include "BatchPage.h"
 #include "Dialogs.h"
 #include "Edit.h"
+#include "OutputFolderQuestion.h"
 #include "SpinEdit.h"
 #include "batch/BatchSize.h"
 #include "settings/AppSettings.h"
@@ -22,8 +21,6 @@ namespace {
 constexpr char kConvertCaption[] = "&Convert Now!";
 constexpr char kStopCaption[] = "&Stop";
 constexpr char kNoPictureListed[] = "There is no picture file listed in the table.";
-constexpr char kCreateFolderQuestion[] = "The output folder \"%1\" does not exist. Create it?";
-constexpr char kCannotCreateFolder[] = "The output folder \"%1\" cannot be created.";
 constexpr char kNoPictureChecked[] =
     "There is no picture selected to be converted. Please select at least one picture for the "
     "conversion.";
@@ -68,24 +65,8 @@ void BatchPage::btnConvertClick() {
         return;
     }
     if (!ExchangeMoreOptions(true)) return;
-    if (!MakeOutputFolder()) return;
+    if (!MakeMissingOutputFolder(window(), QString::fromUtf8(AppSettings.OutputPath))) return;
     StartConvertThread();
-}
-
-// An output folder that does not exist (not made yet, or removed since) is made on the user's
-// word, with its parents; true when the run may start.
-bool BatchPage::MakeOutputFolder() {
-    const QString szFolder = QString::fromUtf8(AppSettings.OutputPath);
-    if (szFolder.isEmpty() || QFileInfo::exists(szFolder)) return true;
-    const QString szQuestion = QString(kCreateFolderQuestion).arg(szFolder);
-    if (AppDialogs().Message(window(), szQuestion, "Confirm", MsgIcon::Question,
-                             MsgButtons::YesNo) != MsgAnswer::Yes) {
-        return false;
-    }
-    if (QDir().mkpath(szFolder)) return true;
-    AppDialogs().Message(window(), QString(kCannotCreateFolder).arg(szFolder), "Error",
-                         MsgIcon::Error, MsgButtons::Ok);
-    return false;
 }
 
 void BatchPage::StartConvertThread() {
@@ -109,11 +90,11 @@ void BatchPage::StartConvertThread() {
     }
 }
 
+// A row that cannot be read says so again: an unchecked one gets no result from the run.
 void BatchPage::ClearResults() {
     for (int n = 0; n < lvPic->topLevelItemCount(); ++n) {
         QTreeWidgetItem* pItem = lvPic->topLevelItem(n);
-        pItem->setText(kColResult, QString());
-        pItem->setToolTip(kColResult, QString());
+        SetResultCell(pItem, IdleResultText(pItem));
     }
 }
 
@@ -121,9 +102,7 @@ void BatchPage::ShowResult(const PicRowPtr& row, const RowResult& result) {
     const int nItem = m_rows.IndexOf(row.get());
     if (nItem < 0) return;  // removed during the run
     QTreeWidgetItem* pItem = lvPic->topLevelItem(nItem);
-    const QString szText = QString::fromStdString(ResultText(result));
-    pItem->setText(kColResult, szText);
-    pItem->setToolTip(kColResult, szText);  // the column may be narrower than a reason
+    SetResultCell(pItem, QString::fromStdString(ResultText(result)));
 }
 
 // The worker has written its last picture. The bar stays full for a moment, held here so that

@@ -4,6 +4,7 @@
 #include "OnePicturePage.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "Dialogs.h"
 #include "Edit.h"
 #include "NbAssert.h"
+#include "OutputFolderQuestion.h"
 #include "PicPanel.h"
 #include "RadioButton.h"
 #include "ResizeWatch.h"
@@ -318,6 +320,10 @@ void OnePicturePage::btnConvert2Click() {
         return;
     }
     const ConvertSettings settings = SnapshotConvertSettings();
+    // The output folder of the options, or the folder of a name typed with one.
+    const QString szOutput = QString::fromStdString(OutputNameOf(*m_pOnePic, settings));
+    if (!szOutput.isEmpty() && !MakeMissingOutputFolder(window(), QFileInfo(szOutput).path()))
+        return;
     if (!ConfirmOverwrite(settings)) return;
     const ConvertFailure failure = ConvertPictureFailure(m_pOnePic.get(), true, settings);
     if (failure != ConvertFailure::None) {

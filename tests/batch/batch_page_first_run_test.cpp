@@ -136,6 +136,12 @@ TEST_F(FirstRunTest, AnUnreadableRowSaysSoBeforeARunAndTheRunCountsItFailed) {
     ASSERT_TRUE(LoaderDone());
     EXPECT_EQ(Cell(1, BatchPage::kColResult),
               "Failed: not a picture this program reads, or damaged");
+    // Unchecked, it gets no result from the next run, and says again what it is.
+    List().topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(RunBatch(), "2 pictures converted successfully.");
+    EXPECT_EQ(Cell(1, BatchPage::kColResult), kUnreadableRowText);
+    EXPECT_EQ(List().topLevelItem(1)->toolTip(BatchPage::kColResult), kUnreadableRowText);
+    EXPECT_EQ(Cell(0, BatchPage::kColResult), "Converted");
 }
 
 TEST_F(FirstRunTest, TheThumbnailKeepsProportionsAndIsClearedWhenNothingCanBeShown) {

@@ -59,9 +59,11 @@ TEST_F(BatchRunPageTest, EachRowShowsItsResultAndTheMessageSaysWhatFailed) {
     m_pMain->tMore->m_fnConvert = held.Fn();
     QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
 
-    // Each row's result shows as its picture ends, before the run does.
+    // Each row's result shows as its picture ends, before the run does; until then a row that
+    // cannot be read keeps saying so.
     ASSERT_TRUE(WaitUntil([&] { return held.bHolding && !Result(1).isEmpty(); }, 20000));
-    EXPECT_EQ(Results(), QStringList({"Converted", "Converted as a_s-2.jpg", "", ""}));
+    EXPECT_EQ(Results(),
+              QStringList({"Converted", "Converted as a_s-2.jpg", "", kUnreadableRowText}));
     held.release.set_value();
     ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }));
     EXPECT_EQ(Results(),
@@ -78,13 +80,14 @@ TEST_F(BatchRunPageTest, EachRowShowsItsResultAndTheMessageSaysWhatFailed) {
                   "Written under another name:\n" +
                   aPng + ": " + (m_folder / "a_s-2.jpg"));
 
-    // The next run starts with an empty column; a row it leaves out keeps none.
+    // The next run starts with an empty column but for the unreadable row's reason; a row it
+    // leaves out keeps no result.
     SetChecked(1, false);
     HeldConversion heldAgain(1);
     m_pMain->tMore->m_fnConvert = heldAgain.Fn();
     m_dialogs.ClearRequests();
     QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
-    EXPECT_EQ(Results(), QStringList({"", "", "", ""}));
+    EXPECT_EQ(Results(), QStringList({"", "", "", kUnreadableRowText}));
     heldAgain.release.set_value();
     ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }));
     EXPECT_EQ(Result(0), "Converted");  // its own earlier output is replaced under its name

@@ -9,9 +9,11 @@
 
 #include "CliProgramFixture.h"
 #include "TestFiles.h"
+#include "batch/BatchSize.h"
 #include "convert/Convert.h"
 #include "library/ImageLibRef.h"
 #include "settings/AppSettings.h"
+#include "settings/Background.h"
 
 namespace fs = std::filesystem;
 
@@ -337,8 +339,37 @@ TEST_F(CliProgramTest, AFolderGivesEveryPictureAndAnEmptyOneIsAFailure) {
     EXPECT_EQ(PictureSize(In("real_small.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
 }
 
-// Copies in an output folder may keep their sources' names; beside their sources they may not,
-// and a missing output folder is a script's problem, not made for it.
+// Without a settings file beside the program, a first start's defaults: a portrait photo fitted
+// inside 640 x 480 with smooth resizing, a small picture left at its size.
+TEST_F(CliProgramTest, WithoutASettingsFileCopiesKeepTheirProportions) {
+    ASSERT_TRUE(MakeNoisePicture(In("portrait.jpg"), 600, 800));
+    ASSERT_TRUE(MakePicture(In("small.jpg"), 200, 100, 24));
+    const ProgramResult result = WaitForProgram(StartProgram(
+        m_program, {"--output-dir", m_tmp / "out", In("portrait.jpg"), In("small.jpg")}, {},
+        m_tmp / "run"));
+    ASSERT_EQ(result.nStatus, 0) << result.err;
+    EXPECT_FALSE(Exists(m_tmp / "prog/vistrel.ini"));  // the program never writes one
+    EXPECT_EQ(PictureSize(Out("portrait_small.jpg")), (std::pair<int32_t, int32_t>{360, 480}));
+    EXPECT_EQ(PictureSize(Out("small_small.jpg")), (std::pair<int32_t, int32_t>{200, 100}));
+
+    ConvertSettings settings{};
+    settings.Width = 640;
+    settings.Height = 480;
+    settings.Quality = 80;
+    settings.SizeMode = static_cast<int32_t>(BatchSizeMode::Fit);
+    settings.NoEnlarge = true;
+    settings.KeepExif = true;
+    settings.Background = kDefaultBackground;
+    for (const bool bSmooth : {true, false}) {
+        settings.Smooth = bSmooth;
+        const std::string expected = In(bSmooth ? "smooth.jpg" : "nearest.jpg");
+        ASSERT_EQ(ConvertToOutput(In("portrait.jpg").c_str(), expected.c_str(), settings),
+                  ConvertFailure::None);
+        EXPECT_EQ(ReadText(Out("portrait_small.jpg")) == ReadText(expected), bSmooth);
+    }
+}
+
+// Copies in an output folder may keep their sources' names; beside their sources they may not.
 TEST_F(CliProgramTest, AnEmptyAppendTextNeedsAnOutputFolder) {
     ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
     const ProgramResult into = Run({"--append", "", "--output-dir", m_tmp / "out", In("a.jpg")});

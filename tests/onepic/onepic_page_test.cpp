@@ -100,6 +100,9 @@ TEST_F(OnePicPageTest, BrowseProposesNameConvertsAndOffersTheFile) {
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(opens[0].szFilter, kPictureFilter);
     EXPECT_TRUE(opens[0].bMultiSelect);
+    // Opened where the dialogs were left (nowhere yet: home), and left in the picture's folder.
+    EXPECT_EQ(opens[0].szStartFolder, "");
+    EXPECT_EQ(AppSettings.LastFolder, std::filesystem::path(beach).parent_path().string());
     EXPECT_EQ(W().tOne->edtPicName->text().toStdString(), beach);
     EXPECT_EQ(W().tOne->edtNewPic->text(), "beach_small.png");
     EXPECT_EQ(W().tOne->m_pOnePic->nWidth, 640);
@@ -327,6 +330,43 @@ TEST_F(OnePicPageTest, AnExistingFileAtTheNewNameIsReplacedOnlyAfterYes) {
     EXPECT_EQ(MessageCount(), nBefore + 1);
     EXPECT_EQ(LastMessage().szText.toStdString(), question);
     EXPECT_EQ(PictureSize(existing), std::make_pair(10, 8));
+}
+
+// The options dialog keeps an output folder that is not there yet; Convert Now! offers to make
+// it, with its parents, as the batch page's does.
+TEST_F(OnePicPageTest, AMissingOutputFolderIsMadeOnTheUsersWord) {
+    Refresh(Picture("a.png", 40, 30));
+    W().tOne->edtNewWidth2->setText("20");
+    W().tOne->edtNewHeight2->setText("15");
+    const std::string folder = Path("new/deeper");
+    {
+        auto lock = LockAppSettings();
+        std::snprintf(AppSettings.OutputPath, sizeof AppSettings.OutputPath, "%s", folder.c_str());
+    }
+    const std::string question = "The output folder \"" + folder + "\" does not exist. Create it?";
+
+    const size_t nBefore = MessageCount();
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::No);
+    W().tOne->btnConvert2->click();
+    EXPECT_EQ(MessageCount(), nBefore + 1);  // the question only: no failure follows
+    EXPECT_EQ(LastMessage().szText.toStdString(), question);
+    EXPECT_EQ(LastMessage().buttons, MsgButtons::YesNo);
+    EXPECT_FALSE(std::filesystem::exists(folder));
+
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::Yes);
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::No);  // do not open the copy
+    W().tOne->btnConvert2->click();
+    EXPECT_EQ(PictureSize(folder + "/a_small.jpg"), std::make_pair(20, 15));
+    EXPECT_EQ(MessageCount(), nBefore + 3);  // the question again, then the offer to view
+
+    // A name typed with a folder of its own: that folder is the one asked about.
+    W().tOne->edtNewPic->setText(QString::fromStdString(Path("typed/b")));
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::Yes);
+    m_pDialogs->QueueMessageAnswer(MsgAnswer::No);
+    W().tOne->btnConvert2->click();
+    EXPECT_EQ(m_pDialogs->RequestsOf(Kind::Message)[nBefore + 3].szText.toStdString(),
+              "The output folder \"" + Path("typed") + "\" does not exist. Create it?");
+    EXPECT_EQ(PictureSize(Path("typed/b.jpg")), std::make_pair(20, 15));
 }
 
 TEST_F(OnePicPageTest, RegionFieldsMoveTheFrameWhileItIsShown) {

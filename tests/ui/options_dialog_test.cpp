@@ -310,20 +310,26 @@ TEST_F(OptionDialogTest, NoControlOverlapsAnother) {
     }
 }
 
+// The chooser opens where any file or folder dialog was left, and is left where it chose.
 TEST_F(OptionDialogTest, BrowsePutsTheChosenFolderIntoTheField) {
     SetSettings(Folder(), 80);
+    std::strcpy(AppSettings.LastFolder, "/media/card");
     auto pDialog = OpenDialog();
     m_dialogs.QueueFolder("/tmp");
     m_dialogs.QueueFolder("");  // cancelled
     pDialog->btnBrowse->click();
     EXPECT_EQ(pDialog->edtOutputDir->text(), "/tmp");
+    EXPECT_STREQ(AppSettings.LastFolder, "/tmp");
     pDialog->btnBrowse->click();
     EXPECT_EQ(pDialog->edtOutputDir->text(), "/tmp");
+    EXPECT_STREQ(AppSettings.LastFolder, "/tmp");
 
     const auto choosers = m_dialogs.RequestsOf(Kind::ChooseFolder);
     ASSERT_EQ(choosers.size(), 2u);
     EXPECT_EQ(choosers[0].szCaption, "Choose Output Folder");
     EXPECT_EQ(choosers[0].pOwner, pDialog.get());
+    EXPECT_EQ(choosers[0].szStartFolder, "/media/card");
+    EXPECT_EQ(choosers[1].szStartFolder, "/tmp");
 }
 
 }  // namespace

@@ -53,9 +53,9 @@ struct BatchMessage {
     std::string details;  // the message box's details; empty for none
 };
 
-// Every picture converted: BatchDoneMessage as it is, with the information icon. Otherwise that
-// line, then "%d pictures could not be converted." when any failed and "%d pictures were not
-// converted because the run was stopped." when it was stopped before some (singular below 2,
-// as the first line), with the warning icon. The details list the pictures that failed with their
-// reasons, then those written under another name.
+// BatchDoneMessage, then "%d pictures could not be converted." when any failed and "%d pictures
+// were not converted because the run was stopped." when it was stopped before some (singular
+// below 2, as the first line). The warning icon when any failed, else the information icon: a
+// stop is the user's own doing. The details list the pictures that failed with their reasons,
+// then those written under another name.
 BatchMessage BatchClosingMessage(const BatchSummary& summary);
