@@ -361,6 +361,7 @@ struct RunOutcome {
     std::vector<std::string> outNames;
     std::pair<int32_t, int32_t> size;
     std::string bytes;
+    int nMeanGreen = 0;
 };
 
 struct OptionCase {
@@ -373,9 +374,17 @@ struct OptionCase {
 
 }  // namespace
 
+// The mean green of a picture file's pixels; 0 when unreadable.
+int MeanGreen(const std::string& path) {
+    const std::vector<Colour> pixels = PixelsOf(path);
+    int64_t nSum = 0;
+    for (const Colour& pixel : pixels) nSum += pixel.nGreen;
+    return pixels.empty() ? 0 : static_cast<int>(nSum / static_cast<int64_t>(pixels.size()));
+}
+
 // Every option, given alone, changes what the run writes against the same run without it: an
-// option parsed but never applied fails here. A 40 x 20 picture of fine stripes, asked at
-// 64 x 48.
+// option parsed but never applied fails here. A 40 x 20 picture of fine stripes, red ones
+// opaque and the rest transparent, asked at 64 x 48.
 TEST_F(CliProgramTest, EachOptionAloneChangesWhatTheRunWrites) {
     const auto run = [this](const std::vector<std::string>& options, const std::string& line,
                             const std::string& copy) {
@@ -385,7 +394,9 @@ TEST_F(CliProgramTest, EachOptionAloneChangesWhatTheRunWrites) {
         fs::create_directory(m_tmp / "out");
         // Fine detail, which smooth and nearest resizing reduce differently.
         const auto stripes = [](int32_t x, int32_t y) { return (x + y) % 3 == 0 ? kRed : kBlue; };
-        EXPECT_TRUE(MakePictureOf(In("a.jpg"), 40, 20, stripes));
+        WriteBgraBmp(In("a.bmp"), 40, 20, [](int32_t x, int32_t y) {
+            return (x + y) % 3 == 0 ? Bgra{0, 0, 255, 255} : Bgra{255, 0, 0, 0};
+        });
         EXPECT_TRUE(MakePictureOf(In("sub/b.jpg"), 40, 20, stripes));
         WriteText(m_settings,
                   "[Options]\nWidth=64\nHeight=48\nQuality=80\nAppendText=_small\n" + line + "\n");
@@ -398,6 +409,7 @@ TEST_F(CliProgramTest, EachOptionAloneChangesWhatTheRunWrites) {
         const std::string path = m_tmp / copy;
         outcome.size = PictureSize(path);
         outcome.bytes = ReadText(path);
+        outcome.nMeanGreen = MeanGreen(path);
         return outcome;
     };
     using Size = std::pair<int32_t, int32_t>;
@@ -455,6 +467,16 @@ TEST_F(CliProgramTest, EachOptionAloneChangesWhatTheRunWrites) {
          "in/a_small.png",
          [](const RunOutcome&, const RunOutcome& with) {
              EXPECT_EQ(with.bytes.substr(1, 3), "PNG");
+         }},
+        {"--background",
+         {"--background", "#000000"},
+         "",
+         "in/a_small.jpg",
+         [](const RunOutcome& alone, const RunOutcome& with) {
+             EXPECT_EQ(with.size, alone.size);
+             // The transparent stripes, white by default, are black.
+             EXPECT_GT(alone.nMeanGreen, 100);
+             EXPECT_LT(with.nMeanGreen, 40);
          }},
         {"--smooth",
          {"--smooth"},
