@@ -5,10 +5,12 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "CliProgramFixture.h"
 #include "TestFiles.h"
+#include "batch/Parallel.h"
 #include "convert/Convert.h"
 #include "library/ImageLibRef.h"
 #include "settings/AppSettings.h"
@@ -522,6 +524,36 @@ TEST_F(CliProgramTest, EachOptionAloneChangesWhatTheRunWrites) {
         EXPECT_FALSE(bSame);
         c.expect(alone, with);
     }
+}
+
+// The lines of a text.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// --jobs, which changes no file, shown by the order the results come in: a large picture listed
+// before a small one is reported first by one worker, and after it by two, the small one done
+// while the large one is converted.
+TEST_F(CliProgramTest, JobsSetsThePicturesConvertedAtOnce) {
+    if (HardwareThreads() < 2) GTEST_SKIP() << "one hardware thread: the default is one worker";
+    ASSERT_TRUE(MakeNoisePicture(In("large.jpg"), 2400, 1800));
+    ASSERT_TRUE(MakePicture(In("small.jpg"), 40, 30, 24));
+    const std::vector<std::string> paths = {"--output-dir", m_tmp / "out", In("large.jpg"),
+                                            In("small.jpg")};
+    const auto firstReported = [this](const std::vector<std::string>& args) {
+        const ProgramResult result = Run(args);
+        EXPECT_EQ(result.nStatus, 0) << result.err;
+        const std::vector<std::string> lines = LinesOf(result.out);
+        EXPECT_EQ(lines.size(), 2u) << result.out;
+        return lines.empty() ? std::string() : lines.front();
+    };
+    std::vector<std::string> oneAtATime = {"--jobs", "1"};
+    oneAtATime.insert(oneAtATime.end(), paths.begin(), paths.end());
+    EXPECT_EQ(firstReported(oneAtATime).rfind(In("large.jpg") + " -> ", 0), 0u);
+    EXPECT_EQ(firstReported(paths).rfind(In("small.jpg") + " -> ", 0), 0u);
 }
 
 // Each exit status reached by one cause alone: a run that meets exactly that and nothing else.
