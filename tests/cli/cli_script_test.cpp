@@ -115,6 +115,14 @@ bool CanMountOverProc() {
                ">/dev/null 2>&1") == 0;
 }
 
+// LeakSanitizer reads /proc when a run ends, and without it fails the run: under it only the
+// program's descriptors, which the first way of naming a file goes through, are hidden.
+#ifdef __SANITIZE_ADDRESS__
+constexpr char kHideProc[] = "mount -t tmpfs none /proc/$$/fd";
+#else
+constexpr char kHideProc[] = "mount -t tmpfs none /proc";
+#endif
+
 // Without /proc a save's unnamed file is given its name another way: the copy still lands, a
 // second run replaces it, and no temporary is left. (The program then finds its library through
 // LD_LIBRARY_PATH, its own folder being unknown.)
@@ -122,7 +130,7 @@ TEST_F(CliScriptTest, WithoutProcSavesStillLand) {
     if (!CanMountOverProc()) GTEST_SKIP() << "no mount namespace here";
     ASSERT_TRUE(MakePicture(In("a.jpg"), 40, 30, 24));
     const std::string script =
-        "mount -t tmpfs none /proc && LD_LIBRARY_PATH=\"${0%/*}\" exec \"$0\" \"$@\"";
+        std::string(kHideProc) + " && LD_LIBRARY_PATH=\"${0%/*}\" exec \"$0\" \"$@\"";
     std::vector<std::string> args = {"--mount", "sh", "-c", script, m_program};
     for (const std::string& arg : Args({"--output-dir", m_tmp / "out", In("a.jpg")}))
         args.push_back(arg);
