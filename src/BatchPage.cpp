@@ -49,9 +49,8 @@ void SetSizeCells(QTreeWidgetItem* pItem, const PicFileInfo& info) {
 // The picture fitted into a box of the given size, its proportions kept, centred over the
 // background; a null image when the picture cannot be read.
 QImage DrawThumbnail(const char* pszPath, QSize box, QColor background) {
-    // The headers' size is cheap; a library without that export measures the whole file.
     int32_t size[2] = {0, 0};
-    if (!NbImg_GetImageHeaderSize(pszPath, size) && !NbImg_GetImageSize(pszPath, size)) return {};
+    if (!ReadPictureSize(pszPath, size)) return {};
     const std::optional<BatchSize> fitted =
         ComputeBatchSize(size[0], size[1], box.width(), box.height(), BatchSizeMode::Fit, false);
     if (!fitted) return {};

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes the seeds whose metadata lies: copies of the EXIF-carrying seeds with an offset, a count
 or a length that points past the end or back on itself, edited in place so that everything
-around the lie stays well formed. Run from anywhere; writes into the corpus folders beside it."""
+around the lie stays well formed, and the TIFF seed whose profile is whole. Run from anywhere;
+writes into the corpus folders beside it."""
 import struct
 import zlib
 from pathlib import Path
@@ -88,8 +89,9 @@ def carrier_lies(folder, data):
     return []
 
 
-def tiff_file(extra_entries, next_ifd=0):
-    """A 2 x 2 grey TIFF whose first directory holds the extra entries beside its own."""
+def tiff_file(extra_entries, next_ifd=0, tail=b""):
+    """A 2 x 2 grey TIFF whose first directory holds the extra entries beside its own, and the
+    tail bytes after that directory, at tiff_tail_at(extra_entries)."""
     entries = [
         (256, 3, 1, 2),  # width
         (257, 3, 1, 2),  # height
@@ -108,11 +110,33 @@ def tiff_file(extra_entries, next_ifd=0):
         packed = struct.pack(">H", value) + b"\0\0" if kind == 3 and count == 1 else struct.pack(">I", value)
         out += struct.pack(">HHI", tag, kind, count) + packed
     out += struct.pack(">I", 12 if next_ifd == "loop" else 0)
-    return bytes(out)
+    return bytes(out + tail)
+
+
+def tiff_tail_at(extra_entries):
+    return 12 + 2 + 12 * (9 + len(extra_entries)) + 4
+
+
+def grey_profile():
+    """The least whole ICC profile for grey pixels: a header and no tags."""
+    icc = bytearray(132)
+    struct.pack_into(">I", icc, 0, len(icc))
+    icc[16:20] = b"GRAY"
+    icc[36:40] = b"acsp"
+    return bytes(icc)
+
+
+def tiff_with_profile(extra_bytes):
+    """A grey TIFF holding the grey profile, its count claiming extra_bytes more than it has."""
+    profile = grey_profile()
+    entry = [(34675, 7, len(profile) + extra_bytes, 0)]
+    entry = [(34675, 7, len(profile) + extra_bytes, tiff_tail_at(entry))]
+    return tiff_file(entry, tail=profile)
 
 
 TIFF_LIES = [
     ("icc-profile-past-end", tiff_file([(34675, 7, 0x40000000, 0x100)])),
+    ("icc-profile-runs-past-end", tiff_with_profile(0x100)),
     ("exif-directory-past-end", tiff_file([(34665, 4, 1, 0x7FFFFFF0)])),
     ("exif-directory-is-the-first", tiff_file([(34665, 4, 1, 12)])),
     ("next-directory-loops", tiff_file([], "loop")),
@@ -129,6 +153,8 @@ def main():
             (CORPUS / folder / f"lie-{lie}.{extension}").write_bytes(copy)
     for lie, copy in TIFF_LIES:
         (CORPUS / "tiff" / f"lie-{lie}.tif").write_bytes(copy)
+    # The truth beside them: the TIFF seeds' one whole profile.
+    (CORPUS / "tiff" / "grey-icc.tif").write_bytes(tiff_with_profile(0))
 
 
 if __name__ == "__main__":

@@ -51,6 +51,7 @@ const Lie kExifLies[] = {
     {"tiff/lie-exif-directory-is-the-first.tif", 2, 2},
     {"tiff/lie-exif-directory-past-end.tif", 2, 2},
     {"tiff/lie-icc-profile-past-end.tif", 0, 0},
+    {"tiff/lie-icc-profile-runs-past-end.tif", 0, 0},
     {"tiff/lie-next-directory-loops.tif", 2, 2},
 };
 
@@ -82,18 +83,26 @@ TEST(LyingMetadata, NoLieIsBelievedOrCarriedIntoACopy) {
 
 // A profile whose header claims more bytes than it has is kept with the picture but never
 // written into a copy, where a colour-managed viewer would read past its end; the truthful
-// twin's profile is.
+// twins' profiles are (the grey TIFF's into a grey copy).
 TEST(LyingMetadata, AProfileLongerThanItsBytesStaysOutOfCopies) {
     pixmill_test::TempFolder folder;
     const std::string out = folder.Path("copy.jpg");
-    for (const char* file : {"webp/lossy-alpha-exif-icc.webp", "webp/lie-icc-size-past-end.webp"}) {
-        SCOPED_TRACE(file);
-        const std::string path = CorpusFile(file);
+    const struct {
+        const char* file;
+        int32_t width;  // the WebP's truthful EXIF still turns it
+    } cases[] = {
+        {"webp/lossy-alpha-exif-icc.webp", 8},
+        {"webp/lie-icc-size-past-end.webp", 8},
+        {"tiff/grey-icc.tif", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = CorpusFile(c.file);
         const pixmill_test::Object loaded(NbImg_CreateImageObjectByFile(path.c_str()));
         ASSERT_TRUE(loaded);
-        EXPECT_EQ(8, loaded->picture.Width());  // its truthful EXIF still turns it
+        EXPECT_EQ(c.width, loaded->picture.Width());
         ASSERT_EQ(1, NbImg_SaveImageObject(loaded.get(), out.c_str(), 80));
-        const bool bLies = std::string(file).find("lie-") != std::string::npos;
+        const bool bLies = std::string(c.file).find("lie-") != std::string::npos;
         EXPECT_EQ(bLies, photo_test::ReadJpegMetadata(pixmill_test::ReadFile(out)).icc.empty());
     }
 }

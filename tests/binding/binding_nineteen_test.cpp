@@ -7,6 +7,7 @@
 
 #include "TestFiles.h"
 #include "convert/Convert.h"
+#include "library/ImageLib.h"
 #include "library/ImageLibRef.h"
 
 namespace {
@@ -48,6 +49,21 @@ TEST(BindingWithNineteenExports, SmoothConversionsTakeTheNearestNeighbourPath) {
         EXPECT_EQ(PictureSize(folder / "photo_small.jpg"), std::make_pair(64, 48));
         EXPECT_EQ(ReadText(folder / "photo_small.jpg"), nearest);
     }
+}
+
+// Without the headers' size a picture's size is measured from the whole file.
+TEST(BindingWithNineteenExports, APicturesSizeIsMeasuredFromTheWholeFile) {
+    const ImageLibRef library;
+    ASSERT_TRUE(library.IsBound());
+    const TempFolder folder;
+    const std::string source = folder / "photo.png";
+    ASSERT_TRUE(MakePicture(source, 30, 20, 24));
+    int32_t size[2] = {};
+    EXPECT_EQ(0, NbImg_GetImageHeaderSize(source.c_str(), size));
+    ASSERT_TRUE(ReadPictureSize(source.c_str(), size));
+    EXPECT_EQ(30, size[0]);
+    EXPECT_EQ(20, size[1]);
+    EXPECT_FALSE(ReadPictureSize((folder / "missing.png").c_str(), size));
 }
 
 }  // namespace

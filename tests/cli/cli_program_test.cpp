@@ -5,11 +5,13 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "CliProgramFixture.h"
 #include "TestFiles.h"
 #include "batch/BatchSize.h"
+#include "batch/Parallel.h"
 #include "convert/Convert.h"
 #include "library/ImageLibRef.h"
 #include "settings/AppSettings.h"
@@ -392,6 +394,7 @@ struct RunOutcome {
     std::vector<std::string> outNames;
     std::pair<int32_t, int32_t> size;
     std::string bytes;
+    int nMeanGreen = 0;
 };
 
 struct OptionCase {
@@ -404,9 +407,17 @@ struct OptionCase {
 
 }  // namespace
 
+// The mean green of a picture file's pixels; 0 when unreadable.
+int MeanGreen(const std::string& path) {
+    const std::vector<Colour> pixels = PixelsOf(path);
+    int64_t nSum = 0;
+    for (const Colour& pixel : pixels) nSum += pixel.nGreen;
+    return pixels.empty() ? 0 : static_cast<int>(nSum / static_cast<int64_t>(pixels.size()));
+}
+
 // Every option, given alone, changes what the run writes against the same run without it: an
-// option parsed but never applied fails here. A 40 x 20 picture of fine stripes, asked at
-// 64 x 48.
+// option parsed but never applied fails here. A 40 x 20 picture of fine stripes, red ones
+// opaque and the rest transparent, asked at 64 x 48.
 TEST_F(CliProgramTest, EachOptionAloneChangesWhatTheRunWrites) {
     const auto run = [this](const std::vector<std::string>& options, const std::string& line,
                             const std::string& copy) {
@@ -416,7 +427,9 @@ TEST_F(CliProgramTest, EachOptionAloneChangesWhatTheRunWrites) {
         fs::create_directory(m_tmp / "out");
         // Fine detail, which smooth and nearest resizing reduce differently.
         const auto stripes = [](int32_t x, int32_t y) { return (x + y) % 3 == 0 ? kRed : kBlue; };
-        EXPECT_TRUE(MakePictureOf(In("a.jpg"), 40, 20, stripes));
+        WriteBgraBmp(In("a.bmp"), 40, 20, [](int32_t x, int32_t y) {
+            return (x + y) % 3 == 0 ? Bgra{0, 0, 255, 255} : Bgra{255, 0, 0, 0};
+        });
         EXPECT_TRUE(MakePictureOf(In("sub/b.jpg"), 40, 20, stripes));
         WriteText(m_settings,
                   "[Options]\nWidth=64\nHeight=48\nQuality=80\nAppendText=_small\n" + line + "\n");
@@ -429,6 +442,7 @@ TEST_F(CliProgramTest, EachOptionAloneChangesWhatTheRunWrites) {
         const std::string path = m_tmp / copy;
         outcome.size = PictureSize(path);
         outcome.bytes = ReadText(path);
+        outcome.nMeanGreen = MeanGreen(path);
         return outcome;
     };
     using Size = std::pair<int32_t, int32_t>;
@@ -487,6 +501,16 @@ TEST_F(CliProgramTest, EachOptionAloneChangesWhatTheRunWrites) {
          [](const RunOutcome&, const RunOutcome& with) {
              EXPECT_EQ(with.bytes.substr(1, 3), "PNG");
          }},
+        {"--background",
+         {"--background", "#000000"},
+         "",
+         "in/a_small.jpg",
+         [](const RunOutcome& alone, const RunOutcome& with) {
+             EXPECT_EQ(with.size, alone.size);
+             // The transparent stripes, white by default, are black.
+             EXPECT_GT(alone.nMeanGreen, 100);
+             EXPECT_LT(with.nMeanGreen, 40);
+         }},
         {"--smooth",
          {"--smooth"},
          "",
@@ -531,6 +555,36 @@ TEST_F(CliProgramTest, EachOptionAloneChangesWhatTheRunWrites) {
         EXPECT_FALSE(bSame);
         c.expect(alone, with);
     }
+}
+
+// The lines of a text.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// --jobs, which changes no file, shown by the order the results come in: a large picture listed
+// before a small one is reported first by one worker, and after it by two, the small one done
+// while the large one is converted.
+TEST_F(CliProgramTest, JobsSetsThePicturesConvertedAtOnce) {
+    if (HardwareThreads() < 2) GTEST_SKIP() << "one hardware thread: the default is one worker";
+    ASSERT_TRUE(MakeNoisePicture(In("large.jpg"), 2400, 1800));
+    ASSERT_TRUE(MakePicture(In("small.jpg"), 40, 30, 24));
+    const std::vector<std::string> paths = {"--output-dir", m_tmp / "out", In("large.jpg"),
+                                            In("small.jpg")};
+    const auto firstReported = [this](const std::vector<std::string>& args) {
+        const ProgramResult result = Run(args);
+        EXPECT_EQ(result.nStatus, 0) << result.err;
+        const std::vector<std::string> lines = LinesOf(result.out);
+        EXPECT_EQ(lines.size(), 2u) << result.out;
+        return lines.empty() ? std::string() : lines.front();
+    };
+    std::vector<std::string> oneAtATime = {"--jobs", "1"};
+    oneAtATime.insert(oneAtATime.end(), paths.begin(), paths.end());
+    EXPECT_EQ(firstReported(oneAtATime).rfind(In("large.jpg") + " -> ", 0), 0u);
+    EXPECT_EQ(firstReported(paths).rfind(In("small.jpg") + " -> ", 0), 0u);
 }
 
 // Each exit status reached by one cause alone: a run that meets exactly that and nothing else.

@@ -115,27 +115,22 @@ bool CanMountOverProc() {
                ">/dev/null 2>&1") == 0;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-// The leak checker lists the process's threads in /proc at exit; finding none, it ends a run that
-// has done all its work with status 1. It cannot be turned off there: its options come from /proc.
-constexpr bool kLeakCheckerNeedsProc = true;
+// LeakSanitizer reads /proc when a run ends, and without it fails the run: under it only the
+// program's descriptors, which the first way of naming a file goes through, are hidden.
+#ifdef __SANITIZE_ADDRESS__
+constexpr char kHideProc[] = "mount -t tmpfs none /proc/$$/fd";
 #else
-constexpr bool kLeakCheckerNeedsProc = false;
+constexpr char kHideProc[] = "mount -t tmpfs none /proc";
 #endif
-
-bool OnlyTheLeakCheckerFailed(const ProgramResult& result) {
-    return kLeakCheckerNeedsProc &&
-           result.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos;
-}
 
 // Without /proc a save's unnamed file is given its name another way: the copy still lands, a
 // second run replaces it, and no temporary is left. (The program then finds its library through
-// LD_LIBRARY_PATH, its own folder being unknown; under a leak checker only the status may differ.)
+// LD_LIBRARY_PATH, its own folder being unknown.)
 TEST_F(CliScriptTest, WithoutProcSavesStillLand) {
     if (!CanMountOverProc()) GTEST_SKIP() << "no mount namespace here";
     ASSERT_TRUE(MakePicture(In("a.jpg"), 40, 30, 24));
     const std::string script =
-        "mount -t tmpfs none /proc && LD_LIBRARY_PATH=\"${0%/*}\" exec \"$0\" \"$@\"";
+        std::string(kHideProc) + " && LD_LIBRARY_PATH=\"${0%/*}\" exec \"$0\" \"$@\"";
     std::vector<std::string> args = {"--mount", "sh", "-c", script, m_program};
     for (const std::string& arg : Args({"--output-dir", m_tmp / "out", In("a.jpg")}))
         args.push_back(arg);
@@ -143,9 +138,7 @@ TEST_F(CliScriptTest, WithoutProcSavesStillLand) {
         SCOPED_TRACE(nRun);
         const ProgramResult result =
             WaitForProgram(StartProgram(kUnshare, args, {}, m_tmp / "run"));
-        if (!OnlyTheLeakCheckerFailed(result)) {
-            EXPECT_EQ(result.nStatus, 0) << result.err;
-        }
+        EXPECT_EQ(result.nStatus, 0) << result.err;
         EXPECT_EQ(FolderNames(m_tmp / "out"), std::vector<std::string>{"a_small.jpg"});
         EXPECT_EQ(PictureSize(Out("a_small.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
     }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "TestFiles.h"
@@ -471,6 +472,62 @@ TEST_F(SettingsPathTest, AReadOnlyProgramFolderFallsBackToTheConfigFolder) {
     EXPECT_EQ(Resolve(program, false), config);
     LoadSettingsFile(Resolve(program, false).c_str());
     EXPECT_EQ(AppSettings.Width, 1234);
+}
+
+// Sets or unsets an environment variable for its lifetime.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* pszName, const char* pszValue) : m_name(pszName) {
+        const char* pszOld = std::getenv(pszName);
+        if (pszOld) m_old = pszOld;
+        if (pszValue) {
+            setenv(pszName, pszValue, 1);
+        } else {
+            unsetenv(pszName);
+        }
+    }
+    ~ScopedVariable() {
+        if (m_old) {
+            setenv(m_name.c_str(), m_old->c_str(), 1);
+        } else {
+            unsetenv(m_name.c_str());
+        }
+    }
+
+private:
+    std::string m_name;
+    std::optional<std::string> m_old;
+};
+
+// The config folder is $XDG_CONFIG_HOME's when that is an absolute path, else $HOME/.config's;
+// with neither there is none, and a save beside a read-only program has nowhere to go.
+TEST_F(SettingsPathTest, TheConfigFolderFallsBackToHomeAndThenToNone) {
+    const std::string program = ReadOnlyFolder();
+    const std::string xdg = m_home / "config";
+    const std::string home = m_home / "home";
+    const struct {
+        const char* pszCase;
+        const char* pszXdg;
+        const char* pszHome;
+        std::string expected;  // empty: refused
+    } cases[] = {
+        {"XDG_CONFIG_HOME", xdg.c_str(), home.c_str(), xdg + "/vistrel/vistrel.ini"},
+        {"no XDG_CONFIG_HOME", nullptr, home.c_str(), home + "/.config/vistrel/vistrel.ini"},
+        {"a relative XDG_CONFIG_HOME", "config", home.c_str(),
+         home + "/.config/vistrel/vistrel.ini"},
+        {"neither", nullptr, nullptr, ""},
+        {"a relative HOME alone", nullptr, "home", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        const ScopedVariable config("XDG_CONFIG_HOME", c.pszXdg);
+        const ScopedVariable homeVariable("HOME", c.pszHome);
+        char szPath[kMaxPath] = "unchanged";
+        EXPECT_EQ(ResolveSettingsPath(program.c_str(), true, szPath), !c.expected.empty());
+        if (!c.expected.empty()) {
+            EXPECT_EQ(std::string(szPath), c.expected);
+        }
+    }
 }
 
 TEST_F(SettingsPathTest, APathTooLongForItsBufferIsRefused) {

@@ -86,6 +86,10 @@ bool ImageLibraryCanResample() {
            g_table[k_NbImg_ResampleImageObject].load(std::memory_order_acquire);
 }
 
+bool ReadPictureSize(const char* pszPath, int32_t* pnSize) {
+    return NbImg_GetImageHeaderSize(pszPath, pnSize) || NbImg_GetImageSize(pszPath, pnSize);
+}
+
 int LoadImageLibrary() {
     std::lock_guard<std::mutex> lock(g_bindingLock);
     if (g_nReferences > 0) {

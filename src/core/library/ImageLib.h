@@ -15,3 +15,6 @@ void FreeImageLibrary();
 // Whether the bound library has the smooth resizing exports (NbImg_ImageObjectLoadForSize and
 // NbImg_ResampleImageObject); libraries from before them do not, and their forwarders answer 0.
 bool ImageLibraryCanResample();
+// The picture's size into pnSize[0..1]: from its headers, which is cheap, or, with a library
+// without that export, by the whole file's measure. False when neither tells.
+bool ReadPictureSize(const char* pszPath, int32_t* pnSize);
