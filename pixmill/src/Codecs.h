@@ -58,6 +58,9 @@ bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,
                    HuffmanTables tables);
 
 bool ReadPng(ByteSpan file, Picture& out);
+// The upright size from the chunks before the pixel data (IHDR, and eXIf when it comes first),
+// without inflating any pixels; a picture too large to be read is refused as ReadPng refuses it.
+bool ReadPngHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 bool WritePng(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
 bool ReadGif(ByteSpan file, Picture& out);
@@ -81,5 +84,6 @@ bool ReadWebp(ByteSpan file, Picture& out);
 bool WriteWebp(const Picture& picture, std::FILE* stream, int32_t nQuality);
 
 bool IsJpegData(ByteSpan file);
+bool IsPngData(ByteSpan file);
 
 }  // namespace pixmill

@@ -42,9 +42,13 @@ bool IsJpegData(ByteSpan file) {
     return StartsWith(file, "\xFF\xD8\xFF", 3);
 }
 
+bool IsPngData(ByteSpan file) {
+    return StartsWith(file, "\x89PNG\r\n\x1A\n", 8);
+}
+
 ReadFn FindReader(ByteSpan start, const char* pszPath) {
     if (IsJpegData(start)) return ReadJpeg;
-    if (StartsWith(start, "\x89PNG\r\n\x1A\n", 8)) return ReadPng;
+    if (IsPngData(start)) return ReadPng;
     if (StartsWith(start, "GIF87a", 6) || StartsWith(start, "GIF89a", 6)) return ReadGif;
     if (StartsWith(start, "II*\0", 4) || StartsWith(start, "MM\0*", 4)) return ReadTiff;
     if (StartsWith(start, "BM", 2)) return ReadBmp;
