@@ -229,25 +229,30 @@ TEST_F(CliScriptTest, EveryPictureLeftOutIsAListedFailureWithStatusOne) {
     EXPECT_TRUE(Exists(Out("c_small.jpg")));
 }
 
-// Linux's limits: a source path and an output folder far past 260 bytes, a file name of 255
-// bytes written, one of 256 refused.
+// Linux's limits: a source path and an output folder far past 260 bytes, a source path of
+// 4095 bytes, a file name of 255 bytes written, one of 256 refused.
 TEST_F(CliScriptTest, PathsUpToLinuxsLimitsWork) {
     const std::string source = DeepFolder(m_tmp / "in", 300) + "/a.jpg";
     ASSERT_TRUE(MakePicture(source, 80, 60, 24));
+    const std::string longestSource = DeepFolder(m_tmp / "in", 4095 - 6) + "/b.jpg";
+    ASSERT_EQ(longestSource.size(), 4095u);
+    PlacePicture(source, fs::path(longestSource).parent_path(), "b.jpg");
     const std::string output = DeepFolder(m_tmp / "out", 600);
     const std::string longest = std::string(255 - std::string("_small.jpg").size(), 'n') + ".jpg";
     const std::string tooLong = std::string(256 - std::string("_small.jpg").size(), 'o') + ".jpg";
     ASSERT_TRUE(MakePicture(In(longest), 80, 60, 24));
     ASSERT_TRUE(MakePicture(In(tooLong), 80, 60, 24));
 
-    const ProgramResult result = Run({"--output-dir", output, source, In(longest), In(tooLong)});
+    const ProgramResult result =
+        Run({"--output-dir", output, source, longestSource, In(longest), In(tooLong)});
     EXPECT_EQ(result.nStatus, 1) << result.err;
     EXPECT_EQ(PictureSize(output + "/a_small.jpg"), (std::pair<int32_t, int32_t>{64, 48}));
+    EXPECT_EQ(PictureSize(output + "/b_small.jpg"), (std::pair<int32_t, int32_t>{64, 48}));
     const std::string written = output + "/" + longest.substr(0, longest.size() - 4) + "_small.jpg";
     EXPECT_EQ(PictureSize(written), (std::pair<int32_t, int32_t>{64, 48}));
     EXPECT_NE(result.err.find(In(tooLong) + ": the output name is too long\n"), std::string::npos)
         << result.err;
-    EXPECT_NE(result.err.find("2 converted, 0 renamed, 1 failed"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("3 converted, 0 renamed, 1 failed"), std::string::npos) << result.err;
 }
 
 // "a.jpg", "./a.jpg", the absolute path, "sub/../a.jpg", the folder, a linked folder and a hard
