@@ -73,12 +73,15 @@ protected:
 // One run converts into the shared folder while another, in another PID namespace, converts
 // into it too; both save through named temporaries. Neither may take the other's temporaries
 // for a dead process's leftovers. A foreign temporary a day old is a leftover, a fresh one not.
+// The fresh one carries this process's id, alive here and unseen from the other namespace, so
+// that the second run meets a writer it cannot see whether or not the runs overlap.
 TEST_F(CliScriptTest, TwoRunsInTwoPidNamespacesIntoOneFolderLoseNothing) {
     if (!CanUnshare()) GTEST_SKIP() << "no user and PID namespaces here";
     constexpr int kEach = 24;
     MakePictures("first", "f", kEach);
     MakePictures("second", "s", kEach);
-    const std::string foreign = Out(".x.jpg.pixmill-0123456789abcdef-1-Ab12Cd");
+    const std::string foreign =
+        Out(".x.jpg.pixmill-0123456789abcdef-" + std::to_string(getpid()) + "-Ab12Cd");
     const std::string stale = Out(".y.jpg.pixmill-0123456789abcdef-1-Ab12Cd");
     WriteText(foreign, "another machine's save in progress");
     WriteText(stale, "a save killed two days ago");
