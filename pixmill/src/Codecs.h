@@ -70,6 +70,8 @@ bool ReadTiff(ByteSpan file, Picture& out);
 bool WriteTiff(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
 bool ReadBmp(ByteSpan file, Picture& out);
+// The size from the file and info headers, without the pixels; refused as ReadBmp refuses it.
+bool ReadBmpHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 bool WriteBmp(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
 bool ReadTga(ByteSpan file, Picture& out);
@@ -85,5 +87,6 @@ bool WriteWebp(const Picture& picture, std::FILE* stream, int32_t nQuality);
 
 bool IsJpegData(ByteSpan file);
 bool IsPngData(ByteSpan file);
+bool IsBmpData(ByteSpan file);
 
 }  // namespace pixmill

@@ -92,6 +92,7 @@ bool PeekHeaderSize(ReadHeaderSizeFn readSize, const char* pszPath, const FileBy
 ReadHeaderSizeFn FindHeaderReader(ByteSpan start) {
     if (IsJpegData(start)) return ReadJpegHeaderSize;
     if (IsPngData(start)) return ReadPngHeaderSize;
+    if (IsBmpData(start)) return ReadBmpHeaderSize;
     return nullptr;
 }
 

@@ -13,7 +13,6 @@
 
 #include "Codecs.h"
 #include "Exif.h"
-#include "LastError.h"
 #include "PackedPixels.h"
 #include "PhotoMetadata.h"
 #include "PixelRows.h"
@@ -271,8 +270,7 @@ bool ReadPngHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
     const png_uint_32 storedHeight = ok ? png_get_image_height(png, info) : 0;
     png_destroy_read_struct(&png, &info, nullptr);
     if (!ok || storedWidth == 0 || storedHeight == 0) return false;
-    if (DibStride(storedWidth, bits) * storedHeight > kMaxPixelBytes)
-        return Failed(NB_ERROR_TOO_LARGE);
+    if (!WithinPixelLimit(storedWidth, storedHeight, bits)) return false;
     const bool turned = ExifSwapsSides(ByteSpan{metadata.exif.data(), metadata.exif.size()});
     width = static_cast<int32_t>(turned ? storedHeight : storedWidth);
     height = static_cast<int32_t>(turned ? storedWidth : storedHeight);
