@@ -413,7 +413,8 @@ TEST_F(CliScriptTest, ADryRunTellsWhatTheRunWillMeet) {
 }
 
 // Checks before any picture is read: a folder that is missing is made, with its parents; a dry
-// run only says it would be; a settings file's bad value names the file.
+// run only says it would be; a settings file's bad value names the file, and its key when the
+// value is no number.
 TEST_F(CliScriptTest, TheOutputFolderAndTheSettingsAreReadiedFirst) {
     ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
     const std::string made = m_tmp / "made/deeper";
@@ -436,6 +437,29 @@ TEST_F(CliScriptTest, TheOutputFolderAndTheSettingsAreReadiedFirst) {
               std::string::npos)
         << bad.err;
     EXPECT_EQ(Run({"--width", "64", "--dry-run", In("a.jpg")}).nStatus, 0);
+
+    // A number key holding text would be read as 0 (quality 1, smooth off): named, unless the
+    // command line gives the value instead.
+    const struct {
+        const char* pszLine;
+        const char* pszKey;
+        const char* pszOption;
+    } notNumbers[] = {
+        {"Quality=high", "Quality", "--quality=70"},
+        {"Smooth=yes", "Smooth", "--smooth"},
+        {"SizeMode=fit", "SizeMode", "--mode=fit"},
+    };
+    for (const auto& c : notNumbers) {
+        SCOPED_TRACE(c.pszLine);
+        WriteText(m_settings, std::string("[Options]\nWidth=64\nHeight=48\n") + c.pszLine + "\n");
+        const ProgramResult refused = Run({"--dry-run", In("a.jpg")});
+        EXPECT_EQ(refused.nStatus, 2);
+        EXPECT_NE(refused.err.find("the settings file \"" + m_settings + "\": " + c.pszKey +
+                                   " is not a whole number"),
+                  std::string::npos)
+            << refused.err;
+        EXPECT_EQ(Run({c.pszOption, "--dry-run", In("a.jpg")}).nStatus, 0);
+    }
 }
 
 // Standard output that takes nothing (a full disk) ends the run with status 1, also for
