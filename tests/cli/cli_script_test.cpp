@@ -120,14 +120,17 @@ bool CanMountOverProc() {
 
 // Without /proc a save's unnamed file is given its name another way: the copy still lands, a
 // second run replaces it, and no temporary is left. (The program then finds its library through
-// LD_LIBRARY_PATH, its own folder being unknown; under AddressSanitizer it runs without the leak
-// check, which reads the threads from /proc.)
+// LD_LIBRARY_PATH, its own folder being unknown.) Not under AddressSanitizer, whose leak check
+// reads the threads from /proc and, without it, ends the run with status 1 whatever the options:
+// those are read from /proc too.
 TEST_F(CliScriptTest, WithoutProcSavesStillLand) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer needs /proc";
+#endif
     if (!CanMountOverProc()) GTEST_SKIP() << "no mount namespace here";
     ASSERT_TRUE(MakePicture(In("a.jpg"), 40, 30, 24));
     const std::string script =
-        "mount -t tmpfs none /proc && ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}"
-        "detect_leaks=0\" LD_LIBRARY_PATH=\"${0%/*}\" exec \"$0\" \"$@\"";
+        "mount -t tmpfs none /proc && LD_LIBRARY_PATH=\"${0%/*}\" exec \"$0\" \"$@\"";
     std::vector<std::string> args = {"--mount", "sh", "-c", script, m_program};
     for (const std::string& arg : Args({"--output-dir", m_tmp / "out", In("a.jpg")}))
         args.push_back(arg);
