@@ -97,14 +97,21 @@ bool ParseHeaders(ByteSpan file, BmpHeaders& headers) {
     return shape.compression == kBiRgb;
 }
 
-bool ReadPalette(ByteSpan file, const BmpHeaders& headers, Picture& picture) {
-    const uint32_t capacity = picture.PaletteSize();
-    if (capacity == 0) return true;
-    const uint32_t count = headers.colorsUsed ? headers.colorsUsed : capacity;
-    if (count > capacity) return false;
+// The palette's entries the headers give (none above 8 bits), when they fit the depth and the
+// file.
+bool PaletteEntries(ByteSpan file, const BmpHeaders& headers, uint32_t& count) {
+    const uint16_t bits = headers.shape.bitsPerPixel;
+    const uint32_t capacity = bits <= 8 ? 1u << bits : 0;
+    count = capacity && headers.colorsUsed ? headers.colorsUsed : capacity;
     const uint64_t start = kFileHeaderBytes + uint64_t{headers.headerSize};
-    if (start + uint64_t{count} * kPaletteEntryBytes > file.size) return false;
+    return count <= capacity && start + uint64_t{count} * kPaletteEntryBytes <= file.size;
+}
 
+bool ReadPalette(ByteSpan file, const BmpHeaders& headers, Picture& picture) {
+    uint32_t count = 0;
+    if (!PaletteEntries(file, headers, count)) return false;
+    if (count == 0) return true;
+    const uint64_t start = kFileHeaderBytes + uint64_t{headers.headerSize};
     picture.SetPalette(count, [&](uint32_t i) {
         const uint8_t* entry = file.data + start + i * kPaletteEntryBytes;
         return RgbQuad{entry[0], entry[1], entry[2], 0};
@@ -145,6 +152,18 @@ void PutPaletteOrMasks(const Picture& picture, uint8_t* out) {
 }
 
 }  // namespace
+
+bool ReadBmpHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
+    BmpHeaders headers;
+    uint32_t paletteEntries = 0;
+    if (!ParseHeaders(file, headers) || !PaletteEntries(file, headers, paletteEntries))
+        return false;
+    const PictureShape& shape = headers.shape;
+    if (!WithinPixelLimit(shape.width, shape.height, shape.bitsPerPixel)) return false;
+    width = shape.width;
+    height = shape.height;
+    return true;
+}
 
 bool ReadBmp(ByteSpan file, Picture& out) {
     BmpHeaders headers;

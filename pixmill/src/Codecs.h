@@ -58,6 +58,9 @@ bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,
                    HuffmanTables tables);
 
 bool ReadPng(ByteSpan file, Picture& out);
+// The upright size from the chunks before the pixel data (IHDR, and eXIf when it comes first),
+// without inflating any pixels; a picture too large to be read is refused as ReadPng refuses it.
+bool ReadPngHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 bool WritePng(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
 bool ReadGif(ByteSpan file, Picture& out);
@@ -67,6 +70,8 @@ bool ReadTiff(ByteSpan file, Picture& out);
 bool WriteTiff(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
 bool ReadBmp(ByteSpan file, Picture& out);
+// The size from the file and info headers, without the pixels; refused as ReadBmp refuses it.
+bool ReadBmpHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 bool WriteBmp(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
 bool ReadTga(ByteSpan file, Picture& out);
@@ -81,5 +86,7 @@ bool ReadWebp(ByteSpan file, Picture& out);
 bool WriteWebp(const Picture& picture, std::FILE* stream, int32_t nQuality);
 
 bool IsJpegData(ByteSpan file);
+bool IsPngData(ByteSpan file);
+bool IsBmpData(ByteSpan file);
 
 }  // namespace pixmill

@@ -42,12 +42,20 @@ bool IsJpegData(ByteSpan file) {
     return StartsWith(file, "\xFF\xD8\xFF", 3);
 }
 
+bool IsPngData(ByteSpan file) {
+    return StartsWith(file, "\x89PNG\r\n\x1A\n", 8);
+}
+
+bool IsBmpData(ByteSpan file) {
+    return StartsWith(file, "BM", 2);
+}
+
 ReadFn FindReader(ByteSpan start, const char* pszPath) {
     if (IsJpegData(start)) return ReadJpeg;
-    if (StartsWith(start, "\x89PNG\r\n\x1A\n", 8)) return ReadPng;
+    if (IsPngData(start)) return ReadPng;
     if (StartsWith(start, "GIF87a", 6) || StartsWith(start, "GIF89a", 6)) return ReadGif;
     if (StartsWith(start, "II*\0", 4) || StartsWith(start, "MM\0*", 4)) return ReadTiff;
-    if (StartsWith(start, "BM", 2)) return ReadBmp;
+    if (IsBmpData(start)) return ReadBmp;
     if (LooksLikeWebp(start)) return ReadWebp;
     if (LooksLikeHeif(start)) return ReadHeif;
     const FileFormat* format = FindFileFormat(pszPath);

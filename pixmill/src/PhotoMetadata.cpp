@@ -65,6 +65,14 @@ bool KeepPhotoMetadata(Picture& picture, const PictureMetadata& found, bool bApp
                              ByteSpan{found.exif.data(), found.exif.size()}, bApplyOrientation);
 }
 
+bool ExifSwapsSides(ByteSpan exif) {
+    std::vector<uint8_t> block;
+    int orientation = kOrientationUpright;
+    return exif.data && exif.size > 0 && AssignExif(block, exif) &&
+           ReadExifOrientation(ByteSpan{block.data(), block.size()}, orientation) &&
+           SwapsSides(orientation);
+}
+
 bool ProfileFits(const std::vector<uint8_t>& icc, bool bGrey) {
     if (icc.size() < kIccHeaderBytes || BigEndian32(icc.data()) != icc.size()) return false;
     if (std::memcmp(icc.data() + 36, "acsp", 4) != 0) return false;

@@ -17,6 +17,10 @@ bool KeepPhotoMetadata(Picture& picture, ByteSpan icc, ByteSpan exif, bool bAppl
 // The same for the blocks a codec gave, copied out of its own structures.
 bool KeepPhotoMetadata(Picture& picture, const PictureMetadata& found, bool bApplyOrientation);
 
+// Whether the EXIF block (with or without its "Exif\0\0" start) stores the picture a quarter
+// turned, so that its upright sides are the stored ones swapped. False for a damaged block.
+bool ExifSwapsSides(ByteSpan exif);
+
 // Whether the profile describes pixels of this kind: a well-formed profile of grey (bGrey) or of
 // RGB colour. A CMYK profile does not fit the colours a CMYK file was turned into, for example.
 bool ProfileFits(const std::vector<uint8_t>& icc, bool bGrey);

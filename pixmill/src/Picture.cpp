@@ -32,6 +32,13 @@ static bool TooLarge() {
     return false;
 }
 
+bool WithinPixelLimit(int64_t width, int64_t height, uint32_t bitsPerPixel) {
+    if (height > 0 &&
+        DibStride(width, bitsPerPixel) * static_cast<uint64_t>(height) > kMaxPixelBytes)
+        return TooLarge();
+    return true;
+}
+
 static void FillGreyRamp(RgbQuad* pPalette, uint32_t nEntries) {
     const uint32_t step = 255 / (nEntries - 1);
     for (uint32_t i = 0; i < nEntries; ++i) {
@@ -45,9 +52,9 @@ bool Picture::Make(const PictureShape& shape, bool zeroed) {
     if (!IsSupportedDepth(shape.bitsPerPixel)) return false;
     if (shape.compression != kBiRgb && shape.compression != kBiBitfields) return false;
 
+    if (!WithinPixelLimit(shape.width, shape.height, shape.bitsPerPixel)) return false;
     const uint64_t stride = DibStride(shape.width, shape.bitsPerPixel);
     const uint64_t bytes = stride * static_cast<uint64_t>(shape.height);
-    if (bytes > kMaxPixelBytes) return TooLarge();
 
     // Zero-filled without touching every page up front; a caller that writes every pixel is
     // spared the fill, but not the zero padding at the end of each row.

@@ -53,6 +53,10 @@ bool IsSupportedDepth(uint32_t bitsPerPixel);
 // Bytes per row of a DIB: ((bits * width + 31) / 32) * 4, in 64 bits. 0 for a width < 1.
 uint64_t DibStride(int64_t width, uint32_t bitsPerPixel);
 
+// Whether a picture of this size and depth stays within kMaxPixelBytes, as Make requires; false
+// records "too large". Readers of headers alone refuse what the read would refuse.
+bool WithinPixelLimit(int64_t width, int64_t height, uint32_t bitsPerPixel);
+
 class Picture {
 public:
     Picture() = default;

@@ -74,12 +74,26 @@ bool ReadWholeFile(const char* pszPath, FileBytes& out) {
     return ReadFileStart(pszPath, UINT64_MAX, out);
 }
 
-// The JPEG's size from its headers, read from the file's start, or whole when they are longer.
-bool PeekJpegSize(const char* pszPath, const FileBytes& start, int32_t& width, int32_t& height) {
-    if (ReadJpegHeaderSize(ByteSpan{start.data.get(), start.size}, width, height)) return true;
+using ReadHeaderSizeFn = bool (*)(ByteSpan, int32_t&, int32_t&);
+
+// The size from the headers, read from the file's start, or whole when they are longer.
+bool PeekHeaderSize(ReadHeaderSizeFn readSize, const char* pszPath, const FileBytes& start,
+                    int32_t& width, int32_t& height) {
+    if (readSize(ByteSpan{start.data.get(), start.size}, width, height)) return true;
     FileBytes whole;
-    if (start.size < kHeaderBytes || !ReadWholeFile(pszPath, whole)) return false;
-    return ReadJpegHeaderSize(ByteSpan{whole.data.get(), whole.size}, width, height);
+    if (start.size < kHeaderBytes || LastError() == NB_ERROR_TOO_LARGE ||
+        !ReadWholeFile(pszPath, whole)) {
+        return false;
+    }
+    return readSize(ByteSpan{whole.data.get(), whole.size}, width, height);
+}
+
+// The reader of a format's headers alone, or null for formats measured by decoding.
+ReadHeaderSizeFn FindHeaderReader(ByteSpan start) {
+    if (IsJpegData(start)) return ReadJpegHeaderSize;
+    if (IsPngData(start)) return ReadPngHeaderSize;
+    if (IsBmpData(start)) return ReadBmpHeaderSize;
+    return nullptr;
 }
 
 // Reads the file and hands its bytes to decode(ByteSpan, Picture&).
@@ -135,9 +149,10 @@ bool PeekPictureFileSize(const char* pszPath, int32_t& width, int32_t& height) {
     if (!ReadFileStart(pszPath, kHeaderBytes, start)) return false;
     const ByteSpan startSpan{start.data.get(), start.size};
     if (!FindReader(startSpan, pszPath)) return Failed(NB_ERROR_NOT_PICTURE);
-    if (IsJpegData(startSpan)) {
-        if (PeekJpegSize(pszPath, start, width, height)) return true;
-        return Failed(NB_ERROR_NOT_PICTURE);
+    if (const ReadHeaderSizeFn readSize = FindHeaderReader(startSpan)) {
+        if (PeekHeaderSize(readSize, pszPath, start, width, height)) return true;
+        SetLastErrorIfNone(NB_ERROR_NOT_PICTURE);
+        return false;
     }
     start = FileBytes{};
     Picture picture;

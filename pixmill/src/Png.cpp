@@ -242,8 +242,40 @@ bool EncodeGuarded(png_structp png, png_infop info, const Picture& picture, std:
     png_write_end(png, nullptr);
     return true;
 }
+// The chunks before the pixel data: the layout a read would choose and the metadata seen so
+// far.
+bool HeaderGuarded(png_structp png, png_infop info, SpanReader& reader, uint16_t& bits,
+                   PictureMetadata& metadata) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    LimitReader(png);
+    png_set_read_fn(png, &reader, ReadFromSpan);
+    png_read_info(png, info);
+    bits = ChooseLayout(png, info);
+    return bits != 0 && CopyMetadata(png, info, metadata);
+}
 
 }  // namespace
+
+bool ReadPngHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
+    if (!file.data || file.size < 8 || png_sig_cmp(file.data, 0, 8) != 0) return false;
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnoreWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    SpanReader reader{file, 0};
+    PictureMetadata metadata;
+    uint16_t bits = 0;
+    const bool ok = info && HeaderGuarded(png, info, reader, bits, metadata);
+    const png_uint_32 storedWidth = ok ? png_get_image_width(png, info) : 0;
+    const png_uint_32 storedHeight = ok ? png_get_image_height(png, info) : 0;
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok || storedWidth == 0 || storedHeight == 0) return false;
+    if (!WithinPixelLimit(storedWidth, storedHeight, bits)) return false;
+    const bool turned = ExifSwapsSides(ByteSpan{metadata.exif.data(), metadata.exif.size()});
+    width = static_cast<int32_t>(turned ? storedHeight : storedWidth);
+    height = static_cast<int32_t>(turned ? storedWidth : storedHeight);
+    return true;
+}
 
 bool ReadPng(ByteSpan file, Picture& out) {
     if (!file.data || file.size < 8 || png_sig_cmp(file.data, 0, 8) != 0) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -79,16 +80,29 @@ AxisTaps MakeTaps(double start, double length, int32_t count, int32_t lo, int32_
     return taps;
 }
 
+// Whether every palette entry is a grey: the picture's three channels are then equal.
+bool HasGreyPalette(const Picture& picture) {
+    if (picture.PaletteSize() == 0) return false;
+    const RgbQuad* entries = picture.Palette();
+    return std::all_of(entries, entries + picture.PaletteSize(), [](const RgbQuad& entry) {
+        return entry.red == entry.green && entry.green == entry.blue;
+    });
+}
+
 // Source rows as bytes in the output's layout: 24- and 32-bit rows as they are, any other depth
-// widened to blue, green, red.
+// widened to blue, green, red, or to one grey channel when its palette holds greys only (a third
+// of the filtering, which a huge 1-bit scan needs).
 class RowSource {
 public:
     explicit RowSource(const Picture& picture)
         : m_picture(picture),
           m_direct(picture.BitsPerPixel() == 24 || picture.BitsPerPixel() == 32),
-          m_channels(picture.BitsPerPixel() == 32 ? 4 : 3),
+          m_channels(picture.BitsPerPixel() == 32 ? 4
+                     : HasGreyPalette(picture)    ? 1
+                                                  : 3),
           m_translucent(CarriesAlpha(picture)) {
-        if (!m_direct) m_row.resize(static_cast<size_t>(picture.Width()) * 3);
+        if (!m_direct) m_rgb.resize(static_cast<size_t>(picture.Width()) * 3);
+        if (m_channels == 1) m_row.resize(static_cast<size_t>(picture.Width()));
     }
 
     int Channels() const { return m_channels; }
@@ -98,9 +112,13 @@ public:
 
     const uint8_t* Row(int32_t y) {
         if (m_direct) return m_picture.RowFromTop(y);
-        ReadRgbRow(m_picture, y, m_row.data());
-        for (size_t i = 0; i < m_row.size(); i += 3) std::swap(m_row[i], m_row[i + 2]);
-        return m_row.data();
+        ReadRgbRow(m_picture, y, m_rgb.data());
+        if (m_channels == 1) {
+            for (size_t x = 0; x < m_row.size(); ++x) m_row[x] = m_rgb[3 * x];
+            return m_row.data();
+        }
+        for (size_t i = 0; i < m_rgb.size(); i += 3) std::swap(m_rgb[i], m_rgb[i + 2]);
+        return m_rgb.data();
     }
 
 private:
@@ -108,7 +126,8 @@ private:
     bool m_direct;
     int m_channels;
     bool m_translucent;
-    std::vector<uint8_t> m_row;
+    std::vector<uint8_t> m_rgb;
+    std::vector<uint8_t> m_row;  // the grey channel
 };
 
 // The sums live in named locals so that they stay in registers.
@@ -120,13 +139,17 @@ void FilterRow(const float* source, const AxisTaps& taps, float* out) {
         float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
         for (size_t k = 0; k < taps.Count(x); ++k, pixel += Channels) {
             s0 += weights[k] * pixel[0];
-            s1 += weights[k] * pixel[1];
-            s2 += weights[k] * pixel[2];
+            if constexpr (Channels >= 3) {
+                s1 += weights[k] * pixel[1];
+                s2 += weights[k] * pixel[2];
+            }
             if constexpr (Channels == 4) s3 += weights[k] * pixel[3];
         }
         out[0] = s0;
-        out[1] = s1;
-        out[2] = s2;
+        if constexpr (Channels >= 3) {
+            out[1] = s1;
+            out[2] = s2;
+        }
         if constexpr (Channels == 4) out[3] = s3;
     }
 }
@@ -175,8 +198,10 @@ public:
         if (m_source.Translucent()) Premultiply(static_cast<size_t>(m_columns.lo) * 4);
         if (channels == 4) {
             FilterRow<4>(m_converted.data(), m_columns, out);
-        } else {
+        } else if (channels == 3) {
             FilterRow<3>(m_converted.data(), m_columns, out);
+        } else {
+            FilterRow<1>(m_converted.data(), m_columns, out);
         }
         m_rows[slot] = y;
         return out;
@@ -208,7 +233,10 @@ void StoreTranslucent(const float* sums, uint8_t* target) {
     target[3] = alpha;
 }
 
-void FilterColumns(FilteredRows& rows, const AxisTaps& taps, bool bTranslucent, Picture& out) {
+// Each plain filtered value goes into nCopies bytes of the output: three for a grey channel in a
+// colour copy.
+void FilterColumns(FilteredRows& rows, const AxisTaps& taps, bool bTranslucent, size_t nCopies,
+                   Picture& out) {
     std::vector<float> sums(rows.Values());
     for (int32_t y = 0; y < out.Height(); ++y) {
         const auto i = static_cast<size_t>(y);
@@ -221,28 +249,10 @@ void FilterColumns(FilteredRows& rows, const AxisTaps& taps, bool bTranslucent, 
         if (bTranslucent) {
             for (size_t v = 0; v + 4 <= sums.size(); v += 4) StoreTranslucent(&sums[v], target + v);
         } else {
-            for (size_t v = 0; v < sums.size(); ++v) target[v] = ToByte(sums[v]);
+            for (size_t v = 0; v < sums.size(); ++v, target += nCopies)
+                std::memset(target, ToByte(sums[v]), nCopies);
         }
     }
-}
-
-// A grey picture's copy is grey too, as its nearest-pixel copy is: the three equal channels of
-// the filtered copy become one, through the grey ramp.
-bool NarrowToGrey(Picture& picture) {
-    PictureShape shape;
-    shape.width = picture.Width();
-    shape.height = picture.Height();
-    shape.bitsPerPixel = 8;
-    Picture grey;
-    if (!grey.MakeUnfilled(shape)) return false;
-    for (int32_t y = 0; y < picture.Height(); ++y) {
-        const uint8_t* in = picture.RowFromTop(y);
-        uint8_t* out = grey.RowFromTop(y);
-        for (int32_t x = 0; x < picture.Width(); ++x)
-            out[x] = in[size_t{3} * static_cast<size_t>(x)];
-    }
-    picture = std::move(grey);
-    return true;
 }
 
 }  // namespace
@@ -267,15 +277,18 @@ bool ResamplePicture(Picture& picture, const SourceWindow& window, int32_t width
                                static_cast<uint64_t>(source.Channels()) * sizeof(float);
     if (keptBytes > kMaxPixelBytes) return false;
 
+    // A grey picture's copy is grey too (8 bits through the grey ramp), as its nearest-pixel
+    // copy is; other pictures of grey palettes give colour copies of equal channels.
+    const bool bGrey = picture.IsGreyRamp();
     PictureShape shape;
     shape.width = width;
     shape.height = height;
-    shape.bitsPerPixel = source.Channels() == 4 ? 32 : 24;
+    shape.bitsPerPixel = source.Channels() == 4 ? 32 : bGrey ? 8 : 24;
     Picture resampled;
     if (!resampled.MakeUnfilled(shape)) return false;
     FilteredRows filtered(source, columns, rows.maxCount);
-    FilterColumns(filtered, rows, source.Translucent(), resampled);
-    if (picture.IsGreyRamp() && !NarrowToGrey(resampled)) return false;
+    FilterColumns(filtered, rows, source.Translucent(), source.Channels() == 1 && !bGrey ? 3 : 1,
+                  resampled);
     // The profile and camera information stay, as through a cut or stretch.
     resampled.Metadata() = std::move(picture.Metadata());
     picture = std::move(resampled);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "Codecs.h"
 #include "LittleEndian.h"
@@ -25,6 +26,15 @@ Bytes EncodeBmp(const Picture& picture) {
 
 bool DecodeBmp(const Bytes& bytes, Picture& out) {
     return pixmill::ReadBmp(ByteSpan{bytes.data(), bytes.size()}, out);
+}
+
+// The size the headers alone give, or {0, 0} when they give none.
+std::pair<int32_t, int32_t> HeaderSize(const Bytes& bytes) {
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!pixmill::ReadBmpHeaderSize(ByteSpan{bytes.data(), bytes.size()}, width, height))
+        return {0, 0};
+    return {width, height};
 }
 
 // The fields of a hand-made BMP file, a valid 3 x 2 8-bit picture unless a test changes them.
@@ -284,7 +294,10 @@ TEST(Bmp, RefusesWhatItCannotReadSafely) {
         Picture picture;
         EXPECT_FALSE(DecodeBmp(file, picture)) << c.what;
         EXPECT_TRUE(picture.IsEmpty()) << c.what;
+        // Each refusal is told by the headers alone, as a dry run measures.
+        EXPECT_EQ(HeaderSize(file), (std::pair<int32_t, int32_t>{0, 0})) << c.what;
     }
+    EXPECT_EQ(HeaderSize(BuildBmp(BmpFields{})), (std::pair<int32_t, int32_t>{3, 2}));
     Bytes wrongMagic = BuildBmp(BmpFields{});
     wrongMagic[1] = 'A';
     Picture picture;
@@ -298,6 +311,9 @@ TEST(Bmp, EveryTruncationFailsUntilPixelDataBegins) {
         const Bytes cut(file.begin(), file.begin() + length);
         Picture picture;
         EXPECT_EQ(length > pixelsAt, DecodeBmp(cut, picture)) << "length " << length;
+        const std::pair<int32_t, int32_t> expected =
+            length > pixelsAt ? std::pair{5, 3} : std::pair{0, 0};
+        EXPECT_EQ(expected, HeaderSize(cut)) << "length " << length;
     }
 }
 

@@ -9,6 +9,9 @@
 #include <zlib.h>
 
 #include "CodecTestSupport.h"
+#include "LastError.h"
+#include "PhotoTestSupport.h"
+#include "TestFiles.h"
 #include "TestPictures.h"
 
 using codec_test::Bytes;
@@ -356,6 +359,109 @@ TEST(Png, DamagedAndHostileHeadersFail) {
     Picture loaded;
     EXPECT_TRUE(Decode(ReadPng, good, loaded));
     EXPECT_FALSE(ReadPng(pixmill::ByteSpan{nullptr, 0}, loaded));
+}
+
+// A chunk put right after IHDR, before the pixel data: the file with a chunk added before its
+// IEND, that chunk then moved up.
+Bytes WithChunkBeforePixels(const Bytes& png, const char* type, const Bytes& data) {
+    constexpr size_t kHeaderEnd = 8 + 25;  // signature, IHDR
+    const Bytes tail(png.end() - 12, png.end());
+    Bytes head(png.begin(), png.begin() + kHeaderEnd);
+    head.insert(head.end(), tail.begin(), tail.end());
+    Bytes file = photo_test::WithPngChunk(head, type, data);
+    file.resize(file.size() - tail.size());
+    file.insert(file.end(), png.begin() + kHeaderEnd, png.end());
+    return file;
+}
+
+// The size from the chunks before the pixels: a file damaged in or after its pixel data still
+// gives it, an EXIF orientation ahead of the pixels swaps the sides, and a picture too large to
+// be read is refused as too large, as the read refuses it.
+TEST(PngHeaderSize, TheChunksBeforeThePixelsGiveTheUprightSize) {
+    const Bytes good = SmallFile(false);
+    Bytes badData = good;
+    badData[good.size() - 30] ^= 0x55;
+    Bytes badCrc = good;
+    badCrc[16 + 3] ^= 1;
+    // The chunk holds the TIFF data without the "Exif\0\0" of JPEG's segment.
+    const auto exifChunk = [](int orientation) {
+        photo_test::CameraInfo camera;
+        camera.orientation = orientation;
+        const Bytes exif = photo_test::MakeExif(camera);
+        return Bytes(exif.begin() + 6, exif.end());
+    };
+    const struct {
+        const char* name;
+        Bytes file;
+        bool bOk;
+        int32_t width;
+        int32_t height;
+        int32_t nError;
+    } cases[] = {
+        {"whole", good, true, 40, 30, 0},
+        {"pixel data damaged", badData, true, 40, 30, 0},
+        {"no IEND", Bytes(good.begin(), good.end() - 12), true, 40, 30, 0},
+        {"interlaced", SmallFile(true), true, 40, 30, 0},
+        {"turned a quarter", WithChunkBeforePixels(good, "eXIf", exifChunk(6)), true, 30, 40, 0},
+        {"turned a half", WithChunkBeforePixels(good, "eXIf", exifChunk(3)), true, 40, 30, 0},
+        {"header CRC wrong", badCrc, false, 0, 0, 0},
+        {"cut inside IHDR", Bytes(good.begin(), good.begin() + 20), false, 0, 0, 0},
+        {"width 0", WithHeaderField(good, 16, 0), false, 0, 0, 0},
+        {"60000 x 60000 RGB pixels", WithHeaderField(WithHeaderField(good, 16, 60000), 20, 60000),
+         false, 0, 0, NB_ERROR_TOO_LARGE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pixmill::ClearLastError();
+        int32_t width = 0;
+        int32_t height = 0;
+        EXPECT_EQ(c.bOk, pixmill::ReadPngHeaderSize(pixmill::ByteSpan{c.file.data(), c.file.size()},
+                                                    width, height));
+        if (c.bOk) {
+            EXPECT_EQ((std::pair{width, height}), (std::pair{c.width, c.height}));
+        }
+        if (c.nError) {
+            EXPECT_EQ(c.nError, pixmill::LastError());
+        }
+    }
+}
+
+// The edge of the pixel limit in the headers alone: a 1-bit picture of exactly 1 GiB of rows
+// is measured, one row more is too large.
+TEST(PngHeaderSize, ThePixelLimitIsTheReadsOwn) {
+    PngFile file;
+    file.colourType = PNG_COLOR_TYPE_GRAY;
+    file.depth = 1;
+    file.width = 32;
+    file.height = 1;
+    file.sample = [](int, int, int) { return uint16_t{0}; };
+    const Bytes small = BuildPng(file);
+    constexpr uint32_t kWide = 32 * 1024;  // rows of 4 KiB
+    constexpr uint32_t kRows = (uint32_t{1} << 30) / (kWide / 8);
+    for (const uint32_t nRows : {kRows, kRows + 1}) {
+        SCOPED_TRACE(nRows);
+        const Bytes huge = WithHeaderField(WithHeaderField(small, 16, kWide), 20, nRows);
+        int32_t width = 0;
+        int32_t height = 0;
+        pixmill::ClearLastError();
+        EXPECT_EQ(nRows == kRows, pixmill::ReadPngHeaderSize(
+                                      pixmill::ByteSpan{huge.data(), huge.size()}, width, height));
+        if (nRows > kRows) {
+            EXPECT_EQ(NB_ERROR_TOO_LARGE, pixmill::LastError());
+        }
+    }
+}
+
+// Chunks ahead of the pixels longer than the part of the file read first are read in full.
+TEST(PngHeaderSize, LongChunksBeforeThePixelsAreReadThrough) {
+    pixmill_test::TempFolder folder;
+    const std::string path = folder.Path("long.png");
+    pixmill_test::WriteFile(
+        path, WithChunkBeforePixels(SmallFile(false), "vsTl", Bytes(200 * 1024, 0x5A)));
+    int32_t size[2] = {0, 0};
+    EXPECT_EQ(1, NbImg_GetImageHeaderSize(path.c_str(), size));
+    EXPECT_EQ(40, size[0]);
+    EXPECT_EQ(30, size[1]);
 }
 
 TEST(Png, WritingToAStreamThatRefusesDataFails) {

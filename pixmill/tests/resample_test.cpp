@@ -109,6 +109,39 @@ TEST(Resample, AGreyPictureStaysGrey) {
                 << x << ", " << y;
 }
 
+// A picture of a grey palette that is not the grey ramp (1-bit black and white, 4-bit greys) is
+// filtered through one channel: its copy is the colour copy of its 24-bit twin, byte for byte.
+TEST(Resample, AGreyPalettePictureGivesItsColourTwinsCopy) {
+    for (const uint16_t bits : {uint16_t{1}, uint16_t{4}}) {
+        SCOPED_TRACE(bits);
+        Picture palette;
+        ASSERT_TRUE(palette.Make(40, 30, bits));
+        const uint32_t entries = palette.PaletteSize();
+        for (uint32_t i = 0; i < entries; ++i) {
+            const auto level = static_cast<uint8_t>(255 * i / (entries - 1));
+            palette.Palette()[i] = pixmill::RgbQuad{level, level, level, 0};
+        }
+        for (int32_t y = 0; y < 30; ++y) {
+            for (size_t i = 0; i < (40 * size_t{bits} + 7) / 8; ++i)
+                palette.RowFromTop(y)[i] =
+                    static_cast<uint8_t>(i * 73 + static_cast<size_t>(y) * 29);
+        }
+        Picture colour;
+        ASSERT_TRUE(colour.Make(40, 30, 24));
+        for (int32_t y = 0; y < 30; ++y) pixmill::ReadRgbRow(palette, y, colour.RowFromTop(y));
+        Object paletteObject = HoldingPicture(std::move(palette));
+        Object colourObject = HoldingPicture(std::move(colour));
+        for (Object* object : {&paletteObject, &colourObject})
+            ASSERT_EQ(1, NbImg_ResampleImageObject(object->get(), 0, 0, 40, 30, 1, 1, 17, 13));
+        const Picture& out = paletteObject->picture;
+        ASSERT_EQ(24, out.BitsPerPixel());
+        for (int32_t y = 0; y < 13; ++y)
+            ASSERT_EQ(0,
+                      std::memcmp(colourObject->picture.RowFromTop(y), out.RowFromTop(y), 17 * 3))
+                << "row " << y;
+    }
+}
+
 // Left half red, right half blue, 24 bits.
 Object TwoColours(int32_t width, int32_t height) {
     Picture picture;

@@ -115,9 +115,10 @@ void CliProgress::Finish(const BatchSummary& summary, int nNotFound) {
     if (m_bJson) {
         std::fprintf(m_pResults,
                      "{\"summary\":{\"converted\":%d,\"renamed\":%zu,\"failed\":%zu,"
-                     "\"skipped\":%d}}\n",
+                     "\"skipped\":%d,\"not_started\":%d}}\n",
                      summary.nConverted, summary.renamed.size(),
-                     summary.failed.size() + static_cast<size_t>(nNotFound), summary.nSkipped);
+                     summary.failed.size() + static_cast<size_t>(nNotFound), summary.nSkipped,
+                     summary.nStopped);
     }
     if (m_style != ProgressStyle::FailuresOnly) {
         std::fprintf(m_pMessages, "%s: %s\n", kProgramName,

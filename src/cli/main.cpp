@@ -32,15 +32,31 @@ std::string SettingsPath(const CliOptions& options) {
     return {};
 }
 
+// Whether an option gives the value of the settings file's key, so that the file's is not used.
+bool GivenOnTheCommandLine(const CliOptions& options, const std::string& key) {
+    if (key == "Width") return options.width.has_value();
+    if (key == "Height") return options.height.has_value();
+    if (key == "Quality") return options.quality.has_value();
+    if (key == "Smooth") return options.bSmooth.has_value();
+    if (key == "SizeMode") return options.sizeMode.has_value();
+    if (key == "NoEnlarge") return options.bNoEnlarge.has_value();
+    return key == "AddSubfolders" && options.bRecursive;
+}
+
 // Loads the defaults; the program never writes a settings file. The problem, or empty.
 std::string LoadDefaults(const CliOptions& options) {
     if (!options.settingsFile) {
         LoadSettings();
-        return {};
-    }
-    if (access(options.settingsFile->c_str(), R_OK) != 0)
+    } else if (access(options.settingsFile->c_str(), R_OK) != 0) {
         return "the settings file \"" + *options.settingsFile + "\" cannot be read";
-    LoadSettingsFile(options.settingsFile->c_str());
+    } else {
+        LoadSettingsFile(options.settingsFile->c_str());
+    }
+    const std::string path = SettingsPath(options);
+    for (const std::string& key : SettingsNotWholeNumbers(path.c_str())) {
+        if (!GivenOnTheCommandLine(options, key))
+            return "the settings file \"" + path + "\": " + key + " is not a whole number";
+    }
     return {};
 }
 

@@ -249,12 +249,16 @@ TEST_F(CliProgramTest, SigintAndSigtermStopAfterThePicturesInProgressAndLeaveThe
         const std::string runFolder = m_tmp / ("run" + std::to_string(nSignal));
         fs::create_directory(out);
         fs::create_directory(runFolder);
-        const ProgramRun run = StartProgram(
-            m_program, {"--settings", m_settings, "--jobs", "2", "--output-dir", out, In("")}, {},
-            runFolder);
+        // SIGTERM's run writes JSON: its summary object counts the pictures not started too.
+        const bool bJson = nSignal == SIGTERM;
+        std::vector<std::string> args = {"--settings",   m_settings, "--jobs", "2",
+                                         "--output-dir", out,        In("")};
+        if (bJson) args.insert(args.begin(), "--json");
+        const ProgramRun run = StartProgram(m_program, args, {}, runFolder);
         // Stopped once the first picture is written.
+        const std::string firstResult = bJson ? "\"result\":\"converted\"" : " -> ";
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (ReadText(run.outPath).find(" -> ") == std::string::npos &&
+        while (ReadText(run.outPath).find(firstResult) == std::string::npos &&
                std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -273,6 +277,12 @@ TEST_F(CliProgramTest, SigintAndSigtermStopAfterThePicturesInProgressAndLeaveThe
                             std::to_string(kPictures - written.size()) + " not started\n"),
             std::string::npos)
             << result.err;
+        if (bJson) {
+            EXPECT_NE(result.out.find(
+                          "\"not_started\":" + std::to_string(kPictures - written.size()) + "}}\n"),
+                      std::string::npos)
+                << result.out;
+        }
     }
 }
 

@@ -73,12 +73,15 @@ protected:
 // One run converts into the shared folder while another, in another PID namespace, converts
 // into it too; both save through named temporaries. Neither may take the other's temporaries
 // for a dead process's leftovers. A foreign temporary a day old is a leftover, a fresh one not.
+// The fresh one carries this process's id, alive here and unseen from the other namespace, so
+// that the second run meets a writer it cannot see whether or not the runs overlap.
 TEST_F(CliScriptTest, TwoRunsInTwoPidNamespacesIntoOneFolderLoseNothing) {
     if (!CanUnshare()) GTEST_SKIP() << "no user and PID namespaces here";
     constexpr int kEach = 24;
     MakePictures("first", "f", kEach);
     MakePictures("second", "s", kEach);
-    const std::string foreign = Out(".x.jpg.pixmill-0123456789abcdef-1-Ab12Cd");
+    const std::string foreign =
+        Out(".x.jpg.pixmill-0123456789abcdef-" + std::to_string(getpid()) + "-Ab12Cd");
     const std::string stale = Out(".y.jpg.pixmill-0123456789abcdef-1-Ab12Cd");
     WriteText(foreign, "another machine's save in progress");
     WriteText(stale, "a save killed two days ago");
@@ -237,25 +240,30 @@ TEST_F(CliScriptTest, EveryPictureLeftOutIsAListedFailureWithStatusOne) {
     EXPECT_TRUE(Exists(Out("c_small.jpg")));
 }
 
-// Linux's limits: a source path and an output folder far past 260 bytes, a file name of 255
-// bytes written, one of 256 refused.
+// Linux's limits: a source path and an output folder far past 260 bytes, a source path of
+// 4095 bytes, a file name of 255 bytes written, one of 256 refused.
 TEST_F(CliScriptTest, PathsUpToLinuxsLimitsWork) {
     const std::string source = DeepFolder(m_tmp / "in", 300) + "/a.jpg";
     ASSERT_TRUE(MakePicture(source, 80, 60, 24));
+    const std::string longestSource = DeepFolder(m_tmp / "in", 4095 - 6) + "/b.jpg";
+    ASSERT_EQ(longestSource.size(), 4095u);
+    PlacePicture(source, fs::path(longestSource).parent_path(), "b.jpg");
     const std::string output = DeepFolder(m_tmp / "out", 600);
     const std::string longest = std::string(255 - std::string("_small.jpg").size(), 'n') + ".jpg";
     const std::string tooLong = std::string(256 - std::string("_small.jpg").size(), 'o') + ".jpg";
     ASSERT_TRUE(MakePicture(In(longest), 80, 60, 24));
     ASSERT_TRUE(MakePicture(In(tooLong), 80, 60, 24));
 
-    const ProgramResult result = Run({"--output-dir", output, source, In(longest), In(tooLong)});
+    const ProgramResult result =
+        Run({"--output-dir", output, source, longestSource, In(longest), In(tooLong)});
     EXPECT_EQ(result.nStatus, 1) << result.err;
     EXPECT_EQ(PictureSize(output + "/a_small.jpg"), (std::pair<int32_t, int32_t>{64, 48}));
+    EXPECT_EQ(PictureSize(output + "/b_small.jpg"), (std::pair<int32_t, int32_t>{64, 48}));
     const std::string written = output + "/" + longest.substr(0, longest.size() - 4) + "_small.jpg";
     EXPECT_EQ(PictureSize(written), (std::pair<int32_t, int32_t>{64, 48}));
     EXPECT_NE(result.err.find(In(tooLong) + ": the output name is too long\n"), std::string::npos)
         << result.err;
-    EXPECT_NE(result.err.find("2 converted, 0 renamed, 1 failed"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("3 converted, 0 renamed, 1 failed"), std::string::npos) << result.err;
 }
 
 // "a.jpg", "./a.jpg", the absolute path, "sub/../a.jpg", the folder, a linked folder and a hard
@@ -413,7 +421,8 @@ TEST_F(CliScriptTest, ADryRunTellsWhatTheRunWillMeet) {
 }
 
 // Checks before any picture is read: a folder that is missing is made, with its parents; a dry
-// run only says it would be; a settings file's bad value names the file.
+// run only says it would be; a settings file's bad value names the file, and its key when the
+// value is no number.
 TEST_F(CliScriptTest, TheOutputFolderAndTheSettingsAreReadiedFirst) {
     ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
     const std::string made = m_tmp / "made/deeper";
@@ -436,6 +445,29 @@ TEST_F(CliScriptTest, TheOutputFolderAndTheSettingsAreReadiedFirst) {
               std::string::npos)
         << bad.err;
     EXPECT_EQ(Run({"--width", "64", "--dry-run", In("a.jpg")}).nStatus, 0);
+
+    // A number key holding text would be read as 0 (quality 1, smooth off): named, unless the
+    // command line gives the value instead.
+    const struct {
+        const char* pszLine;
+        const char* pszKey;
+        const char* pszOption;
+    } notNumbers[] = {
+        {"Quality=high", "Quality", "--quality=70"},
+        {"Smooth=yes", "Smooth", "--smooth"},
+        {"SizeMode=fit", "SizeMode", "--mode=fit"},
+    };
+    for (const auto& c : notNumbers) {
+        SCOPED_TRACE(c.pszLine);
+        WriteText(m_settings, std::string("[Options]\nWidth=64\nHeight=48\n") + c.pszLine + "\n");
+        const ProgramResult refused = Run({"--dry-run", In("a.jpg")});
+        EXPECT_EQ(refused.nStatus, 2);
+        EXPECT_NE(refused.err.find("the settings file \"" + m_settings + "\": " + c.pszKey +
+                                   " is not a whole number"),
+                  std::string::npos)
+            << refused.err;
+        EXPECT_EQ(Run({c.pszOption, "--dry-run", In("a.jpg")}).nStatus, 0);
+    }
 }
 
 // Standard output that takes nothing (a full disk) ends the run with status 1, also for

@@ -201,6 +201,27 @@ std::string NearestByHand(const std::string& source, const int32_t* pnCut, int32
     return ReadText(output);
 }
 
+// A JPEG whose frame header claims 65500 x 65500 over a small picture's data: too large to decode
+// whole, and damaged once decoded reduced; both paths refuse it for the same reason.
+TEST_F(SmoothConvertTest, BothPathsRefuseALyingHeaderAlike) {
+    const std::string small = m_folder / "small.jpg";
+    ASSERT_TRUE(MakePictureOf(small, 40, 30, [](int32_t x, int32_t y) {
+        return Colour{x * 6, y * 8, 100};
+    }));
+    std::string bytes = ReadText(small);
+    const size_t frame = bytes.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    bytes.replace(frame + 5, 4, "\xFF\xDC\xFF\xDC");  // 65500 rows of 65500
+    const std::string liar = m_folder / "liar.jpg";
+    WriteText(liar, bytes);
+    const std::string output = m_folder / "liar_small.jpg";
+    for (const bool bSmooth : {true, false}) {
+        SCOPED_TRACE(bSmooth ? "smooth" : "nearest");
+        EXPECT_EQ(ConvertToOutput(liar.c_str(), output.c_str(), Settings(bSmooth)),
+                  ConvertFailure::NotAPicture);
+    }
+}
+
 // Without the setting, conversions write byte for byte what the nearest-neighbour path writes.
 TEST_F(SmoothConvertTest, TheDefaultPathIsUnchanged) {
     const std::string source = m_folder / "photo.jpg";

@@ -333,6 +333,19 @@ ConvertFailure ResampleBatchAndSave(const ImageHandle& image, const char* pszSou
     return ResampleRectAndSave(image, Kept(*size), loaded, size->nWidth, size->nHeight, target);
 }
 
+// Loads the source for the batch's nearest-neighbour path: whole, or, when whole it would pass
+// the pixel limit, decoded reduced to cover Width x Height as the smooth path decodes it, so that
+// both paths accept the same pictures (a 65500 x 65500 JPEG) and refuse a lying header alike.
+ConvertFailure LoadForNearest(const ImageHandle& image, const char* pszSource,
+                              const ConvertSettings& settings) {
+    const ConvertFailure failure = Load(image, pszSource);
+    if (failure != ConvertFailure::TooLarge || !ImageLibraryCanResample()) return failure;
+    ScaledLoad loaded;
+    if (!LoadForSize(image, pszSource, settings.Width, settings.Height, loaded))
+        return LoadFailure(pszSource);
+    return ConvertFailure::None;
+}
+
 // Why no output name could be made: one too long, or else no usable name at all.
 ConvertFailure OutputNameFailure(const PicFileInfo* pInfo, const ConvertSettings& settings) {
     const bool bTyped = pInfo->szNewName[0] != '\0';
@@ -403,7 +416,7 @@ ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
     // Without the library's smooth resizing, the nearest-neighbour path serves.
     if (settings.Smooth && ImageLibraryCanResample())
         return ResampleBatchAndSave(image, pszSource, settings, target);
-    const ConvertFailure failure = Load(image, pszSource);
+    const ConvertFailure failure = LoadForNearest(image, pszSource, settings);
     if (failure != ConvertFailure::None) return failure;
     const std::optional<BatchSize> size = BatchSizeOf(image.Bounds(), settings);
     if (!size) return ConvertFailure::Other;

@@ -11,6 +11,7 @@
 #include "batch/BatchSize.h"
 #include "settings/Background.h"
 #include "settings/IniFile.h"
+#include "settings/TextNumber.h"
 
 AppSettingsRecord AppSettings;
 
@@ -196,6 +197,22 @@ void LoadSettingsFile(const char* pszPath) {
     ReadRecord(ini, bFound ? kEarlierDefaults : kFreshDefaults, record);
     const auto lock = LockAppSettings();
     AppSettings = record;
+}
+
+std::vector<std::string> SettingsNotWholeNumbers(const char* pszPath) {
+    IniFile ini;
+    std::vector<std::string> keys;
+    if (!pszPath || !ini.Load(pszPath)) return keys;
+    std::vector<const char*> numberKeys;
+    for (const IntKey& k : kSizeKeys) numberKeys.push_back(k.pszKey);
+    for (const char* pszKey : {"Smooth", "SizeMode", "NoEnlarge", "KeepExif", "AddSubfolders"})
+        numberKeys.push_back(pszKey);
+    for (const char* pszKey : numberKeys) {
+        char szValue[64];
+        ini.GetString(kOptions, pszKey, "0", szValue, sizeof szValue);
+        if (!WholeNumber(szValue)) keys.emplace_back(pszKey);
+    }
+    return keys;
 }
 
 bool SaveSettingsFile(const char* pszPath) {

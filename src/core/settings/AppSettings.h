@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "WinUtil.h"
 #include "convert/SaveFormat.h"
@@ -73,6 +75,11 @@ void SaveSettings();
 // The same on a given file. SaveSettingsFile replaces the file atomically (a temporary file in
 // the same folder, renamed over it) and tells whether it succeeded.
 void LoadSettingsFile(const char* pszPath);
+
+// The batch's number keys (Width, Height, Quality, Smooth, SizeMode, NoEnlarge, KeepExif,
+// AddSubfolders) that the file at pszPath holds as something other than a whole number
+// ("Quality=high"): they are read as the number they start with, 0 for none.
+std::vector<std::string> SettingsNotWholeNumbers(const char* pszPath);
 bool SaveSettingsFile(const char* pszPath);
 
 // The settings file's path for a program in szProgramFolder (with or without a trailing '/'):
