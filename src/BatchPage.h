@@ -85,6 +85,8 @@ public:
     void lvPicDblClick();
     void btnConvertClick();
     void edtTextExit();
+    // Enables the size fields the chosen mode reads.
+    void cmbSizeModeChange();
     void tMoreResize();
 
     // Appends rows for the records the list does not show yet, selects the first new one and

@@ -62,7 +62,8 @@ void BatchPage::BuildControls() {
     // The size mode and its check sit under the size; the rest is two rows lower than at design.
     Label12 = MakeLabel(grpConvMore, "Label12", "Size:", 15, 53);
     cmbSizeMode = Named(new QComboBox(grpConvMore), "cmbSizeMode");
-    cmbSizeMode->addItems({"Exact size", "Fit inside", "Fill and cut"});
+    cmbSizeMode->addItems(
+        {"Exact size", "Fit inside", "Fill and cut", "Same size", "Long edge", "Percent"});
     cmbSizeMode->setGeometry(50, 50, 141, 19);
     chkNoEnlarge =
         Named(new QCheckBox("Don't enlarge smaller pictures", grpConvMore), "chkNoEnlarge");

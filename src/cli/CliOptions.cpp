@@ -26,8 +26,12 @@ const char kUsageText[] =
     "  --append TEXT       text appended to each name (default: AppendText)\n"
     "  --output-dir DIR    write the copies into DIR, made when missing (default: the\n"
     "                      settings' output folder, or beside each source)\n"
-    "  --mode exact|fit|fill\n"
-    "                      exact size, fit inside, or fill and cut (default: SizeMode)\n"
+    "  --mode exact|fit|fill|same|long-edge|percent\n"
+    "                      exact size, fit inside, fill and cut, the same size, the long\n"
+    "                      edge at --width, or --width percent (default: SizeMode)\n"
+    "  --long-edge N       the longer side becomes N pixels (--mode long-edge --width N)\n"
+    "  --percent P         both sides scaled by P percent, 1..1000 (--mode percent\n"
+    "                      --width P)\n"
     "  --no-enlarge        keep pictures smaller than the size as they are (default:\n"
     "                      NoEnlarge; --enlarge turns it off)\n"
     "  --format jpeg|png|webp|tiff|bmp|gif|tga\n"
@@ -79,16 +83,16 @@ bool SetJobs(CliOptions& options, const std::string& value, std::string& problem
 
 bool SetMode(CliOptions& options, const std::string& value, std::string& problem) {
     static constexpr std::pair<std::string_view, BatchSizeMode> kModes[] = {
-        {"exact", BatchSizeMode::Exact},
-        {"fit", BatchSizeMode::Fit},
-        {"fill", BatchSizeMode::Fill}};
+        {"exact", BatchSizeMode::Exact},        {"fit", BatchSizeMode::Fit},
+        {"fill", BatchSizeMode::Fill},          {"same", BatchSizeMode::Same},
+        {"long-edge", BatchSizeMode::LongEdge}, {"percent", BatchSizeMode::Percent}};
     for (const auto& [name, mode] : kModes) {
         if (value == name) {
             options.sizeMode = mode;
             return true;
         }
     }
-    problem = "--mode needs exact, fit or fill, not \"" + value + "\"";
+    problem = "--mode needs exact, fit, fill, same, long-edge or percent, not \"" + value + "\"";
     return false;
 }
 
@@ -136,6 +140,16 @@ ValueSetter TextSetter(std::optional<std::string> CliOptions::*field) {
     };
 }
 
+// An option that names a proportional mode and its width at once.
+ValueSetter ModeWidthSetter(const char* pszName, BatchSizeMode mode) {
+    const ValueSetter setWidth = NumberSetter(pszName, &CliOptions::width);
+    return [setWidth, mode](CliOptions& options, const std::string& value, std::string& problem) {
+        if (!setWidth(options, value, problem)) return false;
+        options.sizeMode = mode;
+        return true;
+    };
+}
+
 struct ValueOption {
     const char* pszName;
     ValueSetter set;
@@ -150,6 +164,8 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--output-dir", TextSetter(&CliOptions::outputDir)},
         {"--jobs", SetJobs},
         {"--mode", SetMode},
+        {"--long-edge", ModeWidthSetter("--long-edge", BatchSizeMode::LongEdge)},
+        {"--percent", ModeWidthSetter("--percent", BatchSizeMode::Percent)},
         {"--format", SetFormat},
         {"--background", SetBackground},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
@@ -243,16 +259,15 @@ const char* StoreCliOptions(const CliOptions& options) {
     const std::string height = options.height.value_or(NumberText(current.Height));
     const std::string appendText = options.appendText.value_or(current.AppendText);
     const std::string outputDir = options.outputDir.value_or(current.OutputPath);
+    const BatchSizeMode mode = options.sizeMode.value_or(ToBatchSizeMode(current.SizeMode));
     if (const char* pszProblem = StoreMoreOptions(width.c_str(), height.c_str(), appendText.c_str(),
-                                                  !outputDir.empty())) {
+                                                  !outputDir.empty(), mode)) {
         return pszProblem;
     }
     if (options.background) StoreBackground(*options.background);
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
-    StoreSizeChoice(
-        static_cast<int32_t>(options.sizeMode.value_or(ToBatchSizeMode(current.SizeMode))),
-        options.bNoEnlarge.value_or(current.NoEnlarge));
+    StoreSizeChoice(static_cast<int32_t>(mode), options.bNoEnlarge.value_or(current.NoEnlarge));
     return StoreOutputOptions(outputDir.empty(), outputDir.c_str(), nQuality,
                               options.bSmooth.value_or(current.Smooth), current.KeepExif,
                               options.format.value_or(current.OutputFormat));

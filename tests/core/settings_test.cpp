@@ -251,19 +251,17 @@ TEST_F(SettingsTest, TheBackgroundIsReadWithoutRegardToCaseAndWrittenAsRrggbb) {
     }
 }
 
-// The batch's size mode: the three known values load as they are; anything else, and a file of
+// The batch's size mode: the six known values load as they are; anything else, and a file of
 // an older program without the key, is the exact size that program made.
-TEST_F(SettingsTest, SizeModeLoadsItsThreeValuesAndAnyOtherAsExact) {
+TEST_F(SettingsTest, SizeModeLoadsItsSixValuesAndAnyOtherAsExact) {
     const struct {
         const char* pszLine;
         int32_t nLoaded;
-    } cases[] = {{"SizeMode=0\n", 0},
-                 {"SizeMode=1\n", 1},
-                 {"SizeMode=2\n", 2},
-                 {"SizeMode=3\n", 0},
-                 {"SizeMode=-1\n", 0},
-                 {"SizeMode=fit\n", 0},
-                 {"", 0}};
+    } cases[] = {{"SizeMode=0\n", 0},   {"SizeMode=1\n", 1},
+                 {"SizeMode=2\n", 2},   {"SizeMode=3\n", 3},
+                 {"SizeMode=4\n", 4},   {"SizeMode=5\n", 5},
+                 {"SizeMode=6\n", 0},   {"SizeMode=-1\n", 0},
+                 {"SizeMode=fit\n", 0}, {"", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszLine);
         LoadText((std::string("[Options]\nWidth=800\n") + c.pszLine).c_str());

@@ -78,7 +78,8 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
     QStringList modes;
     for (int i = 0; i < w.tMore->cmbSizeMode->count(); ++i)
         modes << w.tMore->cmbSizeMode->itemText(i);
-    EXPECT_EQ(modes, QStringList({"Exact size", "Fit inside", "Fill and cut"}));
+    EXPECT_EQ(modes, QStringList({"Exact size", "Fit inside", "Fill and cut", "Same size",
+                                  "Long edge", "Percent"}));
     EXPECT_EQ(w.tMore->chkNoEnlarge->text(), "Don't enlarge smaller pictures");
     // Their texts show whole.
     EXPECT_LE(w.tMore->chkNoEnlarge->sizeHint().width(), w.tMore->chkNoEnlarge->width());

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 
+#include "batch/BatchSize.h"
 #include "batch/Parallel.h"
 #include "convert/Convert.h"
 #include "library/ImageLibRef.h"
@@ -109,8 +110,26 @@ private:
 
     // A picture of unknown size may need anything: it runs alone.
     int64_t NeedOf(const PicRow& row) const {
-        const int64_t nNeed = PictureMemoryNeed(row.nPixels, m_settings.Width, m_settings.Height);
+        const int64_t nNeed = PictureMemoryNeedForCopy(row.nPixels, CopyPixels(row.nPixels));
         return nNeed > 0 ? nNeed : m_nBudget;
+    }
+
+    // The pixels of a picture's copy, at most: the proportional modes scale the picture's own.
+    int64_t CopyPixels(int64_t nPixels) const {
+        const int64_t nWidth = m_settings.Width;
+        switch (ToBatchSizeMode(m_settings.SizeMode)) {
+            case BatchSizeMode::Same:
+                return nPixels;
+            case BatchSizeMode::LongEdge:
+                return nWidth * nWidth;
+            case BatchSizeMode::Percent:
+                return nPixels * nWidth * nWidth / 10000;
+            case BatchSizeMode::Exact:
+            case BatchSizeMode::Fit:
+            case BatchSizeMode::Fill:
+                break;
+        }
+        return nWidth * m_settings.Height;
     }
 
     // Takes the next checked row in list order once it fits; false when none is left or a stop
