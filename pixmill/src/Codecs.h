@@ -52,8 +52,11 @@ bool ReadJpegForSize(ByteSpan file, SizeRequest request, Picture& out, LoadScale
 // data: a file damaged after its headers still gives one.
 bool ReadJpegHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality);
-// Huffman tables optimised for the picture (what WriteJpeg writes), or the standard ones.
-enum class HuffmanTables { Optimised, Standard };
+// Progressive scans with optimised tables, as libjpeg's simple progression writes them.
+bool WriteProgressiveJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality);
+// Huffman tables optimised for the picture (what WriteJpeg writes), the standard ones, or
+// optimised ones for progressive scans.
+enum class HuffmanTables { Optimised, Standard, OptimisedProgressive };
 bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,
                    HuffmanTables tables);
 

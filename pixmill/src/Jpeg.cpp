@@ -336,8 +336,9 @@ bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Pic
     DescribeInput(picture, cinfo);
     jpeg_set_defaults(&cinfo);
     SetQuality(cinfo, nQuality);
-    // Same pixels, fewer bytes; the output stays baseline.
-    cinfo.optimize_coding = tables == HuffmanTables::Optimised ? TRUE : FALSE;
+    // Same pixels, fewer bytes; the output stays baseline unless progressive scans are asked.
+    cinfo.optimize_coding = tables == HuffmanTables::Standard ? FALSE : TRUE;
+    if (tables == HuffmanTables::OptimisedProgressive) jpeg_simple_progression(&cinfo);
     SetDensity(picture, cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     WriteMetadata(cinfo, metadata);
@@ -397,6 +398,10 @@ bool ReadJpegHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
 
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality) {
     return WriteJpegWith(picture, stream, nQuality, HuffmanTables::Optimised);
+}
+
+bool WriteProgressiveJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality) {
+    return WriteJpegWith(picture, stream, nQuality, HuffmanTables::OptimisedProgressive);
 }
 
 bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,

@@ -12,6 +12,7 @@
 #include "AtomicFile.h"
 #include "FormatTable.h"
 #include "LastError.h"
+#include "SaveWithin.h"
 
 namespace pixmill {
 
@@ -149,12 +150,34 @@ bool PeekPictureFileSize(const char* pszPath, int32_t& width, int32_t& height) {
 }
 
 bool SavePictureFile(const Picture& picture, const char* pszPath, int32_t nFlag) {
+    SavedFile saved;
+    return SavePictureFileAs(picture, pszPath, SaveChoice{nFlag}, saved);
+}
+
+bool SavePictureFileAs(const Picture& picture, const char* pszPath, const SaveChoice& choice,
+                       SavedFile& saved) {
     const FileFormat* format = FindFileFormat(pszPath);
     if (!format || !format->write || picture.IsEmpty()) return false;
+    const WriteFn write =
+        choice.progressive && format->writeProgressive ? format->writeProgressive : format->write;
+    const bool bLimited =
+        choice.maxBytes > 0 && format->takesQuality && choice.flag >= 0 && choice.flag <= 100;
+    Encoding encoding;
+    int32_t nFlag = choice.flag;
+    // Searched in memory before the file is opened: a failed search touches no file.
+    if (bLimited && !EncodeWithin(picture, write, choice.flag, choice.maxBytes, encoding, nFlag))
+        return false;
     AtomicFile file;
     if (!file.Open(pszPath)) return false;
-    if (!format->write(picture, file.Stream(), nFlag)) return WriterFailed(file.Stream());
-    return file.Commit();
+    if (bLimited) {
+        std::fwrite(encoding.Data(), 1, static_cast<size_t>(encoding.Size()), file.Stream());
+    } else if (!write(picture, file.Stream(), nFlag)) {
+        return WriterFailed(file.Stream());
+    }
+    const off_t nBytes = ftello(file.Stream());
+    if (!file.Commit()) return false;
+    saved = SavedFile{nFlag, static_cast<int64_t>(nBytes)};
+    return true;
 }
 
 }  // namespace pixmill

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <string_view>
@@ -39,6 +40,11 @@ const char kUsageText[] =
     "                      OutputFormat)\n"
     "  --background COLOUR the colour, as #RRGGBB, under transparent parts of JPEG, BMP\n"
     "                      and GIF copies (default: Background)\n"
+    "  --max-size SIZE     JPEG and WebP copies take at most SIZE, as 500k or 2m (KB\n"
+    "                      without a unit; 0 for no limit): their quality is lowered\n"
+    "                      until they fit, down to 10 (default: MaxFileKB)\n"
+    "  --progressive       progressive JPEG copies (default: Progressive;\n"
+    "                      --no-progressive turns it off)\n"
     "  --smooth            smooth resizing (default: Smooth; --no-smooth turns it off)\n"
     "  --recursive, -r     a folder gives the pictures of its subfolders too (default:\n"
     "                      AddSubfolders)\n"
@@ -100,6 +106,25 @@ bool SetFormat(CliOptions& options, const std::string& value, std::string& probl
     options.format = FindSaveFormatByNameOrExtension(value);
     if (options.format) return true;
     problem = "--format needs jpeg, png, webp, tiff, bmp, gif or tga, not \"" + value + "\"";
+    return false;
+}
+
+// "500k", "2m" or "500" (KB), in KB; "0" for no limit. The unit's letter may be upper case.
+std::optional<int32_t> ReadFileSizeKB(const std::string& value) {
+    if (value.empty()) return std::nullopt;
+    const char chUnit = static_cast<char>(std::tolower(static_cast<unsigned char>(value.back())));
+    const bool bUnit = chUnit == 'k' || chUnit == 'm';
+    const std::optional<int32_t> nNumber =
+        WholeNumber(bUnit ? std::string_view(value).substr(0, value.size() - 1) : value);
+    const int64_t nKB = nNumber ? int64_t{*nNumber} * (chUnit == 'm' ? 1024 : 1) : -1;
+    if (nKB < 0 || nKB > kMaxFileKBLimit) return std::nullopt;
+    return static_cast<int32_t>(nKB);
+}
+
+bool SetMaxSize(CliOptions& options, const std::string& value, std::string& problem) {
+    options.nMaxFileKB = ReadFileSizeKB(value);
+    if (options.nMaxFileKB) return true;
+    problem = "--max-size needs a size such as 500k or 2m, up to 2048m, not \"" + value + "\"";
     return false;
 }
 
@@ -168,6 +193,7 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--percent", ModeWidthSetter("--percent", BatchSizeMode::Percent)},
         {"--format", SetFormat},
         {"--background", SetBackground},
+        {"--max-size", SetMaxSize},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
     };
     for (const ValueOption& option : kOptions) {
@@ -182,6 +208,10 @@ bool SetFlag(std::string_view name, CliOptions& options) {
         options.bSmooth = true;
     else if (name == "--no-smooth")
         options.bSmooth = false;
+    else if (name == "--progressive")
+        options.bProgressive = true;
+    else if (name == "--no-progressive")
+        options.bProgressive = false;
     else if (name == "--no-enlarge")
         options.bNoEnlarge = true;
     else if (name == "--enlarge")
@@ -265,6 +295,8 @@ const char* StoreCliOptions(const CliOptions& options) {
         return pszProblem;
     }
     if (options.background) StoreBackground(*options.background);
+    StoreFileChoices(options.nMaxFileKB.value_or(current.MaxFileKB),
+                     options.bProgressive.value_or(current.Progressive));
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
     StoreSizeChoice(static_cast<int32_t>(mode), options.bNoEnlarge.value_or(current.NoEnlarge));

@@ -267,6 +267,9 @@ TEST(BatchRunTest, TheClosingMessageSaysWhatFailedAndWhatWasRenamed) {
     const BatchNote failed{"/p/x.jpg", {RowOutcome::Failed, ConvertFailure::FileMissing, {}}};
     const BatchNote renamed{"/p/a.png",
                             {RowOutcome::ConvertedAs, ConvertFailure::None, "/p/a_small-2.jpg"}};
+    BatchNote overLimit{"/p/big.jpg", {RowOutcome::Converted, ConvertFailure::None, "/p/b.jpg"}};
+    overLimit.result.nCopyBytes = 612 * 1024;
+    overLimit.result.nLimitBytes = 500 * 1024;
     const struct {
         const char* pszCase;
         BatchSummary summary;
@@ -303,6 +306,27 @@ TEST(BatchRunTest, TheClosingMessageSaysWhatFailedAndWhatWasRenamed) {
          "3 pictures were not converted because the run was stopped.",
          true,
          "Not converted:\n/p/x.jpg: the file is missing"},
+        {"one over its limit, one failed",
+         {.nConverted = 1,
+          .failed = {failed},
+          .renamed = {},
+          .nSkipped = 0,
+          .nStopped = 0,
+          .overLimit = {overLimit}},
+         "1 picture converted successfully.\n1 picture could not be converted.",
+         true,
+         "Not converted:\n/p/x.jpg: the file is missing\n\n"
+         "Over the file size asked:\n/p/big.jpg: 612 KB, over the 500 KB asked"},
+        {"over its limit only",
+         {.nConverted = 1,
+          .failed = {},
+          .renamed = {},
+          .nSkipped = 0,
+          .nStopped = 0,
+          .overLimit = {overLimit}},
+         "1 picture converted successfully.",
+         false,
+         "Over the file size asked:\n/p/big.jpg: 612 KB, over the 500 KB asked"},
     };
     for (const auto& c : cases) {
         const BatchMessage message = BatchClosingMessage(c.summary);
@@ -321,6 +345,34 @@ TEST(BatchRunTest, ResultTextsForTheResultColumn) {
     EXPECT_EQ(ResultText({RowOutcome::Failed, ConvertFailure::Other, {}}),
               "Failed: the conversion failed");
     EXPECT_EQ(ResultText({RowOutcome::Stopped, ConvertFailure::None, {}}), "Stopped");
+}
+
+// A copy over its limit is a success with a note; its size is rounded up to whole KB, so that a
+// copy a byte over reads as over. At or under the limit, or without one, there is no note.
+TEST(BatchRunTest, ResultTextsTellACopyOverItsLimit) {
+    const struct {
+        RowOutcome outcome;
+        int64_t nCopyBytes, nLimitBytes;
+        const char* pszText;
+    } cases[] = {
+        {RowOutcome::Converted, 612 * 1024, 500 * 1024, "Converted: 612 KB, over the 500 KB asked"},
+        {RowOutcome::Converted, 500 * 1024 + 1, 500 * 1024,
+         "Converted: 501 KB, over the 500 KB asked"},
+        {RowOutcome::ConvertedAs, 3000, 2048, "Converted as a_s-3.jpg: 3 KB, over the 2 KB asked"},
+        {RowOutcome::Converted, 500 * 1024, 500 * 1024, "Converted"},
+        {RowOutcome::Converted, 612 * 1024, 0, "Converted"},
+        {RowOutcome::Failed, 612 * 1024, 500 * 1024, "Failed: the conversion failed"},
+    };
+    for (const auto& c : cases) {
+        RowResult result{
+            c.outcome,
+            c.outcome == RowOutcome::Failed ? ConvertFailure::Other : ConvertFailure::None,
+            "/o/a_s-3.jpg"};
+        result.nCopyBytes = c.nCopyBytes;
+        result.nLimitBytes = c.nLimitBytes;
+        EXPECT_EQ(ResultText(result), c.pszText);
+        EXPECT_EQ(result.IsOverLimit(), std::string(c.pszText).find("over") != std::string::npos);
+    }
 }
 
 TEST(BatchRunTest, ProgressPositionIsTruncatedAndHeldToHundred) {

@@ -155,6 +155,41 @@ TEST_F(CliStore, ProportionalModesTakeOneOption) {
               "--mode needs exact, fit, fill, same, long-edge or percent, not \"long\"");
 }
 
+// --max-size takes KB or MB ("500k", "2m", "500"), 0 for none; --progressive and
+// --no-progressive; each is stored only when given.
+TEST_F(CliStore, FileSizeLimitAndProgressiveAreReadAndStoredOnlyWhenGiven) {
+    AppSettings.MaxFileKB = 77;
+    AppSettings.Progressive = true;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_EQ(AppSettings.MaxFileKB, 77);
+    EXPECT_TRUE(AppSettings.Progressive);
+    const struct {
+        const char* pszSize;
+        int32_t nKB;
+    } sizes[] = {{"500k", 500},
+                 {"500K", 500},
+                 {"2m", 2048},
+                 {"2M", 2048},
+                 {"300", 300},
+                 {"0", 0},
+                 {"2048m", 2 * 1024 * 1024}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.pszSize);
+        EXPECT_EQ(StoreCliOptions(Parsed({"--max-size", c.pszSize, "--no-progressive", "p"})),
+                  nullptr);
+        EXPECT_EQ(AppSettings.MaxFileKB, c.nKB);
+        EXPECT_FALSE(AppSettings.Progressive);
+    }
+    EXPECT_EQ(StoreCliOptions(Parsed({"--progressive", "p"})), nullptr);
+    EXPECT_TRUE(AppSettings.Progressive);
+    for (const char* pszBad : {"", "k", "500kb", "-1k", "2049m", "1.5m", "big"}) {
+        SCOPED_TRACE(pszBad);
+        EXPECT_EQ(ParseArguments({"--max-size", pszBad, "p"}).problem,
+                  std::string("--max-size needs a size such as 500k or 2m, up to 2048m, not \"") +
+                      pszBad + "\"");
+    }
+}
+
 // --background takes #RRGGBB in either case, is stored only when given, and refuses other text.
 TEST_F(CliStore, BackgroundIsReadAsRrggbbAndStoredOnlyWhenGiven) {
     AppSettings.Background = 0x123456;

@@ -34,6 +34,8 @@ const char kDefaultFile[] =
     "AddSubfolders=0\n"
     "LastFolder=\n"
     "Background=#FFFFFF\n"
+    "MaxFileKB=0\n"
+    "Progressive=0\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -121,6 +123,30 @@ TEST_F(SettingsTest, AFileKeepsItsValuesAndItsMissingKeysLoadTheEarlierDefaults)
     EXPECT_FALSE(AppSettings.AddSubfolders);
     EXPECT_STREQ(AppSettings.LastFolder, "/media/card");
     EXPECT_TRUE(AppSettings.Smooth);
+}
+
+// The file-size limit and progressive JPEG are off unless a file says otherwise, whether or not
+// it was written by a program that knew them; a negative limit is none.
+TEST_F(SettingsTest, FileSizeLimitAndProgressiveLoadOffUnlessSet) {
+    const struct {
+        const char* pszLines;
+        int32_t nMaxFileKB;
+        bool bProgressive;
+    } cases[] = {{"", 0, false},
+                 {"MaxFileKB=500\nProgressive=1\n", 500, true},
+                 {"MaxFileKB=-3\nProgressive=0\n", 0, false},
+                 {"MaxFileKB=2048\n", 2048, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLines);
+        LoadText((std::string("[Options]\nWidth=800\n") + c.pszLines).c_str());
+        EXPECT_EQ(AppSettings.MaxFileKB, c.nMaxFileKB);
+        EXPECT_EQ(AppSettings.Progressive, c.bProgressive);
+        const std::string saved = SaveText();
+        EXPECT_NE(saved.find("\nMaxFileKB=" + std::to_string(c.nMaxFileKB) + "\n"),
+                  std::string::npos);
+        EXPECT_NE(saved.find(std::string("\nProgressive=") + (c.bProgressive ? "1" : "0") + "\n"),
+                  std::string::npos);
+    }
 }
 
 TEST_F(SettingsTest, ValuesReadBackAfterASave) {
@@ -324,7 +350,7 @@ TEST_F(SettingsTest, WithoutARecentSectionTheListIsEmptyAndCountZeroIsWritten) {
     EXPECT_EQ(AppSettings.RecentCount, 0);
     const std::string saved = SaveText();
     EXPECT_NE(saved.find("[Recent]\nCount=0\n"), std::string::npos);
-    EXPECT_EQ(saved.find("File"), std::string::npos);
+    EXPECT_EQ(saved.find("\nFile"), std::string::npos);
 }
 
 TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPlace) {
@@ -372,6 +398,8 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "AddSubfolders=0\n"
               "LastFolder=\n"
               "Background=#FFFFFF\n"
+              "MaxFileKB=0\n"
+              "Progressive=0\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

@@ -15,14 +15,33 @@ std::string NoteLines(const char* pszHeading, const std::vector<BatchNote>& note
     return lines;
 }
 
+// Sizes in whole KB of 1024 bytes; a copy's size is rounded up, so that one a byte over its limit
+// does not read as the limit itself.
+std::string OverLimitText(const RowResult& result) {
+    return std::to_string((result.nCopyBytes + 1023) / 1024) + " KB, over the " +
+           std::to_string(result.nLimitBytes / 1024) + " KB asked";
+}
+
+std::string ConvertedText(const RowResult& result) {
+    std::string text = "Converted";
+    if (result.outcome == RowOutcome::ConvertedAs)
+        text += " as " + result.output.substr(result.output.rfind('/') + 1);
+    if (result.IsOverLimit()) text += ": " + OverLimitText(result);
+    return text;
+}
+
 }  // namespace
+
+bool RowResult::IsOverLimit() const {
+    const bool bConverted = outcome == RowOutcome::Converted || outcome == RowOutcome::ConvertedAs;
+    return bConverted && nLimitBytes > 0 && nCopyBytes > nLimitBytes;
+}
 
 std::string ResultText(const RowResult& result) {
     switch (result.outcome) {
         case RowOutcome::Converted:
-            return "Converted";
         case RowOutcome::ConvertedAs:
-            return "Converted as " + result.output.substr(result.output.rfind('/') + 1);
+            return ConvertedText(result);
         case RowOutcome::Failed:
             return std::string("Failed: ") + FailureText(result.failure);
         case RowOutcome::Skipped:
@@ -55,6 +74,11 @@ BatchMessage BatchClosingMessage(const BatchSummary& summary) {
                   [](const RowResult& result) { return std::string(FailureText(result.failure)); });
     const std::string renamed = NoteLines("Written under another name:", summary.renamed,
                                           [](const RowResult& result) { return result.output; });
-    message.details = failed + (failed.empty() || renamed.empty() ? "" : "\n\n") + renamed;
+    const std::string overLimit =
+        NoteLines("Over the file size asked:", summary.overLimit, OverLimitText);
+    for (const std::string* pPart : {&failed, &renamed, &overLimit}) {
+        if (!message.details.empty() && !pPart->empty()) message.details += "\n\n";
+        message.details += *pPart;
+    }
     return message;
 }

@@ -1,6 +1,7 @@
 // What a batch run tells the user: each row's result, and the closing message.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,11 +24,20 @@ struct RowResult {
     ConvertFailure failure;  // for Failed
     std::string output;      // the output's path, when one was planned
     std::string copyOf;      // for Skipped: the picture whose earlier copy the row's file is
+    // For a converted row: the sizes of its copy and its source in bytes (-1 when unknown), and
+    // the file-size limit the copy was asked to keep (0 for none).
+    int64_t nCopyBytes = -1;
+    int64_t nSourceBytes = -1;
+    int64_t nLimitBytes = 0;
+
+    // A converted copy larger than its limit: even the lowest quality did not fit.
+    bool IsOverLimit() const;
 };
 
 // The text of a row's "Result" cell: "Converted", "Converted as a_small-2.jpg" (the output's
-// file name), "Failed: the file is missing", "Stopped", "Skipped: a copy of a.jpg" (the
-// original's file name).
+// file name), either followed by ": 612 KB, over the 500 KB asked" for a copy over its limit,
+// "Failed: the file is missing", "Stopped", "Skipped: a copy of a.jpg" (the original's file
+// name).
 std::string ResultText(const RowResult& result);
 
 // A picture the closing message names.
@@ -42,6 +52,8 @@ struct BatchSummary {
     std::vector<BatchNote> renamed;  // converted under a numbered name, in list order
     int nSkipped = 0;                // earlier copies of listed pictures
     int nStopped = 0;                // checked rows a stop left unstarted
+    std::vector<BatchNote>
+        overLimit{};  // converted, larger than the file-size limit, in list order
 };
 
 // "1 picture converted successfully.", "2 pictures converted successfully.", ...
@@ -57,5 +69,6 @@ struct BatchMessage {
 // line, then "%d pictures could not be converted." when any failed and "%d pictures were not
 // converted because the run was stopped." when it was stopped before some (singular below 2,
 // as the first line), with the warning icon. The details list the pictures that failed with their
-// reasons, then those written under another name.
+// reasons, then those written under another name, then those whose copies are over the file-size
+// limit ("612 KB, over the 500 KB asked").
 BatchMessage BatchClosingMessage(const BatchSummary& summary);

@@ -1,5 +1,7 @@
 #include "batch/BatchRun.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
@@ -35,14 +37,25 @@ PlannedRows PlanRows(const PicRowSnapshot& snapshot, const ConvertSettings& sett
     return planned;
 }
 
+// The file's size in bytes; -1 when it cannot be known.
+int64_t FileBytes(const char* pszPath) {
+    struct stat info {};
+    if (stat(pszPath, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return static_cast<int64_t>(info.st_size);
+}
+
 RowResult ConvertRow(const PicRow& row, const PlannedOutput& planned,
                      const ConvertToOutputFn& convert, const ConvertSettings& settings) {
     if (!planned.copyOf.empty()) return {RowOutcome::Skipped, {}, {}, planned.copyOf};
     if (planned.output.empty()) return {RowOutcome::Failed, planned.failure, {}};
     const ConvertFailure failure = convert(row.pInfo->szFileName, planned.output.c_str(), settings);
     if (failure != ConvertFailure::None) return {RowOutcome::Failed, failure, planned.output};
-    return {planned.bRenamed ? RowOutcome::ConvertedAs : RowOutcome::Converted,
-            ConvertFailure::None, planned.output};
+    RowResult result{planned.bRenamed ? RowOutcome::ConvertedAs : RowOutcome::Converted,
+                     ConvertFailure::None, planned.output};
+    result.nCopyBytes = FileBytes(planned.output.c_str());
+    result.nSourceBytes = FileBytes(row.pInfo->szFileName);
+    result.nLimitBytes = FileSizeLimitBytes(settings);
+    return result;
 }
 
 bool IsConverted(const RowResult& result) {
@@ -62,6 +75,7 @@ void Note(BatchSummary& summary, const PicRow& row, const RowResult& result) {
         summary.failed.push_back({row.pInfo->szFileName, result});
     if (result.outcome == RowOutcome::ConvertedAs)
         summary.renamed.push_back({row.pInfo->szFileName, result});
+    if (result.IsOverLimit()) summary.overLimit.push_back({row.pInfo->szFileName, result});
 }
 
 // What the workers of one run share: the next row to start, the memory and the workers in

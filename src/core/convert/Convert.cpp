@@ -84,21 +84,27 @@ struct SaveTarget {
     int32_t nFlag;
     int32_t nOptions;      // NB_SAVE_ bits
     uint32_t nBackground;  // 0xRRGGBB under a picture with alpha, for a format without it
+    int64_t nMaxBytes;     // the largest file the quality is lowered for; 0 for no limit
 };
 
 SaveTarget MakeSaveTarget(const char* pszOut, const ConvertSettings& settings) {
     // The colour profile is part of the colours and always kept; the camera information as asked.
-    return {pszOut, settings.OutputFormat, SaveFlag(settings.OutputFormat, settings.Quality),
-            settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF, settings.Background};
+    // Only JPEG copies are asked for progressive scans, which older libraries refuse.
+    const int32_t nOptions =
+        (settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF) |
+        (settings.Progressive && settings.OutputFormat == SaveFormat::Jpeg ? NB_SAVE_PROGRESSIVE
+                                                                           : 0);
+    return {pszOut,   settings.OutputFormat, SaveFlag(settings.OutputFormat, settings.Quality),
+            nOptions, settings.Background,   FileSizeLimitBytes(settings)};
 }
 
 ConvertFailure Save(const ImageHandle& image, const SaveTarget& target) {
     // A library without the flattening writes such a picture as it always did.
     if (!SaveFormatKeepsAlpha(target.format))
         NbImg_FlattenImageObject(image.Get(), target.nBackground);
-    return Saved(
-        NbImg_SaveImageObjectEx(image.Get(), target.pszPath, target.nFlag, target.nOptions),
-        target.pszPath);
+    return Saved(NbImg_SaveImageObjectWithin(image.Get(), target.pszPath, target.nFlag,
+                                             target.nOptions, target.nMaxBytes, nullptr, nullptr),
+                 target.pszPath);
 }
 
 // Draws the rectangle of the picture at the target size on a 32-bit surface and writes that in
@@ -364,6 +370,11 @@ ConvertFailure OutputNameFailure(const PicFileInfo* pInfo, const ConvertSettings
 }
 
 }  // namespace
+
+int64_t FileSizeLimitBytes(const ConvertSettings& settings) {
+    if (settings.MaxFileKB <= 0 || !SaveFormatUsesQuality(settings.OutputFormat)) return 0;
+    return int64_t{settings.MaxFileKB} * 1024;
+}
 
 ConvertFailure LoadFailure(const char* pszSource) {
     struct stat info {};
