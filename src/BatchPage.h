@@ -31,7 +31,16 @@ class BatchPage : public QWidget {
     Q_OBJECT
 public:
     // The list's columns.
-    enum PicColumn { kColName, kColWidth, kColHeight, kColFileSize, kColResult, kColumnCount };
+    enum PicColumn {
+        kColName,
+        kColWidth,
+        kColHeight,
+        kColFileSize,
+        kColNewSize,  // the copy's size, after a run
+        kColSaved,    // how much smaller the copy is than the picture, after a run
+        kColResult,
+        kColumnCount
+    };
 
     // Builds the controls; the page is empty and idle until CreateMembers.
     explicit BatchPage(QWidget* pParent = nullptr);

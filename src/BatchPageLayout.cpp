@@ -26,8 +26,14 @@ void BatchPage::BuildControls() {
     lvPic = Named(new QTreeWidget(this), "lvPic");
     lvPic->setGeometry(20, 50, 709, 489);
     lvPic->setColumnCount(kColumnCount);
-    lvPic->setHeaderLabels({"Picture File Name", "Width", "Height", "File Size", "Result"});
-    for (const auto& [nColumn, nWidth] : {std::pair{0, 300}, {1, 60}, {2, 60}, {3, 80}}) {
+    lvPic->setHeaderLabels(
+        {"Picture File Name", "Width", "Height", "File Size", "New Size", "Saved", "Result"});
+    for (const auto& [nColumn, nWidth] : {std::pair{kColName, 300},
+                                          {kColWidth, 60},
+                                          {kColHeight, 60},
+                                          {kColFileSize, 80},
+                                          {kColNewSize, kNewSizeColumnWidth},
+                                          {kColSaved, kSavedColumnWidth}}) {
         lvPic->setColumnWidth(nColumn, nWidth);
     }
     lvPic->setColumnWidth(kColResult, kResultColumnWidth);

@@ -123,6 +123,8 @@ void BatchPage::ClearResults() {
         QTreeWidgetItem* pItem = lvPic->topLevelItem(n);
         pItem->setText(kColResult, QString());
         pItem->setToolTip(kColResult, QString());
+        pItem->setText(kColNewSize, QString());
+        pItem->setText(kColSaved, QString());
     }
 }
 
@@ -133,6 +135,8 @@ void BatchPage::ShowResult(const PicRowPtr& row, const RowResult& result) {
     const QString szText = QString::fromStdString(ResultText(result));
     pItem->setText(kColResult, szText);
     pItem->setToolTip(kColResult, szText);  // the column may be narrower than a reason
+    pItem->setText(kColNewSize, QString::fromStdString(NewSizeText(result)));
+    pItem->setText(kColSaved, QString::fromStdString(SavedText(result)));
 }
 
 // The worker has written its last picture. The bar stays full for a moment, held here so that

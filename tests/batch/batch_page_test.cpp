@@ -379,7 +379,7 @@ TEST_F(BatchPageTest, StopDuringTheSecondOfFiveFinishesIt) {
     QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);  // "&Stop"
     held.release.set_value();
     ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }, 20000));
-    EXPECT_EQ(Messages().back().szText,
+    EXPECT_EQ(WithoutSavedLine(Messages().back().szText),
               "2 pictures converted successfully.\n"
               "3 pictures were not converted because the run was stopped.");
     EXPECT_EQ(Messages().back().icon, MsgIcon::Information);  // stopped is not failed
@@ -416,7 +416,7 @@ TEST_F(BatchPageTest, RowsRemovedDuringARunAreNotConvertedAndStayAliveUntilItEnd
     held.release.set_value();
 
     ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }, 20000));
-    EXPECT_EQ(Messages().back().szText, "3 pictures converted successfully.");
+    EXPECT_EQ(WithoutSavedLine(Messages().back().szText), "3 pictures converted successfully.");
     for (const char* name : {"0_s.jpg", "1_s.jpg", "4_s.jpg"}) EXPECT_TRUE(Exists(m_folder / name));
     for (const char* name : {"2_s.jpg", "3_s.jpg"}) EXPECT_FALSE(Exists(m_folder / name));
     ASSERT_TRUE(m_pMain->tMore->m_hConvertThread->WaitAndRelease(std::chrono::seconds(5)));

@@ -76,6 +76,10 @@ void Note(BatchSummary& summary, const PicRow& row, const RowResult& result) {
     if (result.outcome == RowOutcome::ConvertedAs)
         summary.renamed.push_back({row.pInfo->szFileName, result});
     if (result.IsOverLimit()) summary.overLimit.push_back({row.pInfo->szFileName, result});
+    if (IsConverted(result) && result.nCopyBytes >= 0 && result.nSourceBytes >= 0) {
+        summary.nCopyBytes += result.nCopyBytes;
+        summary.nSourceBytes += result.nSourceBytes;
+    }
 }
 
 // What the workers of one run share: the next row to start, the memory and the workers in
