@@ -154,6 +154,18 @@ PIXMILL_API int32_t NbImg_SaveImageObjectWithin(ImageObject* pImage, const char*
                                                 int32_t nFlag, int32_t nOptions, int64_t nMaxBytes,
                                                 int32_t* pnFlag, int64_t* pnBytes);
 
+/* Writes the JPEG file pszSource to pszPath (a name ending in .jpg or .jpeg) turned upright
+ * without decoding it: its coded data go through libjpeg-turbo's lossless transform for the
+ * orientation its EXIF block records (none for 1), so that no pixel changes. The copy carries
+ * what NbImg_SaveImageObjectEx would write with nOptions: the camera information made for the
+ * upright picture (orientation 1, no thumbnail) unless NB_SAVE_WITHOUT_EXIF, the colour profile,
+ * progressive scans with NB_SAVE_PROGRESSIVE. 0, with nothing written, when the source is no
+ * JPEG or is damaged, is neither YCbCr nor grey, or when its orientation would move an edge whose
+ * blocks (8 or 16 pixels) are not whole, which the transform would have to trim: the caller then
+ * decodes and encodes the picture instead. A newer export: programs look it up as optional. */
+PIXMILL_API int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char* pszPath,
+                                              int32_t nOptions);
+
 /* Composites a picture whose fourth bytes carry alpha over the colour nRgb (0xRRGGBB) and makes
  * every pixel opaque, for a format without alpha; any other picture is left as it is. 0 for a
  * null or empty object. A newer export: programs look it up as optional. */

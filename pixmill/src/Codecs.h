@@ -51,6 +51,8 @@ bool ReadJpegForSize(ByteSpan file, SizeRequest request, Picture& out, LoadScale
 // The upright size the headers give (frame size, EXIF orientation), without reading the coded
 // data: a file damaged after its headers still gives one.
 bool ReadJpegHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
+// The EXIF block and the colour profile the headers hold; false for headers libjpeg refuses.
+bool ReadJpegMetadata(ByteSpan file, PictureMetadata& metadata);
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality);
 // Progressive scans with optimised tables, as libjpeg's simple progression writes them.
 bool WriteProgressiveJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality);

@@ -218,6 +218,17 @@ PIXMILL_API int32_t NbImg_SaveImageObjectWithin(ImageObject* pImage, const char*
     });
 }
 
+PIXMILL_API int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char* pszPath,
+                                              int32_t nOptions) {
+    return GuardedExport([&] {
+        if (!pszSource || !pszPath || (nOptions & ~kKnownSaveOptions) != 0) return false;
+        const pixmill::UprightChoice choice{(nOptions & NB_SAVE_WITHOUT_EXIF) != 0,
+                                            (nOptions & NB_SAVE_PROGRESSIVE) != 0};
+        pixmill::SavedFile saved;
+        return pixmill::SaveJpegFileUpright(pszSource, pszPath, choice, saved);
+    });
+}
+
 PIXMILL_API int32_t NbImg_FlattenImageObject(ImageObject* pImage, uint32_t nRgb) {
     return GuardedExport([&] {
         if (!HoldsPicture(pImage)) return false;

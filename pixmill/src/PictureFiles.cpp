@@ -99,6 +99,17 @@ bool WriterFailed(std::FILE* stream) {
     return false;
 }
 
+// Writes bytes made in memory to the path, atomically; their size is the file's.
+bool WriteBytesFile(const char* pszPath, const void* pData, size_t nSize, SavedFile& saved,
+                    int32_t nFlag) {
+    AtomicFile file;
+    if (!file.Open(pszPath)) return false;
+    std::fwrite(pData, 1, nSize, file.Stream());
+    if (!file.Commit()) return false;
+    saved = SavedFile{nFlag, static_cast<int64_t>(nSize)};
+    return true;
+}
+
 }  // namespace
 
 bool LoadPictureFile(const char* pszPath, Picture& out) {
@@ -154,6 +165,22 @@ bool SavePictureFile(const Picture& picture, const char* pszPath, int32_t nFlag)
     return SavePictureFileAs(picture, pszPath, SaveChoice{nFlag}, saved);
 }
 
+bool SaveJpegFileUpright(const char* pszSource, const char* pszPath, const UprightChoice& choice,
+                         SavedFile& saved) {
+    const FileFormat* format = FindFileFormat(pszPath);
+    if (!format || format->write != WriteJpeg) return false;
+    // Other pictures are told by their first bytes, before the whole file is read.
+    FileBytes bytes;
+    if (!ReadFileStart(pszSource, 3, bytes)) return false;
+    if (!IsJpegData(ByteSpan{bytes.data.get(), bytes.size})) return Failed(NB_ERROR_NOT_PICTURE);
+    if (!ReadWholeFile(pszSource, bytes)) return false;
+    std::vector<uint8_t> upright;
+    if (!TransformJpegUpright(ByteSpan{bytes.data.get(), bytes.size}, choice, upright))
+        return false;
+    bytes = FileBytes{};
+    return WriteBytesFile(pszPath, upright.data(), upright.size(), saved, 0);
+}
+
 bool SavePictureFileAs(const Picture& picture, const char* pszPath, const SaveChoice& choice,
                        SavedFile& saved) {
     const FileFormat* format = FindFileFormat(pszPath);
@@ -167,13 +194,13 @@ bool SavePictureFileAs(const Picture& picture, const char* pszPath, const SaveCh
     // Searched in memory before the file is opened: a failed search touches no file.
     if (bLimited && !EncodeWithin(picture, write, choice.flag, choice.maxBytes, encoding, nFlag))
         return false;
+    if (bLimited) {
+        return WriteBytesFile(pszPath, encoding.Data(), static_cast<size_t>(encoding.Size()), saved,
+                              nFlag);
+    }
     AtomicFile file;
     if (!file.Open(pszPath)) return false;
-    if (bLimited) {
-        std::fwrite(encoding.Data(), 1, static_cast<size_t>(encoding.Size()), file.Stream());
-    } else if (!write(picture, file.Stream(), nFlag)) {
-        return WriterFailed(file.Stream());
-    }
+    if (!write(picture, file.Stream(), nFlag)) return WriterFailed(file.Stream());
     const off_t nBytes = ftello(file.Stream());
     if (!file.Commit()) return false;
     saved = SavedFile{nFlag, static_cast<int64_t>(nBytes)};

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Codecs.h"
+#include "JpegTransform.h"
 #include "Picture.h"
 
 namespace pixmill {
@@ -39,6 +40,11 @@ struct SavedFile {
     int32_t flag = 0;
     int64_t bytes = 0;
 };
+// Writes the JPEG file pszSource to pszPath (a JPEG name) turned upright without decoding it
+// (TransformJpegUpright), replaced atomically as SavePictureFile replaces it.
+bool SaveJpegFileUpright(const char* pszSource, const char* pszPath, const UprightChoice& choice,
+                         SavedFile& saved);
+
 // SavePictureFile with the choice; the size limit is kept as NbImg_SaveImageObjectWithin says.
 bool SavePictureFileAs(const Picture& picture, const char* pszPath, const SaveChoice& choice,
                        SavedFile& saved);

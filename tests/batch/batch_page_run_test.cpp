@@ -1,15 +1,18 @@
 // What a batch run on the "Convert Multiple Pictures" page tells the user (each row's result and
 // the closing message), and closing the window while a run writes its pictures.
+#include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <filesystem>
 
+#include "../core/PhotoSegments.h"
 #include "BatchPage.h"
 #include "BatchPageFixture.h"
 #include "TestFiles.h"
 #include "batch/BatchResult.h"
+#include "batch/BatchSize.h"
 #include "settings/AppSettings.h"
 
 namespace {
@@ -153,6 +156,23 @@ TEST_F(BatchRunPageTest, NewSizeSavedAndTheTotalsComeFromTheFilesWritten) {
     }
     EXPECT_LT(bytes(m_folder / "noise_s.jpg"), bytes(noise));
     EXPECT_GT(bytes(m_folder / "flat_s.bmp"), bytes(flat));
+}
+
+// "Same size" JPEG to JPEG: a photo that only needs turning upright is copied without loss and
+// says so; one whose edge blocks are partial is decoded and encoded as any other.
+TEST_F(BatchRunPageTest, UprightOnlyJpegsAreCopiedLosslessly) {
+    const auto camera = [this](const std::string& name, int32_t nWidth, int32_t nHeight) {
+        const std::string plain = Picture("plain-" + name, nWidth, nHeight);
+        WriteText(m_folder / name, WithSegment(ReadText(plain), kExifMarker, OrientationExif(6)));
+        return m_folder / name;
+    };
+    AddPictures({camera("whole.jpg", 64, 48), camera("odd.jpg", 50, 40)});
+    m_pMain->tMore->cmbSizeMode->setCurrentIndex(static_cast<int>(BatchSizeMode::Same));
+    SetOptions("", "", "_s");
+    EXPECT_EQ(RunBatch(), "2 pictures converted successfully.");
+    EXPECT_EQ(Results(), QStringList({"Converted (lossless)", "Converted"}));
+    EXPECT_EQ(PictureSize(m_folder / "whole_s.jpg"), std::pair(48, 64));
+    EXPECT_EQ(PictureSize(m_folder / "odd_s.jpg"), std::pair(40, 50));
 }
 
 TEST_F(BatchRunPageTest, AllConvertedGivesThePlainMessage) {

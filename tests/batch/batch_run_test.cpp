@@ -345,6 +345,11 @@ TEST(BatchRunTest, ResultTextsForTheResultColumn) {
     EXPECT_EQ(ResultText({RowOutcome::Failed, ConvertFailure::Other, {}}),
               "Failed: the conversion failed");
     EXPECT_EQ(ResultText({RowOutcome::Stopped, ConvertFailure::None, {}}), "Stopped");
+    RowResult lossless{RowOutcome::Converted, ConvertFailure::None, "/o/a_s.jpg"};
+    lossless.bLossless = true;
+    EXPECT_EQ(ResultText(lossless), "Converted (lossless)");
+    lossless.outcome = RowOutcome::ConvertedAs;
+    EXPECT_EQ(ResultText(lossless), "Converted as a_s.jpg (lossless)");
 }
 
 // What a run saved: per row in whole KB and percent (negative when the copy is larger), for the

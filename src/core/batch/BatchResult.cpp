@@ -23,6 +23,7 @@ std::string ConvertedText(const RowResult& result) {
     std::string text = "Converted";
     if (result.outcome == RowOutcome::ConvertedAs)
         text += " as " + result.output.substr(result.output.rfind('/') + 1);
+    if (result.bLossless) text += " (lossless)";
     if (result.IsOverLimit()) text += ": " + OverLimitText(result);
     return text;
 }

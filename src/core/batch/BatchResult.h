@@ -30,13 +30,15 @@ struct RowResult {
     int64_t nCopyBytes = -1;
     int64_t nSourceBytes = -1;
     int64_t nLimitBytes = 0;
+    bool bLossless = false;  // the copy is the picture's coded data turned upright, not re-encoded
 
     // A converted copy larger than its limit: even the lowest quality did not fit.
     bool IsOverLimit() const;
 };
 
 // The text of a row's "Result" cell: "Converted", "Converted as a_small-2.jpg" (the output's
-// file name), either followed by ": 612 KB, over the 500 KB asked" for a copy over its limit,
+// file name), either followed by " (lossless)" for a copy made without decoding, or by
+// ": 612 KB, over the 500 KB asked" for a copy over its limit,
 // "Failed: the file is missing", "Stopped", "Skipped: a copy of a.jpg" (the original's file
 // name).
 std::string ResultText(const RowResult& result);

@@ -48,10 +48,14 @@ RowResult ConvertRow(const PicRow& row, const PlannedOutput& planned,
                      const ConvertToOutputFn& convert, const ConvertSettings& settings) {
     if (!planned.copyOf.empty()) return {RowOutcome::Skipped, {}, {}, planned.copyOf};
     if (planned.output.empty()) return {RowOutcome::Failed, planned.failure, {}};
-    const ConvertFailure failure = convert(row.pInfo->szFileName, planned.output.c_str(), settings);
+    const char* pszSource = row.pInfo->szFileName;
+    const bool bLossless = CopyLosslessly(pszSource, planned.output.c_str(), settings);
+    const ConvertFailure failure =
+        bLossless ? ConvertFailure::None : convert(pszSource, planned.output.c_str(), settings);
     if (failure != ConvertFailure::None) return {RowOutcome::Failed, failure, planned.output};
     RowResult result{planned.bRenamed ? RowOutcome::ConvertedAs : RowOutcome::Converted,
                      ConvertFailure::None, planned.output};
+    result.bLossless = bLossless;
     result.nCopyBytes = FileBytes(planned.output.c_str());
     result.nSourceBytes = FileBytes(row.pInfo->szFileName);
     result.nLimitBytes = FileSizeLimitBytes(settings);

@@ -371,6 +371,15 @@ ConvertFailure OutputNameFailure(const PicFileInfo* pInfo, const ConvertSettings
 
 }  // namespace
 
+bool CopyLosslessly(const char* pszSource, const char* pszOutput, const ConvertSettings& settings) {
+    if (!pszSource || !pszOutput) return false;
+    if (ToBatchSizeMode(settings.SizeMode) != BatchSizeMode::Same) return false;
+    if (settings.OutputFormat != SaveFormat::Jpeg || FileSizeLimitBytes(settings) != 0)
+        return false;
+    return NbImg_SaveJpegFileUpright(pszSource, pszOutput,
+                                     MakeSaveTarget(pszOutput, settings).nOptions) != 0;
+}
+
 int64_t FileSizeLimitBytes(const ConvertSettings& settings) {
     if (settings.MaxFileKB <= 0 || !SaveFormatUsesQuality(settings.OutputFormat)) return 0;
     return int64_t{settings.MaxFileKB} * 1024;

@@ -63,6 +63,14 @@ ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
                                const ConvertSettings& settings);
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic);  // with SnapshotConvertSettings()
 
+// The batch's copy of a JPEG that only needs turning upright (SizeMode "Same size", no cut, JPEG
+// copies, no file-size limit; the colours are always kept): its coded data are turned by the
+// library's lossless transform, with the metadata as ConvertToOutput keeps it. True when the copy
+// was written so; false, with nothing written, when that does not apply: the settings ask for
+// more, the source is no JPEG, or its edge blocks would have to be trimmed. ConvertToOutput then
+// makes the copy.
+bool CopyLosslessly(const char* pszSource, const char* pszOutput, const ConvertSettings& settings);
+
 // The largest file a copy is asked to fit: MaxFileKB KB (of 1024 bytes) for a format whose
 // quality changes the file (JPEG, WebP), where the quality is lowered until the copy fits (at
 // most to 10); 0, no limit, for the other formats and a MaxFileKB of 0.

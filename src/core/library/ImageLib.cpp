@@ -40,7 +40,8 @@ namespace {
     X(NbImg_SaveImageObjectEx)           \
     X(NbImg_GetImageHeaderSize)          \
     X(NbImg_FlattenImageObject)          \
-    X(NbImg_SaveImageObjectWithin)
+    X(NbImg_SaveImageObjectWithin)       \
+    X(NbImg_SaveJpegFileUpright)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
@@ -242,6 +243,12 @@ int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_
     }
     return Forward<NbImg_SaveImageObjectEx>(k_NbImg_SaveImageObjectEx, pImage, pszPath, nFlag,
                                             nOptions);
+}
+
+// A library without it copies nothing this way: the caller decodes and encodes.
+int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char* pszPath, int32_t nOptions) {
+    return Forward<NbImg_SaveJpegFileUpright>(k_NbImg_SaveJpegFileUpright, pszSource, pszPath,
+                                              nOptions);
 }
 
 // A library without it writes as it did, whatever the file's size; the caller sees the size of
