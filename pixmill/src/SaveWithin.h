@@ -36,9 +36,10 @@ inline constexpr int32_t kLowestSearchQuality = 10;
 inline constexpr int kMaxSearchEncodings = 7;
 
 // Encodes the picture at nQuality (0 to 100) when its file takes at most nMaxBytes; otherwise at
-// the highest quality below it that fits, found by bisection down to kLowestSearchQuality, whose
-// encoding is taken when nothing fits (nQuality itself when it is lower). nChosen receives the
-// quality of the encoding in out.
+// the highest quality below it that fits, found by bisection of the bracket between
+// kLowestSearchQuality and nQuality (split where the sizes at its ends place the limit), in at
+// most kMaxSearchEncodings encodings; the lowest quality's encoding is taken when nothing fits
+// (nQuality itself when it is lower). nChosen receives the quality of the encoding in out.
 bool EncodeWithin(const Picture& picture, WriteFn write, int32_t nQuality, int64_t nMaxBytes,
                   Encoding& out, int32_t& nChosen);
 

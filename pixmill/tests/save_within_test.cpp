@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -54,12 +55,33 @@ TEST(SaveWithin, BisectionTakesTheHighestQualityThatFitsInAtMostSevenEncodings) 
             EncodeWithin(picture, HundredBytesAStep, c.nQuality, c.nMaxBytes, out, nChosen));
         EXPECT_LE(g_nEncodings, c.nMostEncodings);
         EXPECT_EQ(out.Size(), int64_t{nChosen} * 100);  // the encoding kept is the chosen one
-        EXPECT_LE(nChosen, c.nBest);
-        // Five halvings of the 10 ... 100 range leave at most three steps.
-        EXPECT_GE(nChosen, c.nBest - 3);
+        EXPECT_EQ(nChosen, c.nBest);  // sizes on a straight line: the split finds it
         if (c.nBest * 100 <= c.nMaxBytes) {
             EXPECT_LE(out.Size(), c.nMaxBytes);
         }
+    }
+}
+
+// A writer whose sizes bend upwards, as a JPEG's do near the top qualities: q * q bytes.
+bool SquareBytes(const Picture&, std::FILE* stream, int32_t nQuality) {
+    ++g_nEncodings;
+    const std::string bytes(static_cast<size_t>(nQuality * nQuality), 's');
+    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+}
+
+TEST(SaveWithin, ABentCurveStillEndsNextToTheBestQuality) {
+    const Picture picture = pixmill_test::PatternPicture(4, 4, 24);
+    for (int64_t nMaxBytes = 150; nMaxBytes <= 9000; nMaxBytes += 317) {
+        SCOPED_TRACE(nMaxBytes);
+        g_nEncodings = 0;
+        Encoding out;
+        int32_t nChosen = -1;
+        ASSERT_TRUE(EncodeWithin(picture, SquareBytes, 95, nMaxBytes, out, nChosen));
+        const auto nBest = static_cast<int32_t>(std::sqrt(static_cast<double>(nMaxBytes)));
+        EXPECT_LE(g_nEncodings, 7);
+        EXPECT_LE(out.Size(), nMaxBytes);
+        EXPECT_LE(nChosen, nBest);
+        EXPECT_GE(nChosen, nBest - 1);
     }
 }
 
