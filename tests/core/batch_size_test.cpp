@@ -159,6 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         ProportionalCase{"LongEdgeNoEnlarge", 400, 300, Mode::LongEdge, 800, kNoEnlarge, 400, 300},
         ProportionalCase{"LongEdgeNoEnlargeAtTheEdge", 800, 300, Mode::LongEdge, 800, kNoEnlarge,
                          800, 300},
+        // Only the long side decides: a short side inside the edge does not keep the size.
+        ProportionalCase{"LongEdgeNoEnlargeShortSideInside", 3024, 4032, Mode::LongEdge, 3500,
+                         kNoEnlarge, 2625, 3500},
+        ProportionalCase{"LongEdgeNoEnlargeShortSideInsideLandscape", 4032, 3024, Mode::LongEdge,
+                         3500, kNoEnlarge, 3500, 2625},
         ProportionalCase{"LongEdgeTiny", 2, 1, Mode::LongEdge, 11, kEnlarge, 11, 6},
         // "Percent": both sides scaled, halves up.
         ProportionalCase{"PercentHalf", 4032, 3024, Mode::Percent, 50, kEnlarge, 2016, 1512},
