@@ -4,6 +4,7 @@
 #include "BatchPage.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -91,6 +92,7 @@ void BatchPage::ConnectControls() {
     connect(btnMoreOption, &QPushButton::clicked, this, &BatchPage::optionsRequested);
     connect(btnConvert, &QPushButton::clicked, this, &BatchPage::btnConvertClick);
     connect(edtText, &TsuiEdit::exited, this, &BatchPage::edtTextExit);
+    connect(cmbSizeMode, &QComboBox::currentIndexChanged, this, &BatchPage::cmbSizeModeChange);
     OnResize(this, [this] { tMoreResize(); });
 }
 

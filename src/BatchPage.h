@@ -31,7 +31,16 @@ class BatchPage : public QWidget {
     Q_OBJECT
 public:
     // The list's columns.
-    enum PicColumn { kColName, kColWidth, kColHeight, kColFileSize, kColResult, kColumnCount };
+    enum PicColumn {
+        kColName,
+        kColWidth,
+        kColHeight,
+        kColFileSize,
+        kColNewSize,  // the copy's size, after a run
+        kColSaved,    // how much smaller the copy is than the picture, after a run
+        kColResult,
+        kColumnCount
+    };
     // Item data of the result cell: true when the row's picture could not be measured.
     static constexpr int kUnreadableRole = Qt::UserRole;
 
@@ -87,6 +96,8 @@ public:
     void lvPicDblClick();
     void btnConvertClick();
     void edtTextExit();
+    // Enables the size fields the chosen mode reads.
+    void cmbSizeModeChange();
     void tMoreResize();
 
     // Appends rows for the records the list does not show yet, selects the first new one and

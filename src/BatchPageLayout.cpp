@@ -26,8 +26,14 @@ void BatchPage::BuildControls() {
     lvPic = Named(new QTreeWidget(this), "lvPic");
     lvPic->setGeometry(20, 50, 709, 489);
     lvPic->setColumnCount(kColumnCount);
-    lvPic->setHeaderLabels({"Picture File Name", "Width", "Height", "File Size", "Result"});
-    for (const auto& [nColumn, nWidth] : {std::pair{0, 300}, {1, 60}, {2, 60}, {3, 80}}) {
+    lvPic->setHeaderLabels(
+        {"Picture File Name", "Width", "Height", "File Size", "New Size", "Saved", "Result"});
+    for (const auto& [nColumn, nWidth] : {std::pair{kColName, 300},
+                                          {kColWidth, 60},
+                                          {kColHeight, 60},
+                                          {kColFileSize, 80},
+                                          {kColNewSize, kNewSizeColumnWidth},
+                                          {kColSaved, kSavedColumnWidth}}) {
         lvPic->setColumnWidth(nColumn, nWidth);
     }
     lvPic->setColumnWidth(kColResult, kResultColumnWidth);
@@ -62,7 +68,8 @@ void BatchPage::BuildControls() {
     // The size mode and its check sit under the size; the rest is two rows lower than at design.
     Label12 = MakeLabel(grpConvMore, "Label12", "Size:", 15, 53);
     cmbSizeMode = Named(new QComboBox(grpConvMore), "cmbSizeMode");
-    cmbSizeMode->addItems({"Exact size", "Fit inside", "Fill and cut"});
+    cmbSizeMode->addItems(
+        {"Exact size", "Fit inside", "Fill and cut", "Same size", "Long edge", "Percent"});
     cmbSizeMode->setGeometry(50, 50, 141, 19);
     chkNoEnlarge =
         Named(new QCheckBox("Don't enlarge smaller pictures", grpConvMore), "chkNoEnlarge");

@@ -33,12 +33,14 @@ bool BatchPage::ExchangeMoreOptions(bool bSave) {
         edtHeight->setText(QString::number(AppSettings.Height));
         edtText->setText(QString::fromUtf8(AppSettings.AppendText));
         cmbSizeMode->setCurrentIndex(static_cast<int>(ToBatchSizeMode(AppSettings.SizeMode)));
+        cmbSizeModeChange();
         chkNoEnlarge->setChecked(AppSettings.NoEnlarge);
         return true;
     }
     const char* pszProblem = StoreMoreOptions(
         edtWidth->text().toUtf8().constData(), edtHeight->text().toUtf8().constData(),
-        edtText->text().toUtf8().constData(), AppSettings.OutputPath[0] != '\0');
+        edtText->text().toUtf8().constData(), AppSettings.OutputPath[0] != '\0',
+        ToBatchSizeMode(cmbSizeMode->currentIndex()));
     if (!pszProblem) {
         // The size mode has no wrong choice; it is kept, as the size is, for the run it starts.
         StoreSizeChoice(cmbSizeMode->currentIndex(), chkNoEnlarge->isChecked());
@@ -46,6 +48,13 @@ bool BatchPage::ExchangeMoreOptions(bool bSave) {
     }
     AppDialogs().Message(window(), pszProblem, "Error", MsgIcon::Error, MsgButtons::Ok);
     return false;
+}
+
+// "Long edge" and "Percent" read the width alone, "Same size" neither side.
+void BatchPage::cmbSizeModeChange() {
+    const BatchSizeMode mode = ToBatchSizeMode(cmbSizeMode->currentIndex());
+    edtWidth->setEnabled(ModeUsesWidth(mode));
+    edtHeight->setEnabled(ModeUsesHeight(mode));
 }
 
 void BatchPage::edtTextExit() {
@@ -95,6 +104,8 @@ void BatchPage::ClearResults() {
     for (int n = 0; n < lvPic->topLevelItemCount(); ++n) {
         QTreeWidgetItem* pItem = lvPic->topLevelItem(n);
         SetResultCell(pItem, IdleResultText(pItem));
+        pItem->setText(kColNewSize, QString());
+        pItem->setText(kColSaved, QString());
     }
 }
 
@@ -103,6 +114,8 @@ void BatchPage::ShowResult(const PicRowPtr& row, const RowResult& result) {
     if (nItem < 0) return;  // removed during the run
     QTreeWidgetItem* pItem = lvPic->topLevelItem(nItem);
     SetResultCell(pItem, QString::fromStdString(ResultText(result)));
+    pItem->setText(kColNewSize, QString::fromStdString(NewSizeText(result)));
+    pItem->setText(kColSaved, QString::fromStdString(SavedText(result)));
 }
 
 // The worker has written its last picture. The bar stays full for a moment, held here so that

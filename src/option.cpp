@@ -23,9 +23,9 @@ constexpr char kOutputFolderTitle[] = "Choose Output Folder";
 }  // namespace
 
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
-    // Taller than the first design by the rows of the output format, smooth resizing, camera
-    // information and subfolder choices.
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 348));
+    // Taller than the first design by the rows of the output format, the file-size limit, smooth
+    // resizing, camera information and subfolder choices.
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 373));
 
     suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
     suiGroupBox1->setObjectName("suiGroupBox1");
@@ -76,23 +76,40 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     Label2->setObjectName("Label2");
     Label2->move(DesignRect(185, 195, 0, 0).topLeft());
     Label2->adjustSize();
+    // The file-size limit and progressive scans under the quality they go with.
+    lblMaxSize = new QLabel("At most", this);
+    lblMaxSize->setObjectName("lblMaxSize");
+    lblMaxSize->move(DesignRect(23, 222, 0, 0).topLeft());
+    lblMaxSize->adjustSize();
+    edtMaxSize = new TsuiSpinEdit(this);
+    edtMaxSize->setObjectName("edtMaxSize");
+    edtMaxSize->setGeometry(DesignRect(125, 219, kSpinWidth, 19));
+    edtMaxSize->setMinValue(0);
+    edtMaxSize->setMaxValue(kMaxFileKBLimit);
+    lblMaxSizeUnit = new QLabel("KB  (0: no limit)", this);
+    lblMaxSizeUnit->setObjectName("lblMaxSizeUnit");
+    lblMaxSizeUnit->move(DesignRect(185, 222, 0, 0).topLeft());
+    lblMaxSizeUnit->adjustSize();
+    chkProgressive = new QCheckBox("Progressive JPEG", this);
+    chkProgressive->setObjectName("chkProgressive");
+    chkProgressive->setGeometry(DesignRect(300, 220, 150, 19));
     chkSmooth = new QCheckBox("Smooth resizing (better quality)", this);
     chkSmooth->setObjectName("chkSmooth");
-    chkSmooth->setGeometry(DesignRect(23, 222, 205, 19));
+    chkSmooth->setGeometry(DesignRect(23, 247, 205, 19));
     chkKeepExif = new QCheckBox("Keep camera information (date, camera, location)", this);
     chkKeepExif->setObjectName("chkKeepExif");
-    chkKeepExif->setGeometry(DesignRect(23, 247, 420, 19));
+    chkKeepExif->setGeometry(DesignRect(23, 272, 420, 19));
     chkAddSubfolders = new QCheckBox("Include subfolders when adding a folder", this);
     chkAddSubfolders->setObjectName("chkAddSubfolders");
-    chkAddSubfolders->setGeometry(DesignRect(23, 272, 420, 19));
+    chkAddSubfolders->setGeometry(DesignRect(23, 297, 420, 19));
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(238, 304, 80, 27));
+    btnOK->setGeometry(DesignRect(238, 329, 80, 27));
     btnOK->setDefault(true);
     btnCancel = new QPushButton("&Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(DesignRect(349, 304, 80, 27));
+    btnCancel->setGeometry(DesignRect(349, 329, 80, 27));
 
     connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -113,6 +130,8 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         chkSmooth->setChecked(AppSettings.Smooth);
         chkKeepExif->setChecked(AppSettings.KeepExif);
         chkAddSubfolders->setChecked(AppSettings.AddSubfolders);
+        edtMaxSize->setValue(AppSettings.MaxFileKB);
+        chkProgressive->setChecked(AppSettings.Progressive);
         cmbFormat->setCurrentIndex(cmbFormat->findData(static_cast<int>(AppSettings.OutputFormat)));
         cmbFormatChange();
         ShowBackground(AppSettings.Background);
@@ -125,6 +144,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
     if (pszError == nullptr) {
         AppSettings.AddSubfolders = chkAddSubfolders->isChecked();  // no conversion reads it
         StoreBackground(m_nBackground);
+        StoreFileChoices(edtMaxSize->limited(edtMaxSize->value()), chkProgressive->isChecked());
         return true;
     }
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
@@ -148,10 +168,13 @@ void TfmOption::btnBrowseClick() {
     if (!szFolder.isEmpty()) edtOutputDir->setText(szFolder);
 }
 
-// The quality field is used by JPEG and WebP only; for the others it shows as not used.
+// The quality field, and the file-size limit that lowers it, are used by JPEG and WebP only; for
+// the others they show as not used. Only JPEG has progressive scans.
 void TfmOption::cmbFormatChange() {
     const SaveFormat format = ChosenFormat();
     edtQuality->setEnabled(SaveFormatUsesQuality(format));
+    edtMaxSize->setEnabled(SaveFormatUsesQuality(format));
+    chkProgressive->setEnabled(format == SaveFormat::Jpeg);
     Label2->setText(QualityNote(format));
     Label2->adjustSize();
 }

@@ -43,6 +43,10 @@ public:
     QLabel* Label1;
     TsuiSpinEdit* edtQuality;
     QLabel* Label2;
+    QLabel* lblMaxSize;
+    TsuiSpinEdit* edtMaxSize;  // MaxFileKB: copies take at most this many KB; 0 for no limit
+    QLabel* lblMaxSizeUnit;
+    QCheckBox* chkProgressive;
     QCheckBox* chkSmooth;
     QCheckBox* chkKeepExif;
     QCheckBox* chkAddSubfolders;  // AddSubfolders: a folder added gives its subfolders' pictures

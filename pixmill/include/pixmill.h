@@ -131,13 +131,40 @@ PIXMILL_API int32_t NbImg_GetImageHeaderSize(const char* pszPath, int32_t* pnSiz
 
 /* Options of NbImg_SaveImageObjectEx. */
 enum {
-    NB_SAVE_WITHOUT_EXIF = 1 /* leave the camera information (EXIF) out; the profile stays */
+    NB_SAVE_WITHOUT_EXIF = 1, /* leave the camera information (EXIF) out; the profile stays */
+    NB_SAVE_PROGRESSIVE = 2   /* a JPEG in progressive scans with optimised tables; the other
+                                 formats ignore it. Newer than the first: older libraries refuse
+                                 it as unknown */
 };
 
 /* NbImg_SaveImageObject with options (NB_SAVE_ bits). 0, with no file touched, also for an
  * option bit this library does not know. A newer export: programs look it up as optional. */
 PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
                                             int32_t nOptions);
+
+/* NbImg_SaveImageObjectEx within a file size. For a format whose writer takes a quality (JPEG,
+ * WebP) and an nFlag of 0 to 100, the file is written at the highest quality not above nFlag
+ * whose file takes at most nMaxBytes, found by bisection on encodings held in memory: at most 7
+ * encodings, and only the one chosen is written. When even quality 10 (or nFlag, when lower)
+ * does not fit, that encoding is written all the same. Other formats and flags, and an nMaxBytes
+ * below 1, are written as NbImg_SaveImageObjectEx writes them. pnFlag receives the flag the file
+ * was written with, pnBytes the file's size; either may be null, both are left alone on
+ * failure. A newer export: programs look it up as optional. */
+PIXMILL_API int32_t NbImg_SaveImageObjectWithin(ImageObject* pImage, const char* pszPath,
+                                                int32_t nFlag, int32_t nOptions, int64_t nMaxBytes,
+                                                int32_t* pnFlag, int64_t* pnBytes);
+
+/* Writes the JPEG file pszSource to pszPath (a name ending in .jpg or .jpeg) turned upright
+ * without decoding it: its coded data go through libjpeg-turbo's lossless transform for the
+ * orientation its EXIF block records (none for 1), so that no pixel changes. The copy carries
+ * what NbImg_SaveImageObjectEx would write with nOptions: the camera information made for the
+ * upright picture (orientation 1, no thumbnail) unless NB_SAVE_WITHOUT_EXIF, the colour profile,
+ * progressive scans with NB_SAVE_PROGRESSIVE. 0, with nothing written, when the source is no
+ * JPEG or is damaged, is neither YCbCr nor grey, or when its orientation would move an edge whose
+ * blocks (8 or 16 pixels) are not whole, which the transform would have to trim: the caller then
+ * decodes and encodes the picture instead. A newer export: programs look it up as optional. */
+PIXMILL_API int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char* pszPath,
+                                              int32_t nOptions);
 
 /* Composites a picture whose fourth bytes carry alpha over the colour nRgb (0xRRGGBB) and makes
  * every pixel opaque, for a format without alpha; any other picture is left as it is. 0 for a

@@ -51,9 +51,14 @@ bool ReadJpegForSize(ByteSpan file, SizeRequest request, Picture& out, LoadScale
 // The upright size the headers give (frame size, EXIF orientation), without reading the coded
 // data: a file damaged after its headers still gives one.
 bool ReadJpegHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
+// The EXIF block and the colour profile the headers hold; false for headers libjpeg refuses.
+bool ReadJpegMetadata(ByteSpan file, PictureMetadata& metadata);
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality);
-// Huffman tables optimised for the picture (what WriteJpeg writes), or the standard ones.
-enum class HuffmanTables { Optimised, Standard };
+// Progressive scans with optimised tables, as libjpeg's simple progression writes them.
+bool WriteProgressiveJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality);
+// Huffman tables optimised for the picture (what WriteJpeg writes), the standard ones, or
+// optimised ones for progressive scans.
+enum class HuffmanTables { Optimised, Standard, OptimisedProgressive };
 bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,
                    HuffmanTables tables);
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <new>
+#include <optional>
 
 #include "Flatten.h"
 #include "Guarded.h"
@@ -22,6 +23,8 @@ using pixmill::GuardedExport;
 using pixmill::Picture;
 
 namespace {
+
+constexpr int32_t kKnownSaveOptions = NB_SAVE_WITHOUT_EXIF | NB_SAVE_PROGRESSIVE;
 
 bool HoldsPicture(const ImageObject* pImage) {
     return pImage && !pImage->picture.IsEmpty();
@@ -196,13 +199,33 @@ PIXMILL_API int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft
 
 PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
                                             int32_t nOptions) {
+    return NbImg_SaveImageObjectWithin(pImage, pszPath, nFlag, nOptions, 0, nullptr, nullptr);
+}
+
+PIXMILL_API int32_t NbImg_SaveImageObjectWithin(ImageObject* pImage, const char* pszPath,
+                                                int32_t nFlag, int32_t nOptions, int64_t nMaxBytes,
+                                                int32_t* pnFlag, int64_t* pnBytes) {
     return GuardedExport([&] {
-        if (!HoldsPicture(pImage) || !pszPath || (nOptions & ~NB_SAVE_WITHOUT_EXIF) != 0)
-            return false;
-        if (!(nOptions & NB_SAVE_WITHOUT_EXIF))
-            return pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
-        const pixmill::ExifSetAside aside(pImage->picture);
-        return pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
+        if (!HoldsPicture(pImage) || !pszPath || (nOptions & ~kKnownSaveOptions) != 0) return false;
+        const pixmill::SaveChoice choice{nFlag, (nOptions & NB_SAVE_PROGRESSIVE) != 0, nMaxBytes};
+        pixmill::SavedFile saved;
+        std::optional<pixmill::ExifSetAside> aside;
+        if (nOptions & NB_SAVE_WITHOUT_EXIF) aside.emplace(pImage->picture);
+        if (!pixmill::SavePictureFileAs(pImage->picture, pszPath, choice, saved)) return false;
+        if (pnFlag) *pnFlag = saved.flag;
+        if (pnBytes) *pnBytes = saved.bytes;
+        return true;
+    });
+}
+
+PIXMILL_API int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char* pszPath,
+                                              int32_t nOptions) {
+    return GuardedExport([&] {
+        if (!pszSource || !pszPath || (nOptions & ~kKnownSaveOptions) != 0) return false;
+        const pixmill::UprightChoice choice{(nOptions & NB_SAVE_WITHOUT_EXIF) != 0,
+                                            (nOptions & NB_SAVE_PROGRESSIVE) != 0};
+        pixmill::SavedFile saved;
+        return pixmill::SaveJpegFileUpright(pszSource, pszPath, choice, saved);
     });
 }
 

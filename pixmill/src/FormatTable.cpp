@@ -8,9 +8,18 @@ namespace {
 
 // HEIF (heic, heif, avif) has no writer: saving to it fails as any unknown format does.
 constexpr FileFormat kFormats[] = {
-    {"jpg", WriteJpeg}, {"jpeg", WriteJpeg}, {"png", WritePng}, {"gif", WriteGif},
-    {"tif", WriteTiff}, {"tiff", WriteTiff}, {"bmp", WriteBmp}, {"tga", WriteTga},
-    {"heic", nullptr},  {"heif", nullptr},   {"avif", nullptr}, {"webp", WriteWebp},
+    {"jpg", WriteJpeg, WriteProgressiveJpeg, true},
+    {"jpeg", WriteJpeg, WriteProgressiveJpeg, true},
+    {"png", WritePng},
+    {"gif", WriteGif},
+    {"tif", WriteTiff},
+    {"tiff", WriteTiff},
+    {"bmp", WriteBmp},
+    {"tga", WriteTga},
+    {"heic", nullptr},
+    {"heif", nullptr},
+    {"avif", nullptr},
+    {"webp", WriteWebp, nullptr, true},
 };
 
 char AsciiLower(char c) {

@@ -7,7 +7,9 @@ namespace pixmill {
 
 struct FileFormat {
     const char* extension;
-    WriteFn write;  // null for formats that are only read
+    WriteFn write;                       // null for formats that are only read
+    WriteFn writeProgressive = nullptr;  // for a format with progressive scans
+    bool takesQuality = false;           // the writer's flag is a quality of 0 to 100
 };
 
 // The format the extension of pszPath selects: the text after the last '.' anywhere in the

@@ -242,14 +242,16 @@ bool DecodeGuarded(jpeg_decompress_struct& cinfo, JpegErrorManager& err,
     return jpeg_finish_decompress(&cinfo);
 }
 
-// The headers only: the frame's size and the EXIF block that may turn it.
+// The headers only: the frame's size and the EXIF block that may turn it, and with bProfile the
+// colour profile.
 bool HeaderGuarded(jpeg_decompress_struct& cinfo, JpegErrorManager& err, ByteSpan file,
-                   PictureMetadata& metadata) {
+                   bool bProfile, PictureMetadata& metadata) {
     if (setjmp(err.jump)) return false;
     jpeg_create_decompress(&cinfo);
     cinfo.mem->max_memory_to_use = kMaxCodecMemory;
     jpeg_mem_src(&cinfo, file.data, static_cast<unsigned long>(file.size));
     jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
+    if (bProfile) jpeg_save_markers(&cinfo, JPEG_APP0 + 2, 0xFFFF);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) return false;
     return CopyMetadata(cinfo, metadata);
 }
@@ -336,8 +338,9 @@ bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Pic
     DescribeInput(picture, cinfo);
     jpeg_set_defaults(&cinfo);
     SetQuality(cinfo, nQuality);
-    // Same pixels, fewer bytes; the output stays baseline.
-    cinfo.optimize_coding = tables == HuffmanTables::Optimised ? TRUE : FALSE;
+    // Same pixels, fewer bytes; the output stays baseline unless progressive scans are asked.
+    cinfo.optimize_coding = tables == HuffmanTables::Standard ? FALSE : TRUE;
+    if (tables == HuffmanTables::OptimisedProgressive) jpeg_simple_progression(&cinfo);
     SetDensity(picture, cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     WriteMetadata(cinfo, metadata);
@@ -384,7 +387,7 @@ bool ReadJpegHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
     jpeg_decompress_struct cinfo{};
     cinfo.err = &err.pub;
     PictureMetadata metadata;
-    const bool ok = HeaderGuarded(cinfo, err, file, metadata);
+    const bool ok = HeaderGuarded(cinfo, err, file, false, metadata);
     const JDIMENSION frameWidth = cinfo.image_width;
     const JDIMENSION frameHeight = cinfo.image_height;
     jpeg_destroy_decompress(&cinfo);
@@ -395,8 +398,26 @@ bool ReadJpegHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
     return true;
 }
 
+bool ReadJpegMetadata(ByteSpan file, PictureMetadata& metadata) {
+    if (!file.data || file.size == 0) return false;
+    JpegErrorManager err;
+    InstallErrorManager(err);
+    jpeg_decompress_struct cinfo{};
+    cinfo.err = &err.pub;
+    PictureMetadata found;
+    const bool ok = HeaderGuarded(cinfo, err, file, true, found);
+    jpeg_destroy_decompress(&cinfo);
+    if (!ok) return false;
+    metadata = std::move(found);
+    return true;
+}
+
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality) {
     return WriteJpegWith(picture, stream, nQuality, HuffmanTables::Optimised);
+}
+
+bool WriteProgressiveJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality) {
+    return WriteJpegWith(picture, stream, nQuality, HuffmanTables::OptimisedProgressive);
 }
 
 bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,

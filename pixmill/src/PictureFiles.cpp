@@ -12,6 +12,7 @@
 #include "AtomicFile.h"
 #include "FormatTable.h"
 #include "LastError.h"
+#include "SaveWithin.h"
 
 namespace pixmill {
 
@@ -112,6 +113,17 @@ bool WriterFailed(std::FILE* stream) {
     return false;
 }
 
+// Writes bytes made in memory to the path, atomically; their size is the file's.
+bool WriteBytesFile(const char* pszPath, const void* pData, size_t nSize, SavedFile& saved,
+                    int32_t nFlag) {
+    AtomicFile file;
+    if (!file.Open(pszPath)) return false;
+    std::fwrite(pData, 1, nSize, file.Stream());
+    if (!file.Commit()) return false;
+    saved = SavedFile{nFlag, static_cast<int64_t>(nSize)};
+    return true;
+}
+
 }  // namespace
 
 bool LoadPictureFile(const char* pszPath, Picture& out) {
@@ -164,12 +176,50 @@ bool PeekPictureFileSize(const char* pszPath, int32_t& width, int32_t& height) {
 }
 
 bool SavePictureFile(const Picture& picture, const char* pszPath, int32_t nFlag) {
+    SavedFile saved;
+    return SavePictureFileAs(picture, pszPath, SaveChoice{nFlag}, saved);
+}
+
+bool SaveJpegFileUpright(const char* pszSource, const char* pszPath, const UprightChoice& choice,
+                         SavedFile& saved) {
+    const FileFormat* format = FindFileFormat(pszPath);
+    if (!format || format->write != WriteJpeg) return false;
+    // Other pictures are told by their first bytes, before the whole file is read.
+    FileBytes bytes;
+    if (!ReadFileStart(pszSource, 3, bytes)) return false;
+    if (!IsJpegData(ByteSpan{bytes.data.get(), bytes.size})) return Failed(NB_ERROR_NOT_PICTURE);
+    if (!ReadWholeFile(pszSource, bytes)) return false;
+    std::vector<uint8_t> upright;
+    if (!TransformJpegUpright(ByteSpan{bytes.data.get(), bytes.size}, choice, upright))
+        return false;
+    bytes = FileBytes{};
+    return WriteBytesFile(pszPath, upright.data(), upright.size(), saved, 0);
+}
+
+bool SavePictureFileAs(const Picture& picture, const char* pszPath, const SaveChoice& choice,
+                       SavedFile& saved) {
     const FileFormat* format = FindFileFormat(pszPath);
     if (!format || !format->write || picture.IsEmpty()) return false;
+    const WriteFn write =
+        choice.progressive && format->writeProgressive ? format->writeProgressive : format->write;
+    const bool bLimited =
+        choice.maxBytes > 0 && format->takesQuality && choice.flag >= 0 && choice.flag <= 100;
+    Encoding encoding;
+    int32_t nFlag = choice.flag;
+    // Searched in memory before the file is opened: a failed search touches no file.
+    if (bLimited && !EncodeWithin(picture, write, choice.flag, choice.maxBytes, encoding, nFlag))
+        return false;
+    if (bLimited) {
+        return WriteBytesFile(pszPath, encoding.Data(), static_cast<size_t>(encoding.Size()), saved,
+                              nFlag);
+    }
     AtomicFile file;
     if (!file.Open(pszPath)) return false;
-    if (!format->write(picture, file.Stream(), nFlag)) return WriterFailed(file.Stream());
-    return file.Commit();
+    if (!write(picture, file.Stream(), nFlag)) return WriterFailed(file.Stream());
+    const off_t nBytes = ftello(file.Stream());
+    if (!file.Commit()) return false;
+    saved = SavedFile{nFlag, static_cast<int64_t>(nBytes)};
+    return true;
 }
 
 }  // namespace pixmill

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Codecs.h"
+#include "JpegTransform.h"
 #include "Picture.h"
 
 namespace pixmill {
@@ -26,5 +27,26 @@ bool PeekPictureFileSize(const char* pszPath, int32_t& width, int32_t& height);
 // Writes the picture with the writer the extension selects. The file is replaced atomically:
 // on failure the previous file (or none) stays, and no temporary file is left behind.
 bool SavePictureFile(const Picture& picture, const char* pszPath, int32_t nFlag);
+
+// How a picture is written: the writer's flag, progressive scans where the format has them, and
+// a largest file size (SaveWithin.cpp; 0 for none).
+struct SaveChoice {
+    int32_t flag = 0;
+    bool progressive = false;
+    int64_t maxBytes = 0;
+};
+// What was written: the flag the writer got and the file's size.
+struct SavedFile {
+    int32_t flag = 0;
+    int64_t bytes = 0;
+};
+// Writes the JPEG file pszSource to pszPath (a JPEG name) turned upright without decoding it
+// (TransformJpegUpright), replaced atomically as SavePictureFile replaces it.
+bool SaveJpegFileUpright(const char* pszSource, const char* pszPath, const UprightChoice& choice,
+                         SavedFile& saved);
+
+// SavePictureFile with the choice; the size limit is kept as NbImg_SaveImageObjectWithin says.
+bool SavePictureFileAs(const Picture& picture, const char* pszPath, const SaveChoice& choice,
+                       SavedFile& saved);
 
 }  // namespace pixmill

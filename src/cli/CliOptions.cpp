@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <string_view>
@@ -26,8 +27,12 @@ const char kUsageText[] =
     "  --append TEXT       text appended to each name (default: AppendText)\n"
     "  --output-dir DIR    write the copies into DIR, made when missing (default: the\n"
     "                      settings' output folder, or beside each source)\n"
-    "  --mode exact|fit|fill\n"
-    "                      exact size, fit inside, or fill and cut (default: SizeMode)\n"
+    "  --mode exact|fit|fill|same|long-edge|percent\n"
+    "                      exact size, fit inside, fill and cut, the same size, the long\n"
+    "                      edge at --width, or --width percent (default: SizeMode)\n"
+    "  --long-edge N       the longer side becomes N pixels (--mode long-edge --width N)\n"
+    "  --percent P         both sides scaled by P percent, 1..1000 (--mode percent\n"
+    "                      --width P)\n"
     "  --no-enlarge        keep pictures smaller than the size as they are (default:\n"
     "                      NoEnlarge; --enlarge turns it off)\n"
     "  --format jpeg|png|webp|tiff|bmp|gif|tga\n"
@@ -35,6 +40,11 @@ const char kUsageText[] =
     "                      OutputFormat)\n"
     "  --background COLOUR the colour, as #RRGGBB, under transparent parts of JPEG, BMP\n"
     "                      and GIF copies (default: Background)\n"
+    "  --max-size SIZE     JPEG and WebP copies take at most SIZE, as 500k or 2m (KB\n"
+    "                      without a unit; 0 for no limit): their quality is lowered\n"
+    "                      until they fit, down to 10 (default: MaxFileKB)\n"
+    "  --progressive       progressive JPEG copies (default: Progressive;\n"
+    "                      --no-progressive turns it off)\n"
     "  --smooth            smooth resizing (default: Smooth; --no-smooth turns it off)\n"
     "  --recursive, -r     a folder gives the pictures of its subfolders too (default:\n"
     "                      AddSubfolders)\n"
@@ -79,16 +89,16 @@ bool SetJobs(CliOptions& options, const std::string& value, std::string& problem
 
 bool SetMode(CliOptions& options, const std::string& value, std::string& problem) {
     static constexpr std::pair<std::string_view, BatchSizeMode> kModes[] = {
-        {"exact", BatchSizeMode::Exact},
-        {"fit", BatchSizeMode::Fit},
-        {"fill", BatchSizeMode::Fill}};
+        {"exact", BatchSizeMode::Exact},        {"fit", BatchSizeMode::Fit},
+        {"fill", BatchSizeMode::Fill},          {"same", BatchSizeMode::Same},
+        {"long-edge", BatchSizeMode::LongEdge}, {"percent", BatchSizeMode::Percent}};
     for (const auto& [name, mode] : kModes) {
         if (value == name) {
             options.sizeMode = mode;
             return true;
         }
     }
-    problem = "--mode needs exact, fit or fill, not \"" + value + "\"";
+    problem = "--mode needs exact, fit, fill, same, long-edge or percent, not \"" + value + "\"";
     return false;
 }
 
@@ -96,6 +106,25 @@ bool SetFormat(CliOptions& options, const std::string& value, std::string& probl
     options.format = FindSaveFormatByNameOrExtension(value);
     if (options.format) return true;
     problem = "--format needs jpeg, png, webp, tiff, bmp, gif or tga, not \"" + value + "\"";
+    return false;
+}
+
+// "500k", "2m" or "500" (KB), in KB; "0" for no limit. The unit's letter may be upper case.
+std::optional<int32_t> ReadFileSizeKB(const std::string& value) {
+    if (value.empty()) return std::nullopt;
+    const char chUnit = static_cast<char>(std::tolower(static_cast<unsigned char>(value.back())));
+    const bool bUnit = chUnit == 'k' || chUnit == 'm';
+    const std::optional<int32_t> nNumber =
+        WholeNumber(bUnit ? std::string_view(value).substr(0, value.size() - 1) : value);
+    const int64_t nKB = nNumber ? int64_t{*nNumber} * (chUnit == 'm' ? 1024 : 1) : -1;
+    if (nKB < 0 || nKB > kMaxFileKBLimit) return std::nullopt;
+    return static_cast<int32_t>(nKB);
+}
+
+bool SetMaxSize(CliOptions& options, const std::string& value, std::string& problem) {
+    options.nMaxFileKB = ReadFileSizeKB(value);
+    if (options.nMaxFileKB) return true;
+    problem = "--max-size needs a size such as 500k or 2m, up to 2048m, not \"" + value + "\"";
     return false;
 }
 
@@ -136,6 +165,16 @@ ValueSetter TextSetter(std::optional<std::string> CliOptions::*field) {
     };
 }
 
+// An option that names a proportional mode and its width at once.
+ValueSetter ModeWidthSetter(const char* pszName, BatchSizeMode mode) {
+    const ValueSetter setWidth = NumberSetter(pszName, &CliOptions::width);
+    return [setWidth, mode](CliOptions& options, const std::string& value, std::string& problem) {
+        if (!setWidth(options, value, problem)) return false;
+        options.sizeMode = mode;
+        return true;
+    };
+}
+
 struct ValueOption {
     const char* pszName;
     ValueSetter set;
@@ -150,8 +189,11 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--output-dir", TextSetter(&CliOptions::outputDir)},
         {"--jobs", SetJobs},
         {"--mode", SetMode},
+        {"--long-edge", ModeWidthSetter("--long-edge", BatchSizeMode::LongEdge)},
+        {"--percent", ModeWidthSetter("--percent", BatchSizeMode::Percent)},
         {"--format", SetFormat},
         {"--background", SetBackground},
+        {"--max-size", SetMaxSize},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
     };
     for (const ValueOption& option : kOptions) {
@@ -166,6 +208,10 @@ bool SetFlag(std::string_view name, CliOptions& options) {
         options.bSmooth = true;
     else if (name == "--no-smooth")
         options.bSmooth = false;
+    else if (name == "--progressive")
+        options.bProgressive = true;
+    else if (name == "--no-progressive")
+        options.bProgressive = false;
     else if (name == "--no-enlarge")
         options.bNoEnlarge = true;
     else if (name == "--enlarge")
@@ -243,16 +289,17 @@ const char* StoreCliOptions(const CliOptions& options) {
     const std::string height = options.height.value_or(NumberText(current.Height));
     const std::string appendText = options.appendText.value_or(current.AppendText);
     const std::string outputDir = options.outputDir.value_or(current.OutputPath);
+    const BatchSizeMode mode = options.sizeMode.value_or(ToBatchSizeMode(current.SizeMode));
     if (const char* pszProblem = StoreMoreOptions(width.c_str(), height.c_str(), appendText.c_str(),
-                                                  !outputDir.empty())) {
+                                                  !outputDir.empty(), mode)) {
         return pszProblem;
     }
     if (options.background) StoreBackground(*options.background);
+    StoreFileChoices(options.nMaxFileKB.value_or(current.MaxFileKB),
+                     options.bProgressive.value_or(current.Progressive));
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
-    StoreSizeChoice(
-        static_cast<int32_t>(options.sizeMode.value_or(ToBatchSizeMode(current.SizeMode))),
-        options.bNoEnlarge.value_or(current.NoEnlarge));
+    StoreSizeChoice(static_cast<int32_t>(mode), options.bNoEnlarge.value_or(current.NoEnlarge));
     return StoreOutputOptions(outputDir.empty(), outputDir.c_str(), nQuality,
                               options.bSmooth.value_or(current.Smooth), current.KeepExif,
                               options.format.value_or(current.OutputFormat));

@@ -19,6 +19,8 @@ struct CliOptions {
     std::optional<bool> bNoEnlarge;
     std::optional<SaveFormat> format;
     std::optional<uint32_t> background;  // 0xRRGGBB
+    std::optional<int32_t> nMaxFileKB;   // 0 for no limit
+    std::optional<bool> bProgressive;
     std::optional<int> nJobs;
     std::optional<std::string> settingsFile;
     bool bRecursive = false;  // folders give their subfolders' pictures too

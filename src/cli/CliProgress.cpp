@@ -83,6 +83,8 @@ void CliProgress::Result(const std::string& source, const RowResult& result,
                                    ? ResultText(result).substr(std::string("Skipped: ").size())
                                    : std::string();
     if (result.outcome == RowOutcome::Failed) PrintFailure(source, reason);
+    if (m_style != ProgressStyle::FailuresOnly && result.IsOverLimit())
+        PrintFailure(source, OverLimitText(result));
     if (m_bJson) {
         PrintJson(source, result, reason, figures);
     } else if (m_style != ProgressStyle::FailuresOnly && IsConverted(result.outcome)) {
@@ -123,6 +125,8 @@ void CliProgress::Finish(const BatchSummary& summary, int nNotFound) {
     if (m_style != ProgressStyle::FailuresOnly) {
         std::fprintf(m_pMessages, "%s: %s\n", kProgramName,
                      SummaryLine(summary, nNotFound).c_str());
+        const std::string saved = BatchSavedMessage(summary);
+        if (!saved.empty()) std::fprintf(m_pMessages, "%s: %s\n", kProgramName, saved.c_str());
     }
     std::fflush(m_pResults);
     std::fflush(m_pMessages);

@@ -1,8 +1,9 @@
 // What vistrel-convert tells while it runs. Results go to standard output: one line
 // "SOURCE -> OUTPUT" per picture, or with --json one JSON object per picture and one for the
 // summary. Standard error gets the bar (count, pictures per second, time left) on a terminal,
-// each failure as "vistrel-convert: SOURCE: REASON", and at the end one summary line. Names are
-// escaped (EscapedText) so that each result stays one line.
+// each failure as "vistrel-convert: SOURCE: REASON" (and so a copy over its file-size limit, with
+// the size it took), and at the end one summary line and the line of what the copies take
+// (BatchSavedMessage). Names are escaped (EscapedText) so that each result stays one line.
 #pragma once
 
 #include <chrono>
@@ -15,7 +16,7 @@
 inline constexpr char kProgramName[] = "vistrel-convert";
 
 // Bar: a bar on standard error; Lines: none; FailuresOnly (--quiet): neither result lines nor
-// the summary line, failures only.
+// the summary lines nor notes of copies over their limit, failures only.
 enum class ProgressStyle { Bar, Lines, FailuresOnly };
 
 // What a picture's conversion measured.

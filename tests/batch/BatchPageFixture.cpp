@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -106,17 +107,30 @@ std::vector<DialogRequest> BatchPageTest::Messages() const {
     return m_dialogs.RequestsOf(DialogRequest::Kind::Message);
 }
 
+QString BatchPageTest::WithoutSavedLine(const QString& szText) {
+    QStringList lines = szText.split('\n');
+    static const QRegularExpression savedLine(
+        "^The copies take [0-9.]+ (KB|MB|GB), [0-9]+ % (less|more) than the originals\\.$");
+    const bool bAnyConverted = !lines.isEmpty() && !lines[0].startsWith("0 picture ") &&
+                               lines[0].endsWith(" converted successfully.");
+    const std::string text = szText.toStdString();
+    EXPECT_EQ(lines.size() >= 2 && savedLine.match(lines[1]).hasMatch(), bAnyConverted) << text;
+    if (bAnyConverted && lines.size() >= 2) lines.removeAt(1);
+    for (const QString& line : lines) EXPECT_FALSE(line.startsWith("The copies take")) << text;
+    return lines.join('\n');
+}
+
 QString BatchPageTest::RunBatch() {
     const size_t nBefore = Messages().size();
     QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
     EXPECT_TRUE(WaitUntil([&] { return Messages().size() > nBefore; }, 60000));
-    return Messages().empty() ? QString() : Messages().back().szText;
+    return Messages().empty() ? QString() : WithoutSavedLine(Messages().back().szText);
 }
 
 void BatchPageTest::ExpectLastMessage(const QString& szText, MsgIcon icon) {
     ASSERT_FALSE(Messages().empty());
     const DialogRequest message = Messages().back();
-    EXPECT_EQ(message.szText, szText);
+    EXPECT_EQ(WithoutSavedLine(message.szText), szText);
     EXPECT_EQ(message.icon, icon);
     EXPECT_EQ(message.szCaption, icon == MsgIcon::Warning ? "Warning" : "Information");
     EXPECT_EQ(message.pOwner, m_pMain.get());

@@ -48,10 +48,14 @@ protected:
 
     // The messages shown so far.
     std::vector<DialogRequest> Messages() const;
-    // Clicks "&Convert Now!" and waits for the closing message; its text.
+    // A closing message's text without the line of the copies' sizes, whose figures the encoder
+    // decides (tested apart, from the files): a line that must come second when the first says
+    // that pictures were converted, and take the form of BatchSavedMessage.
+    static QString WithoutSavedLine(const QString& szText);
+    // Clicks "&Convert Now!" and waits for the closing message; its text, WithoutSavedLine.
     QString RunBatch();
-    // Checks the last message: its text, its icon with the caption that goes with it, and the
-    // window as its owner.
+    // Checks the last message: its text (WithoutSavedLine), its icon with the caption that goes
+    // with it, and the window as its owner.
     void ExpectLastMessage(const QString& szText, MsgIcon icon);
 
     ImageLibRef m_library;

@@ -109,7 +109,7 @@ TEST_F(FirstRunTest, AFolderWithoutPicturesIsNamedInAMessage) {
     QApplication::sendEvent(List().viewport(), &drop);
     EXPECT_EQ(RowNames(), QStringList{"full/a.png"});
     ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_EQ(Messages().back().szText,
+    EXPECT_EQ(WithoutSavedLine(Messages().back().szText),
               QString("No pictures found in \"%1\".").arg((m_folder / "empty").c_str()));
 }
 
@@ -208,7 +208,7 @@ TEST_F(FirstRunTest, AMissingOutputFolderIsMadeOnTheUsersWord) {
     QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return Messages().size() == 3; }));
     EXPECT_EQ(Messages()[1].szText, question);
-    EXPECT_EQ(Messages()[2].szText, "1 picture converted successfully.");
+    EXPECT_EQ(WithoutSavedLine(Messages()[2].szText), "1 picture converted successfully.");
     EXPECT_EQ(PictureSize(folder + "/a_s.jpg"), std::pair(32, 24));
 }
 

@@ -1,13 +1,18 @@
 // What a batch run on the "Convert Multiple Pictures" page tells the user (each row's result and
 // the closing message), and closing the window while a run writes its pictures.
+#include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <filesystem>
 
+#include "../core/PhotoSegments.h"
 #include "BatchPage.h"
 #include "BatchPageFixture.h"
+#include "TestFiles.h"
+#include "batch/BatchResult.h"
+#include "batch/BatchSize.h"
 #include "settings/AppSettings.h"
 
 namespace {
@@ -92,8 +97,85 @@ TEST_F(BatchRunPageTest, EachRowShowsItsResultAndTheMessageSaysWhatFailed) {
     ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }));
     EXPECT_EQ(Result(0), "Converted");  // its own earlier output is replaced under its name
     EXPECT_EQ(Result(1), "");
-    EXPECT_EQ(Messages().back().szText,
+    EXPECT_EQ(WithoutSavedLine(Messages().back().szText),
               "1 picture converted successfully.\n2 pictures could not be converted.");
+}
+
+// "New Size" and "Saved" are filled as each picture ends, from the files written; the closing
+// message adds what the copies take together; a copy over the file-size limit says so in its row
+// and in the details. The noise shrinks as a small JPEG; the flat picture grows as a BMP.
+TEST_F(BatchRunPageTest, NewSizeSavedAndTheTotalsComeFromTheFilesWritten) {
+    const std::string noise = m_folder / "noise.jpg";
+    ASSERT_TRUE(MakeNoisePicture(noise, 640, 480));
+    const std::string flat = Picture("flat.jpg", 40, 30);
+    AddPictures({noise, flat});
+    const auto bytes = [](const std::string& path) {
+        return static_cast<int64_t>(ReadText(path).size());
+    };
+    const auto percent = [](int64_t nSource, int64_t nCopy) {  // rounded, halves away from zero
+        const double dSaved = static_cast<double>(nSource - nCopy) * 100.0 / nSource;
+        return static_cast<int64_t>(dSaved < 0 ? dSaved - 0.5 : dSaved + 0.5);
+    };
+    for (const SaveFormat format : {SaveFormat::Jpeg, SaveFormat::Bmp}) {
+        SCOPED_TRACE(SaveFormatName(format));
+        AppSettings.OutputFormat = format;
+        AppSettings.MaxFileKB = 2;  // no noise copy fits; the BMP ignores it
+        m_dialogs.ClearRequests();
+        SetOptions("400", "300", "_s");
+        RunBatch();
+        const std::string ext = SaveFormatExtension(format);
+        const std::string copies[] = {m_folder / ("noise_s" + ext), m_folder / ("flat_s" + ext)};
+        const std::string sources[] = {noise, flat};
+        int64_t nCopies = 0, nSources = 0;
+        for (int nRow = 0; nRow < 2; ++nRow) {
+            const int64_t nCopy = bytes(copies[nRow]);
+            const int64_t nSource = bytes(sources[nRow]);
+            nCopies += nCopy;
+            nSources += nSource;
+            EXPECT_EQ(Cell(nRow, BatchPage::kColNewSize), QString::number(nCopy / 1024) + " KB");
+            EXPECT_EQ(Cell(nRow, BatchPage::kColSaved),
+                      QString::number(percent(nSource, nCopy)) + " %");
+        }
+        const int64_t nTotal = percent(nSources, nCopies);
+        const std::string line = "The copies take " + ByteSizeText(nCopies) + ", " +
+                                 std::to_string(nTotal < 0 ? -nTotal : nTotal) + " % " +
+                                 (nTotal < 0 ? "more" : "less") + " than the originals.";
+        EXPECT_EQ(Messages().back().szText.toStdString(),
+                  "2 pictures converted successfully.\n" + line);
+        // Over the limit is told only for a JPEG copy larger than it; the noise's always is.
+        std::string details;
+        for (int nRow = 0; nRow < 2; ++nRow) {
+            const int64_t nCopy = bytes(copies[nRow]);
+            const bool bOver = format == SaveFormat::Jpeg && nCopy > 2048;
+            const std::string over =
+                std::to_string((nCopy + 1023) / 1024) + " KB, over the 2 KB asked";
+            EXPECT_EQ(Result(nRow).toStdString(), bOver ? "Converted: " + over : "Converted");
+            if (bOver)
+                details += (details.empty() ? "Over the file size asked:" : "") +
+                           ("\n" + sources[nRow] + ": " + over);
+        }
+        EXPECT_EQ(format == SaveFormat::Jpeg, !details.empty());
+        EXPECT_EQ(Messages().back().szDetails.toStdString(), details);
+    }
+    EXPECT_LT(bytes(m_folder / "noise_s.jpg"), bytes(noise));
+    EXPECT_GT(bytes(m_folder / "flat_s.bmp"), bytes(flat));
+}
+
+// "Same size" JPEG to JPEG: a photo that only needs turning upright is copied without loss and
+// says so; one whose edge blocks are partial is decoded and encoded as any other.
+TEST_F(BatchRunPageTest, UprightOnlyJpegsAreCopiedLosslessly) {
+    const auto camera = [this](const std::string& name, int32_t nWidth, int32_t nHeight) {
+        const std::string plain = Picture("plain-" + name, nWidth, nHeight);
+        WriteText(m_folder / name, WithSegment(ReadText(plain), kExifMarker, OrientationExif(6)));
+        return m_folder / name;
+    };
+    AddPictures({camera("whole.jpg", 64, 48), camera("odd.jpg", 50, 40)});
+    m_pMain->tMore->cmbSizeMode->setCurrentIndex(static_cast<int>(BatchSizeMode::Same));
+    SetOptions("", "", "_s");
+    EXPECT_EQ(RunBatch(), "2 pictures converted successfully.");
+    EXPECT_EQ(Results(), QStringList({"Converted (lossless)", "Converted"}));
+    EXPECT_EQ(PictureSize(m_folder / "whole_s.jpg"), std::pair(48, 64));
+    EXPECT_EQ(PictureSize(m_folder / "odd_s.jpg"), std::pair(40, 50));
 }
 
 TEST_F(BatchRunPageTest, AllConvertedGivesThePlainMessage) {
@@ -190,7 +272,7 @@ TEST_F(BatchRunPageTest, ClosingDuringARunAnsweredNoKeepsTheRunGoing) {
 
     held.release.set_value();
     ASSERT_TRUE(WaitUntil([&] { return Messages().size() == 2; }, 20000));
-    EXPECT_EQ(Messages().back().szText, "2 pictures converted successfully.");
+    EXPECT_EQ(WithoutSavedLine(Messages().back().szText), "2 pictures converted successfully.");
     EXPECT_EQ(Results(), QStringList({"Converted", "Converted"}));
     EXPECT_TRUE(m_pMain->isVisible());
 

@@ -324,6 +324,34 @@ TEST_F(BatchPageTest, SizeModeChosenOnThePageShapesTheRunsCopies) {
     EXPECT_TRUE(AppSettings.NoEnlarge);
 }
 
+// The proportional modes: each takes one choice, the fields it does not read are disabled and
+// not checked, and its copies have its size.
+TEST_F(BatchPageTest, ProportionalModesEnableTheFieldsTheyReadAndSizeTheCopies) {
+    const std::string portrait = Picture("portrait.jpg", 48, 64);
+    AddPictures({portrait});
+    BatchPage& page = *m_pMain->tMore;
+    const struct {
+        const char* pszMode;
+        const char* pszWidth;
+        bool bWidthEnabled, bHeightEnabled;
+        std::pair<int32_t, int32_t> copy;
+    } cases[] = {{"Same size", "1", false, false, {48, 64}},
+                 {"Long edge", "32", true, false, {24, 32}},
+                 {"Percent", "50", true, false, {24, 32}},
+                 {"Exact size", "20", true, true, {20, 30}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszMode);
+        page.cmbSizeMode->setCurrentIndex(page.cmbSizeMode->findText(c.pszMode));
+        ASSERT_EQ(page.cmbSizeMode->currentText(), c.pszMode);
+        EXPECT_EQ(page.edtWidth->isEnabled(), c.bWidthEnabled);
+        EXPECT_EQ(page.edtHeight->isEnabled(), c.bHeightEnabled);
+        SetOptions(c.pszWidth, "30", "_s");
+        EXPECT_EQ(RunBatch(), "1 picture converted successfully.");
+        EXPECT_EQ(PictureSize(m_folder / "portrait_s.jpg"), c.copy);
+    }
+    EXPECT_EQ(AppSettings.SizeMode, 0);
+}
+
 TEST_F(BatchPageTest, LeavingTheAppendTextStoresItCut) {
     m_pMain->tMore->edtText->setFocus();
     m_pMain->tMore->edtText->setText(QString(40, 'x'));
@@ -351,7 +379,7 @@ TEST_F(BatchPageTest, StopDuringTheSecondOfFiveFinishesIt) {
     QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);  // "&Stop"
     held.release.set_value();
     ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }, 20000));
-    EXPECT_EQ(Messages().back().szText,
+    EXPECT_EQ(WithoutSavedLine(Messages().back().szText),
               "2 pictures converted successfully.\n"
               "3 pictures were not converted because the run was stopped.");
     EXPECT_EQ(Messages().back().icon, MsgIcon::Information);  // stopped is not failed
@@ -388,7 +416,7 @@ TEST_F(BatchPageTest, RowsRemovedDuringARunAreNotConvertedAndStayAliveUntilItEnd
     held.release.set_value();
 
     ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }, 20000));
-    EXPECT_EQ(Messages().back().szText, "3 pictures converted successfully.");
+    EXPECT_EQ(WithoutSavedLine(Messages().back().szText), "3 pictures converted successfully.");
     for (const char* name : {"0_s.jpg", "1_s.jpg", "4_s.jpg"}) EXPECT_TRUE(Exists(m_folder / name));
     for (const char* name : {"2_s.jpg", "3_s.jpg"}) EXPECT_FALSE(Exists(m_folder / name));
     ASSERT_TRUE(m_pMain->tMore->m_hConvertThread->WaitAndRelease(std::chrono::seconds(5)));

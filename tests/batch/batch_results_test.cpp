@@ -102,9 +102,16 @@ TEST_F(BatchResultsTest, MissingDamagedFullDiskAndRenamedPicturesEachGetTheirRes
     EXPECT_EQ(FolderNames(source / "out"), (std::vector<std::string>{"ok_s-2.jpg", "ok_s.jpg"}));
     EXPECT_EQ(PictureSize(Out("ok_s-2.jpg")), (std::pair<int32_t, int32_t>{300, 300}));
 
+    // The sizes added up are those of the two copies and their sources, and no other.
+    const int64_t nCopies =
+        static_cast<int64_t>(ReadText(Out("ok_s.jpg")).size() + ReadText(Out("ok_s-2.jpg")).size());
+    const int64_t nSources = static_cast<int64_t>(ReadText(source / "ok.jpg").size() +
+                                                  ReadText(source / "ok.png").size());
+    EXPECT_EQ(summary->nCopyBytes, nCopies);
+    EXPECT_EQ(summary->nSourceBytes, nSources);
     const BatchMessage message = BatchClosingMessage(*summary);
-    EXPECT_EQ(message.text,
-              "2 pictures converted successfully.\n3 pictures could not be converted.");
+    EXPECT_EQ(message.text, "2 pictures converted successfully.\n" + BatchSavedMessage(*summary) +
+                                "\n3 pictures could not be converted.");
     EXPECT_TRUE(message.bWarning);
     EXPECT_EQ(message.details,
               "Not converted:\n" + (source / "missing.jpg") + ": the file is missing\n" +
@@ -186,7 +193,10 @@ TEST_F(BatchResultsTest, MeasuredPicturesConvertedAtOnceAreEachWrittenWhole) {
     EXPECT_EQ(converted, std::vector<std::string>(kPictures, "Converted"));
     EXPECT_EQ(positions.back(), 100);
     EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
-    EXPECT_EQ(BatchClosingMessage(*summary).text, "8 pictures converted successfully.");
+    EXPECT_EQ(BatchClosingMessage(*summary).text,
+              "8 pictures converted successfully.\n" + BatchSavedMessage(*summary));
+    EXPECT_GT(summary->nCopyBytes, 0);
+    EXPECT_GT(summary->nSourceBytes, 0);
     for (int n = 0; n < kPictures; ++n) {
         const std::string out = Out("p" + std::to_string(n) + "_s.jpg");
         EXPECT_EQ(PictureSize(out), (std::pair<int32_t, int32_t>{300, 300})) << out;

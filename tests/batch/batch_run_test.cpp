@@ -267,6 +267,9 @@ TEST(BatchRunTest, TheClosingMessageSaysWhatFailedAndWhatWasRenamed) {
     const BatchNote failed{"/p/x.jpg", {RowOutcome::Failed, ConvertFailure::FileMissing, {}}};
     const BatchNote renamed{"/p/a.png",
                             {RowOutcome::ConvertedAs, ConvertFailure::None, "/p/a_small-2.jpg"}};
+    BatchNote overLimit{"/p/big.jpg", {RowOutcome::Converted, ConvertFailure::None, "/p/b.jpg"}};
+    overLimit.result.nCopyBytes = 612 * 1024;
+    overLimit.result.nLimitBytes = 500 * 1024;
     const struct {
         const char* pszCase;
         BatchSummary summary;
@@ -303,6 +306,27 @@ TEST(BatchRunTest, TheClosingMessageSaysWhatFailedAndWhatWasRenamed) {
          "3 pictures were not converted because the run was stopped.",
          true,
          "Not converted:\n/p/x.jpg: the file is missing"},
+        {"one over its limit, one failed",
+         {.nConverted = 1,
+          .failed = {failed},
+          .renamed = {},
+          .nSkipped = 0,
+          .nStopped = 0,
+          .overLimit = {overLimit}},
+         "1 picture converted successfully.\n1 picture could not be converted.",
+         true,
+         "Not converted:\n/p/x.jpg: the file is missing\n\n"
+         "Over the file size asked:\n/p/big.jpg: 612 KB, over the 500 KB asked"},
+        {"over its limit only",
+         {.nConverted = 1,
+          .failed = {},
+          .renamed = {},
+          .nSkipped = 0,
+          .nStopped = 0,
+          .overLimit = {overLimit}},
+         "1 picture converted successfully.",
+         false,
+         "Over the file size asked:\n/p/big.jpg: 612 KB, over the 500 KB asked"},
     };
     for (const auto& c : cases) {
         const BatchMessage message = BatchClosingMessage(c.summary);
@@ -321,6 +345,88 @@ TEST(BatchRunTest, ResultTextsForTheResultColumn) {
     EXPECT_EQ(ResultText({RowOutcome::Failed, ConvertFailure::Other, {}}),
               "Failed: the conversion failed");
     EXPECT_EQ(ResultText({RowOutcome::Stopped, ConvertFailure::None, {}}), "Stopped");
+    RowResult lossless{RowOutcome::Converted, ConvertFailure::None, "/o/a_s.jpg"};
+    lossless.bLossless = true;
+    EXPECT_EQ(ResultText(lossless), "Converted (lossless)");
+    lossless.outcome = RowOutcome::ConvertedAs;
+    EXPECT_EQ(ResultText(lossless), "Converted as a_s.jpg (lossless)");
+}
+
+// What a run saved: per row in whole KB and percent (negative when the copy is larger), for the
+// run in a size for people.
+TEST(BatchRunTest, NewSizeAndSavedCellsAndTheClosingSizesLine) {
+    const struct {
+        RowOutcome outcome;
+        int64_t nSourceBytes, nCopyBytes;
+        const char *pszNewSize, *pszSaved;
+    } rows[] = {
+        {RowOutcome::Converted, 1000 * 1024, 380 * 1024, "380 KB", "62 %"},
+        {RowOutcome::ConvertedAs, 1000, 1120, "1 KB", "-12 %"},
+        {RowOutcome::Converted, 200, 199, "0 KB", "1 %"},  // 0.5 % rounds away from zero
+        {RowOutcome::Converted, 200, 201, "0 KB", "-1 %"},
+        {RowOutcome::Converted, 300, 300, "0 KB", "0 %"},
+        {RowOutcome::Converted, 0, 300, "0 KB", ""},  // an empty original saves no percent
+        {RowOutcome::Converted, -1, 300, "", ""},     // sizes unknown
+        {RowOutcome::Failed, 1000, 300, "", ""},
+        {RowOutcome::Skipped, 1000, 300, "", ""},
+    };
+    for (const auto& c : rows) {
+        SCOPED_TRACE(testing::Message() << c.nSourceBytes << " -> " << c.nCopyBytes);
+        RowResult result{c.outcome, ConvertFailure::None, "/o/a.jpg", "/o/b.jpg"};
+        result.nSourceBytes = c.nSourceBytes;
+        result.nCopyBytes = c.nCopyBytes;
+        EXPECT_EQ(NewSizeText(result), c.pszNewSize);
+        EXPECT_EQ(SavedText(result), c.pszSaved);
+    }
+    const struct {
+        int64_t nSourceBytes, nCopyBytes;
+        const char* pszLine;
+    } runs[] = {
+        {10 << 20, 3565158, "The copies take 3.4 MB, 66 % less than the originals."},
+        {1000, 1500, "The copies take 1 KB, 50 % more than the originals."},
+        {int64_t{5} << 30, int64_t{3} << 30,
+         "The copies take 3.0 GB, 40 % less than the originals."},
+        {2048, 1048575, "The copies take 1024 KB, 51100 % more than the originals."},
+        {0, 0, ""},
+    };
+    for (const auto& c : runs) {
+        BatchSummary summary;
+        summary.nConverted = 2;
+        summary.nSourceBytes = c.nSourceBytes;
+        summary.nCopyBytes = c.nCopyBytes;
+        EXPECT_EQ(BatchSavedMessage(summary), c.pszLine);
+        const std::string text = BatchClosingMessage(summary).text;
+        EXPECT_EQ(text, *c.pszLine ? std::string("2 pictures converted successfully.\n") + c.pszLine
+                                   : "2 pictures converted successfully.");
+    }
+}
+
+// A copy over its limit is a success with a note; its size is rounded up to whole KB, so that a
+// copy a byte over reads as over. At or under the limit, or without one, there is no note.
+TEST(BatchRunTest, ResultTextsTellACopyOverItsLimit) {
+    const struct {
+        RowOutcome outcome;
+        int64_t nCopyBytes, nLimitBytes;
+        const char* pszText;
+    } cases[] = {
+        {RowOutcome::Converted, 612 * 1024, 500 * 1024, "Converted: 612 KB, over the 500 KB asked"},
+        {RowOutcome::Converted, 500 * 1024 + 1, 500 * 1024,
+         "Converted: 501 KB, over the 500 KB asked"},
+        {RowOutcome::ConvertedAs, 3000, 2048, "Converted as a_s-3.jpg: 3 KB, over the 2 KB asked"},
+        {RowOutcome::Converted, 500 * 1024, 500 * 1024, "Converted"},
+        {RowOutcome::Converted, 612 * 1024, 0, "Converted"},
+        {RowOutcome::Failed, 612 * 1024, 500 * 1024, "Failed: the conversion failed"},
+    };
+    for (const auto& c : cases) {
+        RowResult result{
+            c.outcome,
+            c.outcome == RowOutcome::Failed ? ConvertFailure::Other : ConvertFailure::None,
+            "/o/a_s-3.jpg"};
+        result.nCopyBytes = c.nCopyBytes;
+        result.nLimitBytes = c.nLimitBytes;
+        EXPECT_EQ(ResultText(result), c.pszText);
+        EXPECT_EQ(result.IsOverLimit(), std::string(c.pszText).find("over") != std::string::npos);
+    }
 }
 
 TEST(BatchRunTest, ProgressPositionIsTruncatedAndHeldToHundred) {

@@ -48,6 +48,35 @@ TEST_F(MoreOptionsTest, ChecksInOrderAndKeepsWhatPassedBefore) {
     }
 }
 
+// Each mode checks and stores only the sides it reads: the others keep what they held (1 x 2).
+TEST_F(MoreOptionsTest, ModesCheckOnlyTheSidesTheyRead) {
+    using Mode = BatchSizeMode;
+    struct Case {
+        Mode mode;
+        const char *pszWidth, *pszHeight, *pszMessage;
+        int nWidth, nHeight;
+    } const cases[] = {
+        {Mode::Same, "", "", nullptr, 1, 2},
+        {Mode::Same, "5000", "-3", nullptr, 1, 2},
+        {Mode::LongEdge, "2048", "", nullptr, 2048, 2},
+        {Mode::LongEdge, "10", "480", kWidthTooSmall, 1, 2},
+        {Mode::Percent, "1", "", nullptr, 1, 2},
+        {Mode::Percent, "50", "3", nullptr, 50, 2},
+        {Mode::Percent, "1000", "", nullptr, 1000, 2},
+        {Mode::Percent, "0", "480", kPercentOutOfRange, 1, 2},
+        {Mode::Percent, "1001", "480", kPercentOutOfRange, 1, 2},
+        {Mode::Fill, "640", "10", kHeightTooSmall, 640, 2},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(std::string(c.pszWidth) + " x " + c.pszHeight);
+        EXPECT_STREQ(StoreMoreOptions(c.pszWidth, c.pszHeight, "_s", false, c.mode), c.pszMessage);
+        EXPECT_EQ(AppSettings.Width, c.nWidth);
+        EXPECT_EQ(AppSettings.Height, c.nHeight);
+        EXPECT_STREQ(AppSettings.AppendText, c.pszMessage ? "_old" : "_s");
+    }
+}
+
 TEST_F(MoreOptionsTest, AppendTextIsCutTo31BytesOnWholeCharacters) {
     const std::string forty(40, 'a');
     ASSERT_EQ(StoreMoreOptions("640", "480", forty.c_str(), false), nullptr);
@@ -68,7 +97,8 @@ TEST_F(MoreOptionsTest, SizeChoiceStoresKnownModesAndAnyOtherAsExact) {
     const struct {
         int32_t nChosen, nStored;
         bool bNoEnlarge;
-    } cases[] = {{0, 0, false}, {1, 1, true}, {2, 2, false}, {3, 0, true}, {-1, 0, false}};
+    } cases[] = {{0, 0, false}, {1, 1, true}, {2, 2, false}, {3, 3, true},
+                 {4, 4, false}, {5, 5, true}, {6, 0, true},  {-1, 0, false}};
     for (const auto& c : cases) {
         AppSettings.SizeMode = 7;
         AppSettings.NoEnlarge = !c.bNoEnlarge;

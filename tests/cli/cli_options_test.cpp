@@ -12,6 +12,7 @@
 #include "TestFiles.h"
 #include "library/ImageLibRef.h"
 #include "settings/AppSettings.h"
+#include "settings/MoreOptions.h"
 
 namespace {
 
@@ -123,6 +124,70 @@ TEST_F(CliStore, SizeChoiceAndFormatAreStoredOnlyWhenGiven) {
     EXPECT_EQ(AppSettings.SizeMode, static_cast<int32_t>(BatchSizeMode::Exact));
     EXPECT_FALSE(AppSettings.NoEnlarge);
     EXPECT_EQ(AppSettings.OutputFormat, SaveFormat::Gif);
+}
+
+// --long-edge and --percent set the mode and the width at once; --mode names every mode.
+TEST_F(CliStore, ProportionalModesTakeOneOption) {
+    struct Case {
+        std::vector<std::string> args;
+        BatchSizeMode mode;
+        int32_t nWidth;
+    } const cases[] = {
+        {{"--long-edge", "2048", "p"}, BatchSizeMode::LongEdge, 2048},
+        {{"--percent=50", "p"}, BatchSizeMode::Percent, 50},
+        {{"--mode", "same", "--width", "0", "p"}, BatchSizeMode::Same, 321},
+        {{"--mode=long-edge", "--width", "900", "p"}, BatchSizeMode::LongEdge, 900},
+        {{"--mode", "percent", "--width", "1000", "p"}, BatchSizeMode::Percent, 1000},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.args.front());
+        EXPECT_EQ(StoreCliOptions(Parsed(c.args)), nullptr);
+        EXPECT_EQ(AppSettings.SizeMode, static_cast<int32_t>(c.mode));
+        EXPECT_EQ(AppSettings.Width, c.nWidth);
+        EXPECT_EQ(AppSettings.Height, 123);  // none of them reads the height
+    }
+    EXPECT_STREQ(StoreCliOptions(Parsed({"--percent", "1001", "p"})), kPercentOutOfRange);
+    EXPECT_STREQ(StoreCliOptions(Parsed({"--long-edge", "10", "p"})), kWidthTooSmall);
+    EXPECT_EQ(ParseArguments({"--percent", "half", "p"}).problem,
+              "--percent needs a whole number, not \"half\"");
+    EXPECT_EQ(ParseArguments({"--mode", "long", "p"}).problem,
+              "--mode needs exact, fit, fill, same, long-edge or percent, not \"long\"");
+}
+
+// --max-size takes KB or MB ("500k", "2m", "500"), 0 for none; --progressive and
+// --no-progressive; each is stored only when given.
+TEST_F(CliStore, FileSizeLimitAndProgressiveAreReadAndStoredOnlyWhenGiven) {
+    AppSettings.MaxFileKB = 77;
+    AppSettings.Progressive = true;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_EQ(AppSettings.MaxFileKB, 77);
+    EXPECT_TRUE(AppSettings.Progressive);
+    const struct {
+        const char* pszSize;
+        int32_t nKB;
+    } sizes[] = {{"500k", 500},
+                 {"500K", 500},
+                 {"2m", 2048},
+                 {"2M", 2048},
+                 {"300", 300},
+                 {"0", 0},
+                 {"2048m", 2 * 1024 * 1024}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.pszSize);
+        EXPECT_EQ(StoreCliOptions(Parsed({"--max-size", c.pszSize, "--no-progressive", "p"})),
+                  nullptr);
+        EXPECT_EQ(AppSettings.MaxFileKB, c.nKB);
+        EXPECT_FALSE(AppSettings.Progressive);
+    }
+    EXPECT_EQ(StoreCliOptions(Parsed({"--progressive", "p"})), nullptr);
+    EXPECT_TRUE(AppSettings.Progressive);
+    for (const char* pszBad : {"", "k", "500kb", "-1k", "2049m", "1.5m", "big"}) {
+        SCOPED_TRACE(pszBad);
+        EXPECT_EQ(ParseArguments({"--max-size", pszBad, "p"}).problem,
+                  std::string("--max-size needs a size such as 500k or 2m, up to 2048m, not \"") +
+                      pszBad + "\"");
+    }
 }
 
 // --background takes #RRGGBB in either case, is stored only when given, and refuses other text.

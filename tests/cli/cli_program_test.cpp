@@ -65,7 +65,10 @@ TEST_F(CliProgramTest, EveryOptionAndItsErrors) {
          "--jobs needs a whole number of at least 1, not \"0\""},
         {"jobs of text", {"--jobs", "all", pic}, 2, "--jobs needs a whole number of at least 1"},
         {"unknown option", {"--size", "fit", pic}, 2, "unknown option \"--size\""},
-        {"unknown mode", {"--mode", "stretch", pic}, 2, "--mode needs exact, fit or fill"},
+        {"unknown mode",
+         {"--mode", "stretch", pic},
+         2,
+         "--mode needs exact, fit, fill, same, long-edge or percent"},
         {"mode in capitals", {"--mode=FIT", pic}, 2, "not \"FIT\""},
         {"unknown format",
          {"--format", "jpeg2000", pic},
@@ -149,6 +152,36 @@ TEST_F(CliProgramTest, SizeModeNoEnlargeAndFormatReachTheCopies) {
     EXPECT_EQ(fill.nStatus, 0) << fill.err;
     EXPECT_EQ(PictureSize(Out("portrait_small.webp")), (std::pair<int32_t, int32_t>{120, 90}));
     EXPECT_EQ(PictureSize(Out("tiny_small.webp")), (std::pair<int32_t, int32_t>{120, 90}));
+}
+
+// One option each for "2048 px long edge under 300 KB" and "50 %"; the totals and the note of a
+// copy over its limit go to standard error unless --quiet.
+TEST_F(CliProgramTest, LongEdgePercentTheLimitAndTheTotals) {
+    ASSERT_TRUE(MakeNoisePicture(In("noise.jpg"), 400, 300));
+    const ProgramResult edge = Run(
+        {"--long-edge", "200", "--max-size", "1k", "--output-dir", m_tmp / "out", In("noise.jpg")});
+    EXPECT_EQ(edge.nStatus, 0) << edge.err;  // over the limit is still a success
+    EXPECT_EQ(PictureSize(Out("noise_small.jpg")), (std::pair<int32_t, int32_t>{200, 150}));
+    const int64_t nCopy = static_cast<int64_t>(ReadText(Out("noise_small.jpg")).size());
+    const int64_t nSource = static_cast<int64_t>(ReadText(In("noise.jpg")).size());
+    ASSERT_GT(nCopy, 1024);
+    EXPECT_NE(edge.err.find(In("noise.jpg") + ": " + std::to_string((nCopy + 1023) / 1024) +
+                            " KB, over the 1 KB asked\n"),
+              std::string::npos)
+        << edge.err;
+    const int64_t nPercent = ((nSource - nCopy) * 200 + nSource) / (2 * nSource);
+    EXPECT_NE(
+        edge.err.find("vistrel-convert: The copies take " + std::to_string((nCopy + 512) / 1024) +
+                      " KB, " + std::to_string(nPercent) + " % less than the originals.\n"),
+        std::string::npos)
+        << edge.err;
+
+    const ProgramResult half = Run({"--percent", "50", "--max-size=1K", "--quiet", "--output-dir",
+                                    m_tmp / "out", In("noise.jpg")});
+    EXPECT_EQ(half.nStatus, 0) << half.err;
+    EXPECT_EQ(PictureSize(Out("noise_small.jpg")), (std::pair<int32_t, int32_t>{200, 150}));
+    EXPECT_EQ(half.err.find("The copies take"), std::string::npos) << half.err;
+    EXPECT_EQ(half.err.find("over the"), std::string::npos) << half.err;
 }
 
 TEST_F(CliProgramTest, ClashesAreRenamedAsTheWindowDoesAndListedEarlierCopiesReplaced) {

@@ -116,6 +116,80 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"OddOverflowFill", 643, 480, Mode::Fill, kEnlarge, {1, 0, 641, 480, 640, 480}}),
     [](const testing::TestParamInfo<SizeCase>& info) { return info.param.pszName; });
 
+// The modes that keep the proportions and read the width alone; the height asked is 7, which
+// none of them may use.
+struct ProportionalCase {
+    const char* pszName;
+    int32_t nPicWidth, nPicHeight;
+    Mode mode;
+    int32_t nWidth;  // the long edge, or the percent
+    bool bNoEnlarge;
+    int32_t nExpectedWidth, nExpectedHeight;
+};
+
+class ProportionalSizeTest : public testing::TestWithParam<ProportionalCase> {};
+
+TEST_P(ProportionalSizeTest, KeepsTheWholePictureAtTheScaledSize) {
+    const ProportionalCase& c = GetParam();
+    const std::optional<BatchSize> size =
+        ComputeBatchSize(c.nPicWidth, c.nPicHeight, c.nWidth, 7, c.mode, c.bNoEnlarge);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(*size,
+              (BatchSize{0, 0, c.nPicWidth, c.nPicHeight, c.nExpectedWidth, c.nExpectedHeight}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ProportionalSizeTest,
+    testing::Values(
+        // "Same size" ignores the width asked, and "Don't enlarge" changes nothing.
+        ProportionalCase{"SameLandscape", 4032, 3024, Mode::Same, 640, kEnlarge, 4032, 3024},
+        ProportionalCase{"SamePortrait", 3024, 4032, Mode::Same, 0, kNoEnlarge, 3024, 4032},
+        ProportionalCase{"SameTiny", 1, 1, Mode::Same, 2048, kEnlarge, 1, 1},
+        // "Long edge": the longer side becomes the width asked, whichever it is.
+        ProportionalCase{"LongEdgeLandscape", 4032, 3024, Mode::LongEdge, 2048, kEnlarge, 2048,
+                         1536},
+        ProportionalCase{"LongEdgePortrait", 3024, 4032, Mode::LongEdge, 2048, kNoEnlarge, 1536,
+                         2048},
+        ProportionalCase{"LongEdgeSquare", 1000, 1000, Mode::LongEdge, 300, kEnlarge, 300, 300},
+        // 1000 x 333 at 500 is 166.5: halves round up; a sliver stays at least one pixel.
+        ProportionalCase{"LongEdgeRoundsHalfUp", 1000, 333, Mode::LongEdge, 500, kEnlarge, 500,
+                         167},
+        ProportionalCase{"LongEdgeSliver", 1000, 1, Mode::LongEdge, 100, kEnlarge, 100, 1},
+        ProportionalCase{"LongEdgeEnlarges", 400, 300, Mode::LongEdge, 800, kEnlarge, 800, 600},
+        ProportionalCase{"LongEdgeNoEnlarge", 400, 300, Mode::LongEdge, 800, kNoEnlarge, 400, 300},
+        ProportionalCase{"LongEdgeNoEnlargeAtTheEdge", 800, 300, Mode::LongEdge, 800, kNoEnlarge,
+                         800, 300},
+        // Only the long side decides: a short side inside the edge does not keep the size.
+        ProportionalCase{"LongEdgeNoEnlargeShortSideInside", 3024, 4032, Mode::LongEdge, 3500,
+                         kNoEnlarge, 2625, 3500},
+        ProportionalCase{"LongEdgeNoEnlargeShortSideInsideLandscape", 4032, 3024, Mode::LongEdge,
+                         3500, kNoEnlarge, 3500, 2625},
+        ProportionalCase{"LongEdgeTiny", 2, 1, Mode::LongEdge, 11, kEnlarge, 11, 6},
+        // "Percent": both sides scaled, halves up.
+        ProportionalCase{"PercentHalf", 4032, 3024, Mode::Percent, 50, kEnlarge, 2016, 1512},
+        ProportionalCase{"PercentPortrait", 3024, 4032, Mode::Percent, 25, kNoEnlarge, 756, 1008},
+        ProportionalCase{"PercentRoundsHalfUp", 101, 3, Mode::Percent, 50, kEnlarge, 51, 2},
+        ProportionalCase{"PercentTiny", 3, 3, Mode::Percent, 1, kEnlarge, 1, 1},
+        ProportionalCase{"PercentLargest", 640, 480, Mode::Percent, 1000, kEnlarge, 6400, 4800},
+        ProportionalCase{"PercentNoEnlarge", 640, 480, Mode::Percent, 150, kNoEnlarge, 640, 480},
+        ProportionalCase{"PercentSquare", 999, 999, Mode::Percent, 10, kNoEnlarge, 100, 100}),
+    [](const testing::TestParamInfo<ProportionalCase>& info) { return info.param.pszName; });
+
+TEST(BatchSizeLimits, ProportionalModesRefuseAWidthTheyCannotUse) {
+    EXPECT_FALSE(ComputeBatchSize(100, 100, 0, 480, Mode::LongEdge, false));
+    EXPECT_FALSE(ComputeBatchSize(0, 100, 640, 480, Mode::Same, false));
+    for (const int32_t nPercent : {0, -5, 1001}) {
+        SCOPED_TRACE(nPercent);
+        EXPECT_FALSE(ComputeBatchSize(100, 100, nPercent, 480, Mode::Percent, false));
+    }
+    // A side scaled past the largest size stops there; the library then refuses it.
+    const std::optional<BatchSize> huge =
+        ComputeBatchSize(INT_MAX, 1, 1000, 0, Mode::Percent, false);
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->nWidth, INT_MAX);
+    EXPECT_EQ(huge->nHeight, 10);
+}
+
 TEST(BatchSizeLimits, NothingWithoutPixelsAndNoOverflowAtTheLargestSizes) {
     for (const Mode mode : {Mode::Exact, Mode::Fit, Mode::Fill}) {
         SCOPED_TRACE(static_cast<int>(mode));
@@ -138,7 +212,10 @@ TEST(BatchSizeMode, KnownValuesNameTheirModeAndOthersAreExact) {
     EXPECT_EQ(ToBatchSizeMode(0), Mode::Exact);
     EXPECT_EQ(ToBatchSizeMode(1), Mode::Fit);
     EXPECT_EQ(ToBatchSizeMode(2), Mode::Fill);
-    for (const int32_t nOther : {3, -1, INT_MIN, INT_MAX})
+    EXPECT_EQ(ToBatchSizeMode(3), Mode::Same);
+    EXPECT_EQ(ToBatchSizeMode(4), Mode::LongEdge);
+    EXPECT_EQ(ToBatchSizeMode(5), Mode::Percent);
+    for (const int32_t nOther : {6, -1, INT_MIN, INT_MAX})
         EXPECT_EQ(ToBatchSizeMode(nOther), Mode::Exact);
 }
 

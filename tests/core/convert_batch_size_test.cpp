@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ConvertCases.h"
 #include "TestFiles.h"
@@ -67,6 +68,16 @@ TEST_F(BatchSizeConvertTest, CopiesHaveTheirModesSize) {
         {"smaller", BatchSizeMode::Exact, true, {40, 20}},
         {"smaller", BatchSizeMode::Fit, true, {40, 20}},
         {"smaller", BatchSizeMode::Fill, true, {40, 20}},
+        // The proportional modes read the width (64) alone.
+        {"landscape", BatchSizeMode::Same, false, {300, 200}},
+        {"portrait", BatchSizeMode::Same, true, {200, 300}},
+        {"landscape", BatchSizeMode::LongEdge, false, {64, 43}},
+        {"portrait", BatchSizeMode::LongEdge, true, {43, 64}},
+        {"smaller", BatchSizeMode::LongEdge, false, {64, 32}},
+        {"smaller", BatchSizeMode::LongEdge, true, {40, 20}},
+        {"landscape", BatchSizeMode::Percent, false, {192, 128}},
+        {"portrait", BatchSizeMode::Percent, true, {128, 192}},
+        {"smaller", BatchSizeMode::Percent, false, {26, 13}},
     };
     for (const auto& source : sources) {
         ASSERT_TRUE(MakePicture(m_folder / (std::string(source.pszName) + ".jpg"), source.nWidth,
@@ -79,6 +90,33 @@ TEST_F(BatchSizeConvertTest, CopiesHaveTheirModesSize) {
                          << static_cast<int>(c.mode) << (c.bNoEnlarge ? ", no enlarging" : ""));
             const std::string source = m_folder / (std::string(c.pszSource) + ".jpg");
             EXPECT_EQ(Convert(source, c.mode, c.bNoEnlarge, bSmooth), c.size);
+        }
+    }
+}
+
+// "Same size" only changes the format: a PNG written again as PNG keeps every pixel, on both
+// paths (the smooth one does not resample a picture it does not resize).
+TEST_F(BatchSizeConvertTest, SameSizeKeepsEveryPixel) {
+    const std::string source = m_folder / "ramp.png";
+    ASSERT_TRUE(MakePictureOf(source, 37, 23, [](int32_t x, int32_t y) {
+        return Colour{(x * 7) % 256, (y * 11) % 256, (x * y) % 256};
+    }));
+    const std::string output = m_folder / "ramp_copy.png";
+    for (const bool bSmooth : {false, true}) {
+        SCOPED_TRACE(PathName(bSmooth));
+        ConvertSettings s = Settings();
+        s.SizeMode = static_cast<int32_t>(BatchSizeMode::Same);
+        s.Width = s.Height = 0;  // not read
+        s.Smooth = bSmooth;
+        s.OutputFormat = SaveFormat::Png;
+        ASSERT_EQ(ConvertToOutput(source.c_str(), output.c_str(), s), ConvertFailure::None);
+        const std::vector<Colour> expected = PixelsOf(source);
+        const std::vector<Colour> copied = PixelsOf(output);
+        ASSERT_EQ(copied.size(), expected.size());
+        for (size_t n = 0; n < copied.size(); ++n) {
+            ASSERT_EQ(copied[n].nRed, expected[n].nRed) << n;
+            ASSERT_EQ(copied[n].nGreen, expected[n].nGreen) << n;
+            ASSERT_EQ(copied[n].nBlue, expected[n].nBlue) << n;
         }
     }
 }

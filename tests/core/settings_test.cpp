@@ -35,6 +35,8 @@ const char kDefaultFile[] =
     "AddSubfolders=0\n"
     "LastFolder=\n"
     "Background=#FFFFFF\n"
+    "MaxFileKB=0\n"
+    "Progressive=0\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -122,6 +124,30 @@ TEST_F(SettingsTest, AFileKeepsItsValuesAndItsMissingKeysLoadTheEarlierDefaults)
     EXPECT_FALSE(AppSettings.AddSubfolders);
     EXPECT_STREQ(AppSettings.LastFolder, "/media/card");
     EXPECT_TRUE(AppSettings.Smooth);
+}
+
+// The file-size limit and progressive JPEG are off unless a file says otherwise, whether or not
+// it was written by a program that knew them; a negative limit is none.
+TEST_F(SettingsTest, FileSizeLimitAndProgressiveLoadOffUnlessSet) {
+    const struct {
+        const char* pszLines;
+        int32_t nMaxFileKB;
+        bool bProgressive;
+    } cases[] = {{"", 0, false},
+                 {"MaxFileKB=500\nProgressive=1\n", 500, true},
+                 {"MaxFileKB=-3\nProgressive=0\n", 0, false},
+                 {"MaxFileKB=2048\n", 2048, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLines);
+        LoadText((std::string("[Options]\nWidth=800\n") + c.pszLines).c_str());
+        EXPECT_EQ(AppSettings.MaxFileKB, c.nMaxFileKB);
+        EXPECT_EQ(AppSettings.Progressive, c.bProgressive);
+        const std::string saved = SaveText();
+        EXPECT_NE(saved.find("\nMaxFileKB=" + std::to_string(c.nMaxFileKB) + "\n"),
+                  std::string::npos);
+        EXPECT_NE(saved.find(std::string("\nProgressive=") + (c.bProgressive ? "1" : "0") + "\n"),
+                  std::string::npos);
+    }
 }
 
 TEST_F(SettingsTest, ValuesReadBackAfterASave) {
@@ -252,19 +278,17 @@ TEST_F(SettingsTest, TheBackgroundIsReadWithoutRegardToCaseAndWrittenAsRrggbb) {
     }
 }
 
-// The batch's size mode: the three known values load as they are; anything else, and a file of
+// The batch's size mode: the six known values load as they are; anything else, and a file of
 // an older program without the key, is the exact size that program made.
-TEST_F(SettingsTest, SizeModeLoadsItsThreeValuesAndAnyOtherAsExact) {
+TEST_F(SettingsTest, SizeModeLoadsItsSixValuesAndAnyOtherAsExact) {
     const struct {
         const char* pszLine;
         int32_t nLoaded;
-    } cases[] = {{"SizeMode=0\n", 0},
-                 {"SizeMode=1\n", 1},
-                 {"SizeMode=2\n", 2},
-                 {"SizeMode=3\n", 0},
-                 {"SizeMode=-1\n", 0},
-                 {"SizeMode=fit\n", 0},
-                 {"", 0}};
+    } cases[] = {{"SizeMode=0\n", 0},   {"SizeMode=1\n", 1},
+                 {"SizeMode=2\n", 2},   {"SizeMode=3\n", 3},
+                 {"SizeMode=4\n", 4},   {"SizeMode=5\n", 5},
+                 {"SizeMode=6\n", 0},   {"SizeMode=-1\n", 0},
+                 {"SizeMode=fit\n", 0}, {"", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszLine);
         LoadText((std::string("[Options]\nWidth=800\n") + c.pszLine).c_str());
@@ -327,7 +351,7 @@ TEST_F(SettingsTest, WithoutARecentSectionTheListIsEmptyAndCountZeroIsWritten) {
     EXPECT_EQ(AppSettings.RecentCount, 0);
     const std::string saved = SaveText();
     EXPECT_NE(saved.find("[Recent]\nCount=0\n"), std::string::npos);
-    EXPECT_EQ(saved.find("File"), std::string::npos);
+    EXPECT_EQ(saved.find("\nFile"), std::string::npos);
 }
 
 TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPlace) {
@@ -375,6 +399,8 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "AddSubfolders=0\n"
               "LastFolder=\n"
               "Background=#FFFFFF\n"
+              "MaxFileKB=0\n"
+              "Progressive=0\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

@@ -95,8 +95,8 @@ TEST(PageLayoutTest, ConvertButtonsStayBelowTheirGroupsOnLowPages) {
 }
 
 TEST(PageLayoutTest, NameColumnTakesTheRestOfTheList) {
-    EXPECT_EQ(NameColumnWidth(709), 329);
-    EXPECT_EQ(NameColumnWidth(492), 112);
+    EXPECT_EQ(NameColumnWidth(709), 204);
+    EXPECT_EQ(NameColumnWidth(617), 112);
     EXPECT_EQ(NameColumnWidth(250), 100);  // never narrower than 100
 }
 

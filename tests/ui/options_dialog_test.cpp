@@ -219,6 +219,50 @@ TEST_F(OptionDialogTest, OutputFormatIsShownAndStoredAndTellsWhetherTheQualityIs
     }
 }
 
+// "At most ... KB" goes with the quality (JPEG and WebP), "Progressive JPEG" with JPEG alone;
+// both are shown from the settings and stored by OK only, the limit held to its range.
+TEST_F(OptionDialogTest, FileSizeLimitAndProgressiveFollowTheFormatAndAreStoredByOk) {
+    const struct {
+        const char* pszFormat;
+        bool bLimitUsed, bProgressiveUsed;
+    } formats[] = {
+        {"JPEG", true, true}, {"WebP", true, false}, {"PNG", false, false}, {"GIF", false, false}};
+    AppSettings.MaxFileKB = 300;
+    AppSettings.Progressive = true;
+    auto pDialog = OpenDialog();
+    EXPECT_EQ(pDialog->lblMaxSize->text(), "At most");
+    EXPECT_EQ(pDialog->lblMaxSizeUnit->text(), "KB  (0: no limit)");
+    EXPECT_EQ(pDialog->chkProgressive->text(), "Progressive JPEG");
+    EXPECT_EQ(pDialog->edtMaxSize->value(), 300);
+    EXPECT_TRUE(pDialog->chkProgressive->isChecked());
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.pszFormat);
+        pDialog->cmbFormat->setCurrentIndex(pDialog->cmbFormat->findText(f.pszFormat));
+        EXPECT_EQ(pDialog->edtMaxSize->isEnabled(), f.bLimitUsed);
+        EXPECT_EQ(pDialog->chkProgressive->isEnabled(), f.bProgressiveUsed);
+    }
+    const struct {
+        const char* pszTyped;
+        bool bOk;
+        int32_t nStored;
+    } cases[] = {{"500", false, 300},
+                 {"500", true, 500},
+                 {"0", true, 0},
+                 {"-7", true, 0},
+                 {"99999999", true, 2 * 1024 * 1024}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszTyped);
+        AppSettings.MaxFileKB = 300;
+        AppSettings.Progressive = true;
+        auto pChanged = OpenDialog();
+        pChanged->edtMaxSize->setText(c.pszTyped);
+        pChanged->chkProgressive->setChecked(false);
+        (c.bOk ? pChanged->btnOK : pChanged->btnCancel)->click();
+        EXPECT_EQ(AppSettings.MaxFileKB, c.nStored);
+        EXPECT_EQ(AppSettings.Progressive, !c.bOk);
+    }
+}
+
 TEST_F(OptionDialogTest, CancelLeavesTheSettingsAlone) {
     SetSettings(Folder(), 70);
     AppSettings.KeepExif = true;

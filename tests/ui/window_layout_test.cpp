@@ -78,7 +78,8 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
     QStringList modes;
     for (int i = 0; i < w.tMore->cmbSizeMode->count(); ++i)
         modes << w.tMore->cmbSizeMode->itemText(i);
-    EXPECT_EQ(modes, QStringList({"Exact size", "Fit inside", "Fill and cut"}));
+    EXPECT_EQ(modes, QStringList({"Exact size", "Fit inside", "Fill and cut", "Same size",
+                                  "Long edge", "Percent"}));
     EXPECT_EQ(w.tMore->chkNoEnlarge->text(), "Don't enlarge smaller pictures");
     // Their texts show whole.
     EXPECT_LE(w.tMore->chkNoEnlarge->sizeHint().width(), w.tMore->chkNoEnlarge->width());
@@ -95,18 +96,20 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
     EXPECT_EQ(w.pbConvert->maximum(), 100);
     EXPECT_TRUE(w.pbConvert->isTextVisible());
 
-    // The name column takes the list's width beyond the three number columns and the results.
+    // The name column takes the list's width beyond the five number columns and the results:
+    // at the design size, more than its minimum of 100.
     w.mnuViewMultiple->trigger();
     QApplication::processEvents();
-    const int nNameWidth = w.tMore->lvPic->viewport()->width() - 380;
-    ASSERT_GT(nNameWidth, 300);
+    const int nNameWidth = w.tMore->lvPic->viewport()->width() - 505;
+    ASSERT_GT(nNameWidth, 200);
     QStringList columns;
     for (int i = 0; i < w.tMore->lvPic->columnCount(); ++i) {
         columns << w.tMore->lvPic->headerItem()->text(i) + ":" +
                        QString::number(w.tMore->lvPic->header()->sectionSize(i));
     }
-    EXPECT_EQ(columns, QStringList({"Picture File Name:" + QString::number(nNameWidth), "Width:60",
-                                    "Height:60", "File Size:80", "Result:180"}));
+    EXPECT_EQ(columns,
+              QStringList({"Picture File Name:" + QString::number(nNameWidth), "Width:60",
+                           "Height:60", "File Size:80", "New Size:70", "Saved:55", "Result:180"}));
 }
 
 TEST_F(WindowTest, MenuEntriesHaveTheirCaptionsInOrder) {

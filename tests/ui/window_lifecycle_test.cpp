@@ -79,7 +79,8 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
         "[Options]",    "Width",         "Height",     "Quality",     "OutputPath",   "AppendText",
         "OneFullPic",   "OneSelLeft",    "OneSelTop",  "OneSelWidth", "OneSelHeight", "OneNewWidth",
         "OneNewHeight", "OneKeepRatio",  "Smooth",     "SizeMode",    "NoEnlarge",    "KeepExif",
-        "OutputFormat", "AddSubfolders", "LastFolder", "Background",  "[Recent]",     "Count"};
+        "OutputFormat", "AddSubfolders", "LastFolder", "Background",  "MaxFileKB",    "Progressive",
+        "[Recent]",     "Count"};
     EXPECT_EQ(SettingsKeysInOrder(), expected);
     const auto values = ReadSettings();
     const std::map<std::string, std::string> defaults = {
@@ -93,7 +94,8 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
         {"Options/SizeMode", "1"},         {"Options/NoEnlarge", "1"},
         {"Options/KeepExif", "1"},         {"Options/OutputFormat", "JPEG"},
         {"Options/AddSubfolders", "0"},    {"Options/LastFolder", ""},
-        {"Options/Background", "#FFFFFF"}, {"Recent/Count", "0"}};
+        {"Options/Background", "#FFFFFF"}, {"Options/MaxFileKB", "0"},
+        {"Options/Progressive", "0"},      {"Recent/Count", "0"}};
     EXPECT_EQ(values, defaults);
 }
 

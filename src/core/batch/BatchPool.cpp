@@ -24,7 +24,11 @@ BatchPoolLimits DefaultBatchPoolLimits() {
 }
 
 int64_t PictureMemoryNeed(int64_t nPixels, int32_t nTargetWidth, int32_t nTargetHeight) {
+    return PictureMemoryNeedForCopy(
+        nPixels, int64_t{std::max(nTargetWidth, 0)} * std::max(nTargetHeight, 0));
+}
+
+int64_t PictureMemoryNeedForCopy(int64_t nPixels, int64_t nTargetPixels) {
     if (nPixels <= 0) return 0;
-    const int64_t nTarget = int64_t{std::max(nTargetWidth, 0)} * std::max(nTargetHeight, 0);
-    return (2 * nPixels + nTarget) * kBytesPerPixel;
+    return (2 * nPixels + std::max<int64_t>(nTargetPixels, 0)) * kBytesPerPixel;
 }

@@ -17,3 +17,5 @@ BatchPoolLimits DefaultBatchPoolLimits();
 // its picture before it lets the old one go, and the file's bytes are held while it is decoded)
 // and the copy. 0 when nPixels is unknown (0).
 int64_t PictureMemoryNeed(int64_t nPixels, int32_t nTargetWidth, int32_t nTargetHeight);
+// The same for a copy of nTargetPixels.
+int64_t PictureMemoryNeedForCopy(int64_t nPixels, int64_t nTargetPixels);

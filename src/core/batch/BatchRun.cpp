@@ -1,11 +1,14 @@
 #include "batch/BatchRun.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 
+#include "batch/BatchSize.h"
 #include "batch/Parallel.h"
 #include "convert/Convert.h"
 #include "library/ImageLibRef.h"
@@ -34,14 +37,29 @@ PlannedRows PlanRows(const PicRowSnapshot& snapshot, const ConvertSettings& sett
     return planned;
 }
 
+// The file's size in bytes; -1 when it cannot be known.
+int64_t FileBytes(const char* pszPath) {
+    struct stat info {};
+    if (stat(pszPath, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return static_cast<int64_t>(info.st_size);
+}
+
 RowResult ConvertRow(const PicRow& row, const PlannedOutput& planned,
                      const ConvertToOutputFn& convert, const ConvertSettings& settings) {
     if (!planned.copyOf.empty()) return {RowOutcome::Skipped, {}, {}, planned.copyOf};
     if (planned.output.empty()) return {RowOutcome::Failed, planned.failure, {}};
-    const ConvertFailure failure = convert(row.pInfo->szFileName, planned.output.c_str(), settings);
+    const char* pszSource = row.pInfo->szFileName;
+    const bool bLossless = CopyLosslessly(pszSource, planned.output.c_str(), settings);
+    const ConvertFailure failure =
+        bLossless ? ConvertFailure::None : convert(pszSource, planned.output.c_str(), settings);
     if (failure != ConvertFailure::None) return {RowOutcome::Failed, failure, planned.output};
-    return {planned.bRenamed ? RowOutcome::ConvertedAs : RowOutcome::Converted,
-            ConvertFailure::None, planned.output};
+    RowResult result{planned.bRenamed ? RowOutcome::ConvertedAs : RowOutcome::Converted,
+                     ConvertFailure::None, planned.output};
+    result.bLossless = bLossless;
+    result.nCopyBytes = FileBytes(planned.output.c_str());
+    result.nSourceBytes = FileBytes(row.pInfo->szFileName);
+    result.nLimitBytes = FileSizeLimitBytes(settings);
+    return result;
 }
 
 bool IsConverted(const RowResult& result) {
@@ -61,6 +79,11 @@ void Note(BatchSummary& summary, const PicRow& row, const RowResult& result) {
         summary.failed.push_back({row.pInfo->szFileName, result});
     if (result.outcome == RowOutcome::ConvertedAs)
         summary.renamed.push_back({row.pInfo->szFileName, result});
+    if (result.IsOverLimit()) summary.overLimit.push_back({row.pInfo->szFileName, result});
+    if (IsConverted(result) && result.nCopyBytes >= 0 && result.nSourceBytes >= 0) {
+        summary.nCopyBytes += result.nCopyBytes;
+        summary.nSourceBytes += result.nSourceBytes;
+    }
 }
 
 // What the workers of one run share: the next row to start, the memory and the workers in
@@ -109,8 +132,26 @@ private:
 
     // A picture of unknown size may need anything: it runs alone.
     int64_t NeedOf(const PicRow& row) const {
-        const int64_t nNeed = PictureMemoryNeed(row.nPixels, m_settings.Width, m_settings.Height);
+        const int64_t nNeed = PictureMemoryNeedForCopy(row.nPixels, CopyPixels(row.nPixels));
         return nNeed > 0 ? nNeed : m_nBudget;
+    }
+
+    // The pixels of a picture's copy, at most: the proportional modes scale the picture's own.
+    int64_t CopyPixels(int64_t nPixels) const {
+        const int64_t nWidth = m_settings.Width;
+        switch (ToBatchSizeMode(m_settings.SizeMode)) {
+            case BatchSizeMode::Same:
+                return nPixels;
+            case BatchSizeMode::LongEdge:
+                return nWidth * nWidth;
+            case BatchSizeMode::Percent:
+                return nPixels * nWidth * nWidth / 10000;
+            case BatchSizeMode::Exact:
+            case BatchSizeMode::Fit:
+            case BatchSizeMode::Fill:
+                break;
+        }
+        return nWidth * m_settings.Height;
     }
 
     // Takes the next checked row in list order once it fits; false when none is left or a stop

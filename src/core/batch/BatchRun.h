@@ -2,11 +2,12 @@
 //
 // The job first plans the output name of every row (OutputPlan, with the settings as they stood
 // when the run was made), then starts the rows as they stood when the run started, in list
-// order, as many at once as the pool's limits allow (BatchPool). Before it starts a row it
-// honours a stop request; it skips rows removed or unchecked by then, and converts the checked
-// ones to their planned names, so check boxes changed during the run count. Each row it reaches
-// gets a result; after a stop, the pictures in progress are finished and the checked rows left
-// undone get "Stopped". What the user sees (the progress position, each row's result, the end
+// order, as many at once as the pool's limits allow (BatchPool). A JPEG that only needs turning
+// upright is copied losslessly (CopyLosslessly) without asking the conversion. Before it starts a
+// row it honours a stop request; it skips rows removed or unchecked by then, and converts the
+// checked ones to their planned names, so check boxes changed during the run count. Each row it
+// reaches gets a result; after a stop, the pictures in progress are finished and the checked rows
+// left undone get "Stopped". What the user sees (the progress position, each row's result, the end
 // of the run) is posted to the user-interface thread. The job never waits for that thread: the
 // full bar is held there.
 #pragma once

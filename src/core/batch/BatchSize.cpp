@@ -1,13 +1,15 @@
 #include "batch/BatchSize.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 // n * nNum / nDen rounded to the nearest integer, halves up, and at least 1. Every factor is a
 // positive 32-bit value, so 2 * n * nNum + nDen stays below 2^63.
 int32_t ScaledSide(int64_t n, int64_t nNum, int64_t nDen) {
-    return static_cast<int32_t>(std::max<int64_t>((2 * n * nNum + nDen) / (2 * nDen), 1));
+    const int64_t nSide = (2 * n * nNum + nDen) / (2 * nDen);
+    return static_cast<int32_t>(std::clamp<int64_t>(nSide, 1, INT32_MAX));
 }
 
 // The nCutWidth x nCutHeight rectangle in the middle of the picture, resized to nWidth x nHeight.
@@ -43,7 +45,44 @@ BatchSize FillAndCut(int64_t nPicWidth, int64_t nPicHeight, int32_t nWidth, int3
     return CentredCut(w, h, nCutWidth, h, nWidth, nHeight);
 }
 
+// The longer side at nLongEdge, the shorter in proportion; a square picture is nLongEdge both ways.
+BatchSize LongEdge(int32_t nPicWidth, int32_t nPicHeight, int32_t nLongEdge) {
+    if (nPicWidth >= nPicHeight)
+        return Whole(nPicWidth, nPicHeight, nLongEdge,
+                     ScaledSide(nPicHeight, nLongEdge, nPicWidth));
+    return Whole(nPicWidth, nPicHeight, ScaledSide(nPicWidth, nLongEdge, nPicHeight), nLongEdge);
+}
+
+BatchSize Percent(int32_t nPicWidth, int32_t nPicHeight, int32_t nPercent) {
+    return Whole(nPicWidth, nPicHeight, ScaledSide(nPicWidth, nPercent, 100),
+                 ScaledSide(nPicHeight, nPercent, 100));
+}
+
+// The modes that keep the proportions and read the width alone.
+std::optional<BatchSize> ProportionalSize(int32_t nPicWidth, int32_t nPicHeight, int32_t nWidth,
+                                          BatchSizeMode mode, bool bNoEnlarge) {
+    if (mode == BatchSizeMode::Same) return Whole(nPicWidth, nPicHeight, nPicWidth, nPicHeight);
+    if (mode == BatchSizeMode::LongEdge) {
+        if (nWidth <= 0) return std::nullopt;
+        if (bNoEnlarge && std::max(nPicWidth, nPicHeight) <= nWidth)
+            return Whole(nPicWidth, nPicHeight, nPicWidth, nPicHeight);
+        return LongEdge(nPicWidth, nPicHeight, nWidth);
+    }
+    if (nWidth < kMinPercent || nWidth > kMaxPercent) return std::nullopt;
+    if (bNoEnlarge && nWidth >= 100) return Whole(nPicWidth, nPicHeight, nPicWidth, nPicHeight);
+    return Percent(nPicWidth, nPicHeight, nWidth);
+}
+
 }  // namespace
+
+bool ModeUsesHeight(BatchSizeMode mode) {
+    return mode == BatchSizeMode::Exact || mode == BatchSizeMode::Fit ||
+           mode == BatchSizeMode::Fill;
+}
+
+bool ModeUsesWidth(BatchSizeMode mode) {
+    return mode != BatchSizeMode::Same;
+}
 
 BatchSizeMode ToBatchSizeMode(int32_t nValue) {
     switch (nValue) {
@@ -51,6 +90,12 @@ BatchSizeMode ToBatchSizeMode(int32_t nValue) {
             return BatchSizeMode::Fit;
         case static_cast<int32_t>(BatchSizeMode::Fill):
             return BatchSizeMode::Fill;
+        case static_cast<int32_t>(BatchSizeMode::Same):
+            return BatchSizeMode::Same;
+        case static_cast<int32_t>(BatchSizeMode::LongEdge):
+            return BatchSizeMode::LongEdge;
+        case static_cast<int32_t>(BatchSizeMode::Percent):
+            return BatchSizeMode::Percent;
         default:
             return BatchSizeMode::Exact;
     }
@@ -58,7 +103,10 @@ BatchSizeMode ToBatchSizeMode(int32_t nValue) {
 
 std::optional<BatchSize> ComputeBatchSize(int32_t nPicWidth, int32_t nPicHeight, int32_t nWidth,
                                           int32_t nHeight, BatchSizeMode mode, bool bNoEnlarge) {
-    if (nPicWidth <= 0 || nPicHeight <= 0 || nWidth <= 0 || nHeight <= 0) return std::nullopt;
+    if (nPicWidth <= 0 || nPicHeight <= 0) return std::nullopt;
+    if (!ModeUsesHeight(mode))
+        return ProportionalSize(nPicWidth, nPicHeight, nWidth, mode, bNoEnlarge);
+    if (nWidth <= 0 || nHeight <= 0) return std::nullopt;
     const bool bInside = nPicWidth <= nWidth && nPicHeight <= nHeight;
     if (bNoEnlarge && bInside) return Whole(nPicWidth, nPicHeight, nPicWidth, nPicHeight);
     const int32_t nNoLargerWidth = std::min(nPicWidth, nWidth);
@@ -73,6 +121,9 @@ std::optional<BatchSize> ComputeBatchSize(int32_t nPicWidth, int32_t nPicHeight,
                                   nNoLargerWidth, nNoLargerHeight);
             return FillAndCut(nPicWidth, nPicHeight, nWidth, nHeight);
         case BatchSizeMode::Exact:
+        case BatchSizeMode::Same:
+        case BatchSizeMode::LongEdge:
+        case BatchSizeMode::Percent:
             break;
     }
     // Exact: each side at its asked length, or with bNoEnlarge at most the picture's own.

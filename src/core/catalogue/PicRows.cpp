@@ -35,6 +35,6 @@ std::string PixelCellText(int32_t nPixels) {
     return std::to_string(nPixels);
 }
 
-std::string FileSizeCellText(int32_t nFileSize) {
+std::string FileSizeCellText(int64_t nFileSize) {
     return std::to_string(nFileSize / 1024) + " KB";
 }

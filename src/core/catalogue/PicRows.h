@@ -54,4 +54,4 @@ inline constexpr char kUnreadableRowText[] =
 
 // The texts of a row's size cells: width and height in decimal, the file size in whole KB.
 std::string PixelCellText(int32_t nPixels);
-std::string FileSizeCellText(int32_t nFileSize);
+std::string FileSizeCellText(int64_t nFileSize);

@@ -84,21 +84,27 @@ struct SaveTarget {
     int32_t nFlag;
     int32_t nOptions;      // NB_SAVE_ bits
     uint32_t nBackground;  // 0xRRGGBB under a picture with alpha, for a format without it
+    int64_t nMaxBytes;     // the largest file the quality is lowered for; 0 for no limit
 };
 
 SaveTarget MakeSaveTarget(const char* pszOut, const ConvertSettings& settings) {
     // The colour profile is part of the colours and always kept; the camera information as asked.
-    return {pszOut, settings.OutputFormat, SaveFlag(settings.OutputFormat, settings.Quality),
-            settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF, settings.Background};
+    // Only JPEG copies are asked for progressive scans, which older libraries refuse.
+    const int32_t nOptions =
+        (settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF) |
+        (settings.Progressive && settings.OutputFormat == SaveFormat::Jpeg ? NB_SAVE_PROGRESSIVE
+                                                                           : 0);
+    return {pszOut,   settings.OutputFormat, SaveFlag(settings.OutputFormat, settings.Quality),
+            nOptions, settings.Background,   FileSizeLimitBytes(settings)};
 }
 
 ConvertFailure Save(const ImageHandle& image, const SaveTarget& target) {
     // A library without the flattening writes such a picture as it always did.
     if (!SaveFormatKeepsAlpha(target.format))
         NbImg_FlattenImageObject(image.Get(), target.nBackground);
-    return Saved(
-        NbImg_SaveImageObjectEx(image.Get(), target.pszPath, target.nFlag, target.nOptions),
-        target.pszPath);
+    return Saved(NbImg_SaveImageObjectWithin(image.Get(), target.pszPath, target.nFlag,
+                                             target.nOptions, target.nMaxBytes, nullptr, nullptr),
+                 target.pszPath);
 }
 
 // Draws the rectangle of the picture at the target size on a 32-bit surface and writes that in
@@ -319,17 +325,39 @@ ConvertFailure CutBatchAndSave(ImageHandle& image, const BatchSize& size,
                              size.nWidth, size.nHeight, target);
 }
 
-// The batch's smooth path. Decoded to cover Width x Height, the picture has the pixels of every
-// mode's copy: exact asks that size, a fitted copy is no larger, and the cover is what "Fill and
-// cut" scales to. The copy's size then comes from the file's own picture size.
+// How large a batch picture must be decoded to hold the pixels of its copy. Width x Height for the
+// modes that read both: exact asks that size, a fitted copy is no larger, and the cover is what
+// "Fill and cut" scales to. The proportional modes' copy depends on the picture's own size, which
+// the headers give; 0 x 0 (the whole picture) when they do not.
+std::pair<int64_t, int64_t> BatchCoverSize(const char* pszSource, const ConvertSettings& settings) {
+    const BatchSizeMode mode = ToBatchSizeMode(settings.SizeMode);
+    if (ModeUsesHeight(mode)) return {settings.Width, settings.Height};
+    int32_t size[2] = {0, 0};
+    if (!NbImg_GetImageHeaderSize(pszSource, size)) return {0, 0};
+    const std::optional<BatchSize> copy = BatchSizeOf(Rect{0, 0, size[0], size[1]}, settings);
+    if (!copy) return {0, 0};
+    return {copy->nWidth, copy->nHeight};
+}
+
+// The batch's smooth path: decoded to cover the copy (BatchCoverSize), then resampled. The copy's
+// size then comes from the file's own picture size.
 ConvertFailure ResampleBatchAndSave(const ImageHandle& image, const char* pszSource,
                                     const ConvertSettings& settings, const SaveTarget& target) {
     if (!image.Get()) return ConvertFailure::Other;  // no library, or no memory
     ScaledLoad loaded;
-    if (!LoadForSize(image, pszSource, settings.Width, settings.Height, loaded))
+    const auto [nCoverWidth, nCoverHeight] = BatchCoverSize(pszSource, settings);
+    if (!LoadForSize(image, pszSource, nCoverWidth, nCoverHeight, loaded))
         return LoadFailure(pszSource);
     const std::optional<BatchSize> size = BatchSizeOf(loaded.bounds, settings);
     if (!size) return ConvertFailure::Other;
+    // A copy of the picture's own size is the decoded picture itself; a resample would soften it.
+    const bool bFullScale = loaded.nNum == loaded.nDen;
+    if (bFullScale &&
+        *size == BatchSize{0, 0, size->nWidth, size->nHeight, size->nWidth, size->nHeight}) {
+        const Rect bounds = image.Bounds();
+        if (bounds.nRight == size->nWidth && bounds.nBottom == size->nHeight)
+            return Save(image, target);
+    }
     return ResampleRectAndSave(image, Kept(*size), loaded, size->nWidth, size->nHeight, target);
 }
 
@@ -355,6 +383,20 @@ ConvertFailure OutputNameFailure(const PicFileInfo* pInfo, const ConvertSettings
 }
 
 }  // namespace
+
+bool CopyLosslessly(const char* pszSource, const char* pszOutput, const ConvertSettings& settings) {
+    if (!pszSource || !pszOutput) return false;
+    if (ToBatchSizeMode(settings.SizeMode) != BatchSizeMode::Same) return false;
+    if (settings.OutputFormat != SaveFormat::Jpeg || FileSizeLimitBytes(settings) != 0)
+        return false;
+    return NbImg_SaveJpegFileUpright(pszSource, pszOutput,
+                                     MakeSaveTarget(pszOutput, settings).nOptions) != 0;
+}
+
+int64_t FileSizeLimitBytes(const ConvertSettings& settings) {
+    if (settings.MaxFileKB <= 0 || !SaveFormatUsesQuality(settings.OutputFormat)) return 0;
+    return int64_t{settings.MaxFileKB} * 1024;
+}
 
 ConvertFailure LoadFailure(const char* pszSource) {
     struct stat info {};
@@ -410,7 +452,8 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut) {
 ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
                                const ConvertSettings& settings) {
     if (!pszSource || !pszSource[0] || !pszOutput || !pszOutput[0]) return ConvertFailure::Other;
-    if (settings.Width <= 0 || settings.Height <= 0) return ConvertFailure::Other;
+    // An asked size no picture could be made at (a side of no pixels, a percent out of range).
+    if (!BatchSizeOf(Rect{0, 0, 1, 1}, settings)) return ConvertFailure::Other;
     ImageHandle image;
     const SaveTarget target = MakeSaveTarget(pszOutput, settings);
     // Without the library's smooth resizing, the nearest-neighbour path serves.
@@ -428,7 +471,7 @@ ConvertFailure ConvertPictureFailure(const PicFileInfo* pInfo, bool bOnePic,
     if (!pInfo || !pInfo->szFileName[0]) return ConvertFailure::FileMissing;
     const int32_t nWidth = bOnePic ? settings.OneNewWidth : settings.Width;
     const int32_t nHeight = bOnePic ? settings.OneNewHeight : settings.Height;
-    if (nWidth <= 0 || nHeight <= 0) return ConvertFailure::Other;
+    if (bOnePic && (nWidth <= 0 || nHeight <= 0)) return ConvertFailure::Other;
     char szOut[kOutputNameSize];
     if (!MakeOutputName(pInfo, settings, szOut)) return OutputNameFailure(pInfo, settings);
     if (!bOnePic) return ConvertToOutput(pInfo->szFileName, szOut, settings);

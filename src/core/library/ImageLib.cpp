@@ -39,7 +39,9 @@ namespace {
     X(NbImg_ResampleImageObject)         \
     X(NbImg_SaveImageObjectEx)           \
     X(NbImg_GetImageHeaderSize)          \
-    X(NbImg_FlattenImageObject)
+    X(NbImg_FlattenImageObject)          \
+    X(NbImg_SaveImageObjectWithin)       \
+    X(NbImg_SaveJpegFileUpright)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
@@ -245,6 +247,26 @@ int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_
     }
     return Forward<NbImg_SaveImageObjectEx>(k_NbImg_SaveImageObjectEx, pImage, pszPath, nFlag,
                                             nOptions);
+}
+
+// A library without it copies nothing this way: the caller decodes and encodes.
+int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char* pszPath, int32_t nOptions) {
+    return Forward<NbImg_SaveJpegFileUpright>(k_NbImg_SaveJpegFileUpright, pszSource, pszPath,
+                                              nOptions);
+}
+
+// A library without it writes as it did, whatever the file's size; the caller sees the size of
+// what was written (0 when unknown).
+int32_t NbImg_SaveImageObjectWithin(ImageObject* pImage, const char* pszPath, int32_t nFlag,
+                                    int32_t nOptions, int64_t nMaxBytes, int32_t* pnFlag,
+                                    int64_t* pnBytes) {
+    if (!g_table[k_NbImg_SaveImageObjectWithin].load(std::memory_order_acquire)) {
+        if (pnFlag) *pnFlag = nFlag;
+        if (pnBytes) *pnBytes = 0;
+        return NbImg_SaveImageObjectEx(pImage, pszPath, nFlag, nOptions);
+    }
+    return Forward<NbImg_SaveImageObjectWithin>(k_NbImg_SaveImageObjectWithin, pImage, pszPath,
+                                                nFlag, nOptions, nMaxBytes, pnFlag, pnBytes);
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +93,9 @@ void ReadRecord(const IniFile& ini, const BehaviourDefaults& d, AppSettingsRecor
     r.AddSubfolders = ini.GetInt(kOptions, "AddSubfolders", 0) != 0;
     ini.GetString(kOptions, "LastFolder", "", r.LastFolder, sizeof r.LastFolder);
     r.Background = ReadBackground(ini);
+    // A negative limit is no limit.
+    r.MaxFileKB = std::max(ini.GetInt(kOptions, "MaxFileKB", 0), 0);
+    r.Progressive = ini.GetInt(kOptions, "Progressive", 0) != 0;
     // The record has room for kMaxRecentFiles entries; a larger count reads that many.
     const int32_t nCount = ini.GetInt(kRecent, "Count", 0);
     r.RecentCount = nCount < 0 ? 0 : (nCount > kMaxRecentFiles ? kMaxRecentFiles : nCount);
@@ -118,6 +122,8 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     ini.SetString(kOptions, "AddSubfolders", r.AddSubfolders ? "1" : "0");
     ini.SetString(kOptions, "LastFolder", r.LastFolder);
     ini.SetString(kOptions, "Background", BackgroundName(r.Background));
+    ini.SetString(kOptions, "MaxFileKB", std::to_string(r.MaxFileKB));
+    ini.SetString(kOptions, "Progressive", r.Progressive ? "1" : "0");
     const int nCount = r.RecentCount < 0 ? 0 : std::min<int>(r.RecentCount, kMaxRecentFiles);
     ini.SetString(kRecent, "Count", std::to_string(nCount));
     for (int i = 0; i < nCount; ++i) ini.SetString(kRecent, RecentKey(i), r.RecentFiles[i]);

@@ -34,16 +34,19 @@ int32_t FieldNumber(const char* pszText) {
 }  // namespace
 
 const char* StoreMoreOptions(const char* pszWidth, const char* pszHeight, const char* pszText,
-                             bool bOutputFolder) {
-    const int32_t nWidth = FieldNumber(pszWidth);
-    if (nWidth <= kMinimumSizeExclusive) return kWidthTooSmall;
-    {
+                             bool bOutputFolder, BatchSizeMode mode) {
+    if (ModeUsesWidth(mode)) {
+        const int32_t nWidth = FieldNumber(pszWidth);
+        if (mode == BatchSizeMode::Percent && (nWidth < kMinPercent || nWidth > kMaxPercent))
+            return kPercentOutOfRange;
+        if (mode != BatchSizeMode::Percent && nWidth <= kMinimumSizeExclusive)
+            return kWidthTooSmall;
         auto lock = LockAppSettings();
         AppSettings.Width = nWidth;
     }
-    const int32_t nHeight = FieldNumber(pszHeight);
-    if (nHeight <= kMinimumSizeExclusive) return kHeightTooSmall;
-    {
+    if (ModeUsesHeight(mode)) {
+        const int32_t nHeight = FieldNumber(pszHeight);
+        if (nHeight <= kMinimumSizeExclusive) return kHeightTooSmall;
         auto lock = LockAppSettings();
         AppSettings.Height = nHeight;
     }

@@ -4,16 +4,21 @@
 
 #include <cstdint>
 
+#include "batch/BatchSize.h"
+
 inline constexpr char kWidthTooSmall[] = "The width of new picture is too small.";
 inline constexpr char kHeightTooSmall[] = "The height of the new picture is too small.";
+inline constexpr char kPercentOutOfRange[] = "The percent of the new picture must be 1 to 1000.";
 inline constexpr char kInvalidAppendText[] = "Invalid appended text for the new picture name.";
 
 // Checks the fields in order (each width and height text read by LeadingNumber, TextNumber.h) and
-// stores each one that passes, so what passed before a failure stays stored. An empty append
-// text passes only when copies go to an output folder (bOutputFolder): there they may keep their
-// sources' names. Null when all were stored, else the message of the first failure.
+// stores each one that passes, so what passed before a failure stays stored. Only the sides the
+// size mode reads are checked and stored (ModeUsesWidth, ModeUsesHeight): a width or height of
+// more than 10, a percent of 1 to 1000. An empty append text passes only when copies go to an
+// output folder (bOutputFolder): there they may keep their sources' names. Null when all were
+// stored, else the message of the first failure.
 const char* StoreMoreOptions(const char* pszWidth, const char* pszHeight, const char* pszText,
-                             bool bOutputFolder);
+                             bool bOutputFolder, BatchSizeMode mode = BatchSizeMode::Exact);
 
 // Stores the batch's size mode (a BatchSizeMode value; any other stores the exact size) and
 // whether it enlarges no picture.

@@ -32,6 +32,12 @@ const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t 
     return nullptr;
 }
 
+void StoreFileChoices(int32_t nMaxFileKB, bool bProgressive) {
+    auto lock = LockAppSettings();
+    AppSettings.MaxFileKB = std::clamp(nMaxFileKB, 0, kMaxFileKBLimit);
+    AppSettings.Progressive = bProgressive;
+}
+
 const char* QualityNote(SaveFormat format) {
     if (format == SaveFormat::Webp) return "%     (80% is recommended, 100% is lossless)";
     return SaveFormatUsesQuality(format) ? "%     (80% is recommended)"

@@ -19,6 +19,13 @@ inline constexpr int32_t kMaxQuality = 100;
 const char* StoreOutputOptions(bool bSameFolder, const char* pszFolder, int32_t nQuality,
                                bool bSmooth, bool bKeepExif, SaveFormat format);
 
+// The largest file-size limit the options take, in KB: 2 GiB.
+inline constexpr int32_t kMaxFileKBLimit = 2 * 1024 * 1024;
+
+// Stores the file-size limit brought into 0 (none) ... kMaxFileKBLimit, and whether JPEG copies
+// are progressive.
+void StoreFileChoices(int32_t nMaxFileKB, bool bProgressive);
+
 // The note beside the quality field for the format: what the quality does, or that it is not
 // used.
 const char* QualityNote(SaveFormat format);

@@ -6,7 +6,8 @@ namespace {
 constexpr int kTopButtonWidth = 80;
 constexpr int kMaxTopGap = 80;
 constexpr int kTopButtonsRoom = 320;  // two buttons and the room around them
-constexpr int kOtherColumnsWidth = 60 + 60 + 80 + kResultColumnWidth;
+constexpr int kOtherColumnsWidth =
+    60 + 60 + 80 + kNewSizeColumnWidth + kSavedColumnWidth + kResultColumnWidth;
 constexpr int kMinNameColumnWidth = 100;
 constexpr int kZoomRowBelowPreview = 6;
 }  // namespace

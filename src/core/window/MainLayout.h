@@ -30,9 +30,12 @@ struct MultiplePageLayout {
 };
 MultiplePageLayout LayMultiplePage(int nWidth, int nHeight);
 
-// The picture list's result column, and its name column: the width the list has beyond its three
+// The picture list's result column, and its name column: the width the list has beyond its five
 // number columns and the result column, so that every row's result shows without scrolling.
 inline constexpr int kResultColumnWidth = 180;
+// The columns a run fills beside the result: the copy's size and what it saved.
+inline constexpr int kNewSizeColumnWidth = 70;
+inline constexpr int kSavedColumnWidth = 55;
 int NameColumnWidth(int nListClientWidth);
 
 // Bottoms of the group boxes that do not move vertically, and the gap kept below them.

@@ -1,0 +1,25 @@
+// Turning a JPEG upright without decoding it: libjpeg-turbo's lossless transform of its coded
+// data, by the orientation its EXIF block records.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Codecs.h"
+
+namespace pixmill {
+
+// What a JPEG copy made by the transform keeps: the camera information unless bWithoutExif (made
+// for the upright picture, as the JPEG writer makes it), the colour profile, and progressive scans
+// when asked.
+struct UprightChoice {
+    bool bWithoutExif = false;
+    bool bProgressive = false;
+};
+
+// The file's JPEG turned upright, in `out`. False when the file is no JPEG, is damaged (libjpeg
+// warns), is neither YCbCr nor grey, is over the pixel limit, or when its orientation would move
+// an edge whose blocks are not whole: the transform would have to trim it.
+bool TransformJpegUpright(ByteSpan file, const UprightChoice& choice, std::vector<uint8_t>& out);
+
+}  // namespace pixmill
