@@ -14,6 +14,7 @@
 #include "SpinEdit.h"
 #include "settings/AppSettings.h"
 #include "settings/Background.h"
+#include "settings/NamingOptions.h"
 #include "settings/OutputOptions.h"
 
 namespace {
@@ -24,8 +25,8 @@ constexpr char kOutputFolderTitle[] = "Choose Output Folder";
 
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     // Taller than the first design by the rows of the output format, smooth resizing, camera
-    // information and subfolder choices.
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 348));
+    // information, subfolder and existing-file choices.
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 378));
 
     suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
     suiGroupBox1->setObjectName("suiGroupBox1");
@@ -86,13 +87,22 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     chkAddSubfolders->setObjectName("chkAddSubfolders");
     chkAddSubfolders->setGeometry(DesignRect(23, 272, 420, 19));
 
+    lblExisting = new QLabel("If a copy's name is taken:", this);
+    lblExisting->setObjectName("lblExisting");
+    lblExisting->move(DesignRect(23, 303, 0, 0).topLeft());
+    lblExisting->adjustSize();
+    cmbExisting = new QComboBox(this);
+    cmbExisting->setObjectName("cmbExisting");
+    cmbExisting->setGeometry(DesignRect(190, 299, 250, 22));
+    for (const char* pszCaption : kExistingFilesCaptions) cmbExisting->addItem(pszCaption);
+
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(238, 304, 80, 27));
+    btnOK->setGeometry(DesignRect(238, 334, 80, 27));
     btnOK->setDefault(true);
     btnCancel = new QPushButton("&Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(DesignRect(349, 304, 80, 27));
+    btnCancel->setGeometry(DesignRect(349, 334, 80, 27));
 
     connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -113,6 +123,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         chkSmooth->setChecked(AppSettings.Smooth);
         chkKeepExif->setChecked(AppSettings.KeepExif);
         chkAddSubfolders->setChecked(AppSettings.AddSubfolders);
+        cmbExisting->setCurrentIndex(AppSettings.ExistingFiles);
         cmbFormat->setCurrentIndex(cmbFormat->findData(static_cast<int>(AppSettings.OutputFormat)));
         cmbFormatChange();
         ShowBackground(AppSettings.Background);
@@ -125,6 +136,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
     if (pszError == nullptr) {
         AppSettings.AddSubfolders = chkAddSubfolders->isChecked();  // no conversion reads it
         StoreBackground(m_nBackground);
+        StoreExistingFiles(ToExistingFilesMode(cmbExisting->currentIndex()));
         return true;
     }
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);

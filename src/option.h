@@ -46,6 +46,8 @@ public:
     QCheckBox* chkSmooth;
     QCheckBox* chkKeepExif;
     QCheckBox* chkAddSubfolders;  // AddSubfolders: a folder added gives its subfolders' pictures
+    QLabel* lblExisting;
+    QComboBox* cmbExisting;  // ExistingFiles, in the order of its values
     QLabel* lblBackground;
     QPushButton* btnBackground;  // shows the colour; stored with OK
     QPushButton* btnOK;

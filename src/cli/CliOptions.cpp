@@ -10,6 +10,7 @@
 #include "settings/AppSettings.h"
 #include "settings/Background.h"
 #include "settings/MoreOptions.h"
+#include "settings/NamingOptions.h"
 #include "settings/OutputOptions.h"
 #include "settings/TextNumber.h"
 
@@ -35,6 +36,9 @@ const char kUsageText[] =
     "                      OutputFormat)\n"
     "  --background COLOUR the colour, as #RRGGBB, under transparent parts of JPEG, BMP\n"
     "                      and GIF copies (default: Background)\n"
+    "  --existing replace|number|skip\n"
+    "                      when a file has a copy's name: replace it, keep it and number\n"
+    "                      the copy, or skip the picture (default: ExistingFiles)\n"
     "  --smooth            smooth resizing (default: Smooth; --no-smooth turns it off)\n"
     "  --recursive, -r     a folder gives the pictures of its subfolders too (default:\n"
     "                      AddSubfolders)\n"
@@ -106,6 +110,13 @@ bool SetBackground(CliOptions& options, const std::string& value, std::string& p
     return false;
 }
 
+bool SetExisting(CliOptions& options, const std::string& value, std::string& problem) {
+    options.existing = FindExistingFilesMode(value);
+    if (options.existing) return true;
+    problem = "--existing needs replace, number or skip, not \"" + value + "\"";
+    return false;
+}
+
 // The window cuts a long text and refuses a '/' only when it makes the names; a script is told at
 // once.
 bool SetAppend(CliOptions& options, const std::string& value, std::string& problem) {
@@ -152,6 +163,7 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--mode", SetMode},
         {"--format", SetFormat},
         {"--background", SetBackground},
+        {"--existing", SetExisting},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
     };
     for (const ValueOption& option : kOptions) {
@@ -248,6 +260,7 @@ const char* StoreCliOptions(const CliOptions& options) {
         return pszProblem;
     }
     if (options.background) StoreBackground(*options.background);
+    if (options.existing) StoreExistingFiles(*options.existing);
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
     StoreSizeChoice(

@@ -9,6 +9,7 @@
 
 #include "batch/BatchSize.h"
 #include "convert/SaveFormat.h"
+#include "naming/ExistingFiles.h"
 
 inline constexpr int kUsageStatus = 2;
 
@@ -19,6 +20,7 @@ struct CliOptions {
     std::optional<bool> bNoEnlarge;
     std::optional<SaveFormat> format;
     std::optional<uint32_t> background;  // 0xRRGGBB
+    std::optional<ExistingFilesMode> existing;
     std::optional<int> nJobs;
     std::optional<std::string> settingsFile;
     bool bRecursive = false;  // folders give their subfolders' pictures too
@@ -43,7 +45,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args);
 
 // Stores the options given into AppSettings, checked as the batch page checks the width, the
 // height and the append text and as the options dialog checks the output folder and the
-// quality (brought into 0 ... 100), with the size mode, "don't enlarge" and the output format.
+// quality (brought into 0 ... 100), with the size mode, "don't enlarge", the output format and
+// what is done with existing files.
 // Null when stored, else the first problem.
 const char* StoreCliOptions(const CliOptions& options);
 

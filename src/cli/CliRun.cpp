@@ -34,6 +34,7 @@ void ReportNotFound(const CliRows& made, CliProgress& progress) {
 RowResult PlannedResult(const std::string& source, const PlannedOutput& planned) {
     if (!planned.copyOf.empty()) return {RowOutcome::Skipped, {}, {}, planned.copyOf};
     if (planned.output.empty()) return {RowOutcome::Failed, planned.failure, {}};
+    if (planned.bExists) return {RowOutcome::SkippedExisting, {}, planned.output};
     int32_t size[2] = {0, 0};
     if (!NbImg_GetImageHeaderSize(source.c_str(), size))
         return {RowOutcome::Failed, LastLibraryFailure(), planned.output};

@@ -125,6 +125,26 @@ TEST_F(CliStore, SizeChoiceAndFormatAreStoredOnlyWhenGiven) {
     EXPECT_EQ(AppSettings.OutputFormat, SaveFormat::Gif);
 }
 
+// --existing takes the three words, is stored only when given, and refuses anything else.
+TEST_F(CliStore, ExistingIsReadAsAWordAndStoredOnlyWhenGiven) {
+    AppSettings.ExistingFiles = 1;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_EQ(AppSettings.ExistingFiles, 1);
+    const struct {
+        const char* pszWord;
+        int32_t nStored;
+    } cases[] = {{"replace", 0}, {"number", 1}, {"skip", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWord);
+        EXPECT_EQ(StoreCliOptions(Parsed({"--existing", c.pszWord, "p"})), nullptr);
+        EXPECT_EQ(AppSettings.ExistingFiles, c.nStored);
+    }
+    for (const char* pszBad : {"Skip", "2", ""}) {
+        EXPECT_EQ(ParseArguments({"--existing", pszBad, "p"}).problem,
+                  std::string("--existing needs replace, number or skip, not \"") + pszBad + "\"");
+    }
+}
+
 // --background takes #RRGGBB in either case, is stored only when given, and refuses other text.
 TEST_F(CliStore, BackgroundIsReadAsRrggbbAndStoredOnlyWhenGiven) {
     AppSettings.Background = 0x123456;

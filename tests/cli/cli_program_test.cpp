@@ -147,6 +147,36 @@ TEST_F(CliProgramTest, SizeModeNoEnlargeAndFormatReachTheCopies) {
     EXPECT_EQ(PictureSize(Out("tiny_small.webp")), (std::pair<int32_t, int32_t>{120, 90}));
 }
 
+// A second run into the same folder: --existing skip leaves the first copies and says so,
+// number keeps them and writes numbered ones, replace writes over them.
+TEST_F(CliProgramTest, ASecondRunSkipsNumbersOrReplacesAsChosen) {
+    ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
+    const std::string out = m_tmp / "out";
+    ASSERT_EQ(Run({"--output-dir", out, In("a.jpg")}).nStatus, 0);
+    WriteText(Out("a_small.jpg"), "the first copy");
+
+    const ProgramResult skip = Run({"--existing", "skip", "--output-dir", out, In("a.jpg")});
+    EXPECT_EQ(skip.nStatus, 0) << skip.err;
+    EXPECT_EQ(ReadText(Out("a_small.jpg")), "the first copy");
+    EXPECT_NE(skip.out.find(In("a.jpg") + ": Skipped: a file of that name exists\n"),
+              std::string::npos)
+        << skip.out;
+    EXPECT_NE(skip.err.find("0 converted, 0 renamed, 0 failed, 1 not written (a file of that "
+                            "name exists)"),
+              std::string::npos)
+        << skip.err;
+
+    const ProgramResult number = Run({"--existing=number", "--output-dir", out, In("a.jpg")});
+    EXPECT_EQ(number.nStatus, 0) << number.err;
+    EXPECT_EQ(ReadText(Out("a_small.jpg")), "the first copy");
+    EXPECT_EQ(PictureSize(Out("a_small-2.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
+
+    const ProgramResult replace = Run({"--existing", "replace", "--output-dir", out, In("a.jpg")});
+    EXPECT_EQ(replace.nStatus, 0) << replace.err;
+    EXPECT_EQ(PictureSize(Out("a_small.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
+    EXPECT_EQ(FolderNames(out), (std::vector<std::string>{"a_small-2.jpg", "a_small.jpg"}));
+}
+
 TEST_F(CliProgramTest, ClashesAreRenamedAsTheWindowDoesAndListedEarlierCopiesReplaced) {
     fs::create_directory(m_tmp / "in/x");
     ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TestFiles.h"
+#include "naming/ExistingFiles.h"
 #include "naming/OutputPlan.h"
 
 namespace {
@@ -283,6 +284,102 @@ TEST(OutputPlanLengthTest, NamesAtTheLimitsAreMadeAndLongerOnesRefused) {
                       (deep + std::string(nLast + nExtra, 'f')).c_str());
         const OutputPlan deepPlan({{prefix + "a.jpg", true}}, settings);
         EXPECT_EQ(nExtra == 0 ? size_t{4095} : size_t{0}, deepPlan.At(0).output.size()) << nExtra;
+    }
+}
+
+// The three answers to a copy's name that a file holds, against real files: two pictures of one
+// stem (a clash within the run, numbered in every mode), one whose name an unlisted file holds,
+// and one whose earlier copy is listed. Expected per row: the output ("" for none), renamed,
+// skipped for an existing file, and the original when the row is a copy.
+struct ExistingCase {
+    ExistingFilesMode mode;
+    std::vector<std::string> outputs;
+    std::vector<bool> renamed;
+    std::vector<bool> exists;
+    std::vector<std::string> copyOf;
+};
+
+class OutputPlanExistingTest : public testing::TestWithParam<ExistingCase> {};
+
+TEST_P(OutputPlanExistingTest, ReplacesNumbersOrSkipsAndNeverTakesASource) {
+    const ExistingCase& c = GetParam();
+    TempFolder folder;
+    for (const char* pszName : {"a.jpg", "a.png", "b.jpg", "c.jpg", "c_small.jpg"})
+        WriteText(folder / pszName, "picture");
+    WriteText(folder / "a_small.jpg", "unlisted");
+    WriteText(folder / "b_small.jpg", "unlisted");
+    ConvertSettings settings{};
+    std::snprintf(settings.AppendText, sizeof settings.AppendText, "_small");
+    settings.ExistingFiles = static_cast<int32_t>(c.mode);
+    const OutputPlan plan(InFolder(folder, {{"a.jpg", true},
+                                            {"a.png", true},
+                                            {"b.jpg", true},
+                                            {"c.jpg", true},
+                                            {"c_small.jpg", true}}),
+                          settings);
+    ASSERT_EQ(plan.Count(), 5u);
+    for (size_t n = 0; n < plan.Count(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(plan.At(n).output, c.outputs[n].empty() ? "" : folder / c.outputs[n]);
+        EXPECT_EQ(plan.At(n).bRenamed, c.renamed[n]);
+        EXPECT_EQ(plan.At(n).bExists, c.exists[n]);
+        EXPECT_EQ(plan.At(n).copyOf, c.copyOf[n].empty() ? "" : folder / c.copyOf[n]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, OutputPlanExistingTest,
+    testing::Values(ExistingCase{ExistingFilesMode::Replace,
+                                 {"a_small.jpg", "a_small-2.jpg", "b_small.jpg", "c_small.jpg", ""},
+                                 {false, true, false, false, false},
+                                 {false, false, false, false, false},
+                                 {"", "", "", "", "c.jpg"}},
+                    ExistingCase{
+                        ExistingFilesMode::Number,
+                        {"a_small-2.jpg", "a_small-3.jpg", "b_small-2.jpg", "c_small-2.jpg", ""},
+                        {true, true, true, true, false},
+                        {false, false, false, false, false},
+                        {"", "", "", "", "c.jpg"}},
+                    ExistingCase{ExistingFilesMode::Skip,
+                                 {"a_small.jpg", "a_small-2.jpg", "b_small.jpg", "c_small.jpg", ""},
+                                 {false, true, false, false, false},
+                                 {true, false, true, true, false},
+                                 {"", "", "", "", "c.jpg"}}),
+    [](const testing::TestParamInfo<ExistingCase>& info) {
+        return std::to_string(static_cast<int>(info.param.mode));
+    });
+
+// A job run again on a folder that holds its copies, every file listed: with "Skip the picture"
+// nothing is written after the first run; with "Keep both" each run adds one numbered copy of
+// each picture and never converts a copy.
+TEST(OutputPlanRepeatTest, SkipWritesNothingAgainAndNumberAddsOneCopyARun) {
+    for (const ExistingFilesMode mode : {ExistingFilesMode::Skip, ExistingFilesMode::Number}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TempFolder folder;
+        for (const char* pszName : {"a.jpg", "b.jpg"}) WriteText(folder / pszName, "p");
+        ConvertSettings settings{};
+        std::snprintf(settings.AppendText, sizeof settings.AppendText, "_small");
+        settings.ExistingFiles = static_cast<int32_t>(mode);
+        std::vector<size_t> written;
+        for (int nRun = 0; nRun < 3; ++nRun) {
+            std::vector<PlanRow> rows;
+            for (const std::string& name : FolderNames(folder.Path()))
+                rows.push_back({folder / name, true});
+            const OutputPlan plan(rows, settings);
+            size_t nWritten = 0;
+            for (size_t n = 0; n < plan.Count(); ++n) {
+                if (plan.At(n).output.empty() || plan.At(n).bExists) continue;
+                EXPECT_FALSE(Exists(plan.At(n).output)) << plan.At(n).output;
+                WriteText(plan.At(n).output, "output");
+                ++nWritten;
+            }
+            written.push_back(nWritten);
+        }
+        const std::vector<size_t> expected = mode == ExistingFilesMode::Skip
+                                                 ? std::vector<size_t>{2, 0, 0}
+                                                 : std::vector<size_t>{2, 2, 2};
+        EXPECT_EQ(written, expected);
+        EXPECT_EQ(FolderNames(folder.Path()).size(), 2 + expected[0] + expected[1] + expected[2]);
     }
 }
 

@@ -34,6 +34,7 @@ const char kDefaultFile[] =
     "AddSubfolders=0\n"
     "LastFolder=\n"
     "Background=#FFFFFF\n"
+    "ExistingFiles=0\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -273,6 +274,23 @@ TEST_F(SettingsTest, SizeModeLoadsItsThreeValuesAndAnyOtherAsExact) {
     }
 }
 
+// What is done with existing files: the three values load as they are; anything else, and a file
+// of an older program without the key, replaces them as that program did.
+TEST_F(SettingsTest, ExistingFilesLoadsItsThreeValuesAndAnyOtherAsReplace) {
+    const struct {
+        const char* pszLine;
+        int32_t nLoaded;
+    } cases[] = {{"ExistingFiles=0\n", 0}, {"ExistingFiles=1\n", 1},  {"ExistingFiles=2\n", 2},
+                 {"ExistingFiles=3\n", 0}, {"ExistingFiles=-1\n", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLine);
+        LoadText((std::string("[Options]\nWidth=800\n") + c.pszLine).c_str());
+        EXPECT_EQ(AppSettings.ExistingFiles, c.nLoaded);
+        EXPECT_NE(SaveText().find("\nExistingFiles=" + std::to_string(c.nLoaded) + "\n"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(SettingsTest, OverlongTextsAreCutToTheirFields) {
     const std::string append(40, 'a');
     const std::string output = "/" + std::string(4999, 'o');
@@ -326,7 +344,7 @@ TEST_F(SettingsTest, WithoutARecentSectionTheListIsEmptyAndCountZeroIsWritten) {
     EXPECT_EQ(AppSettings.RecentCount, 0);
     const std::string saved = SaveText();
     EXPECT_NE(saved.find("[Recent]\nCount=0\n"), std::string::npos);
-    EXPECT_EQ(saved.find("File"), std::string::npos);
+    EXPECT_EQ(saved.find("\nFile"), std::string::npos);
 }
 
 TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPlace) {
@@ -374,6 +392,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "AddSubfolders=0\n"
               "LastFolder=\n"
               "Background=#FFFFFF\n"
+              "ExistingFiles=0\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

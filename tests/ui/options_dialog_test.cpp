@@ -177,6 +177,30 @@ TEST_F(OptionDialogTest, KeepCameraInformationShowsAndStoresKeepExif) {
     }
 }
 
+// "If a copy's name is taken:" lists the three choices in the order of their values, shows the
+// setting and stores the choice with OK only.
+TEST_F(OptionDialogTest, ExistingFilesIsShownAndStoredOnlyByOk) {
+    for (int32_t nMode : {0, 1, 2}) {
+        SCOPED_TRACE(nMode);
+        AppSettings.ExistingFiles = nMode;
+        auto pDialog = OpenDialog();
+        EXPECT_EQ(pDialog->lblExisting->text(), "If a copy's name is taken:");
+        ASSERT_EQ(pDialog->cmbExisting->count(), 3);
+        EXPECT_EQ(pDialog->cmbExisting->itemText(0), "Replace older copies");
+        EXPECT_EQ(pDialog->cmbExisting->itemText(1), "Keep both: number the new copy");
+        EXPECT_EQ(pDialog->cmbExisting->itemText(2), "Skip the picture");
+        EXPECT_EQ(pDialog->cmbExisting->currentIndex(), nMode);
+        const int32_t nChosen = (nMode + 1) % 3;
+        pDialog->cmbExisting->setCurrentIndex(nChosen);
+        pDialog->btnCancel->click();
+        EXPECT_EQ(AppSettings.ExistingFiles, nMode);
+        pDialog = OpenDialog();
+        pDialog->cmbExisting->setCurrentIndex(nChosen);
+        pDialog->btnOK->click();
+        EXPECT_EQ(AppSettings.ExistingFiles, nChosen);
+    }
+}
+
 // The format list shows the setting and OK stores the choice; the quality field is used by JPEG
 // and WebP only and shows as not used for the others.
 TEST_F(OptionDialogTest, OutputFormatIsShownAndStoredAndTellsWhetherTheQualityIsUsed) {

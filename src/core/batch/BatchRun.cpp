@@ -38,6 +38,7 @@ RowResult ConvertRow(const PicRow& row, const PlannedOutput& planned,
                      const ConvertToOutputFn& convert, const ConvertSettings& settings) {
     if (!planned.copyOf.empty()) return {RowOutcome::Skipped, {}, {}, planned.copyOf};
     if (planned.output.empty()) return {RowOutcome::Failed, planned.failure, {}};
+    if (planned.bExists) return {RowOutcome::SkippedExisting, {}, planned.output};
     const ConvertFailure failure = convert(row.pInfo->szFileName, planned.output.c_str(), settings);
     if (failure != ConvertFailure::None) return {RowOutcome::Failed, failure, planned.output};
     return {planned.bRenamed ? RowOutcome::ConvertedAs : RowOutcome::Converted,
@@ -48,15 +49,17 @@ bool IsConverted(const RowResult& result) {
     return result.outcome == RowOutcome::Converted || result.outcome == RowOutcome::ConvertedAs;
 }
 
-// A skipped copy is done with as a converted picture is: the bar still reaches its end.
+// A skipped picture is done with as a converted one is: the bar still reaches its end.
 bool IsDone(const RowResult& result) {
-    return IsConverted(result) || result.outcome == RowOutcome::Skipped;
+    return IsConverted(result) || result.outcome == RowOutcome::Skipped ||
+           result.outcome == RowOutcome::SkippedExisting;
 }
 
 void Note(BatchSummary& summary, const PicRow& row, const RowResult& result) {
     if (IsConverted(result)) ++summary.nConverted;
     if (result.outcome == RowOutcome::Skipped) ++summary.nSkipped;
     if (result.outcome == RowOutcome::Stopped) ++summary.nStopped;
+    if (result.outcome == RowOutcome::SkippedExisting) ++summary.nExisting;
     if (result.outcome == RowOutcome::Failed)
         summary.failed.push_back({row.pInfo->szFileName, result});
     if (result.outcome == RowOutcome::ConvertedAs)

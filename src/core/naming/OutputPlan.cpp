@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "convert/Convert.h"
+#include "naming/ExistingFiles.h"
 
 namespace {
 
@@ -64,18 +65,44 @@ std::string Numbered(const std::string& name, std::string_view extension, int nN
     return stem + "-" + std::to_string(nNumber) + std::string(extension);
 }
 
-PlannedOutput PlanOne(const PlanRow& row, const ConvertSettings& settings, TakenNames& taken) {
+// A plan's row with the names it passed over because files held them (so that a listed file
+// among them can be told to be the row's earlier copy).
+struct RowPlan {
+    PlannedOutput output;
+    std::vector<std::string> passedOver;
+};
+
+// Whether anything, even a dangling link, has the name.
+bool NameExists(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+RowPlan PlanOne(const PlanRow& row, const ConvertSettings& settings, TakenNames& taken) {
+    RowPlan plan{{{}, ConvertFailure::Other, false, {}}, {}};
     const std::string name = ListOutputName(row.source, settings);
-    if (name.empty()) return {{}, ConvertFailure::Other, false, {}};
+    if (name.empty()) return plan;
     const std::string_view extension = SaveFormatExtension(settings.OutputFormat);
+    const ExistingFilesMode mode = ToExistingFilesMode(settings.ExistingFiles);
     for (int nNumber = 1; nNumber <= kMaxNumber; ++nNumber) {
         std::string candidate = Numbered(name, extension, nNumber);
-        if (!OutputNameFits(candidate)) return {{}, ConvertFailure::NameTooLong, false, {}};
+        if (!OutputNameFits(candidate)) {
+            plan.output.failure = ConvertFailure::NameTooLong;
+            return plan;
+        }
         if (taken.IsTaken(candidate)) continue;
+        if (mode != ExistingFilesMode::Replace && NameExists(candidate)) {
+            plan.passedOver.push_back(candidate);
+            if (mode == ExistingFilesMode::Number) continue;
+            taken.AddOutput(candidate);  // a later row of the same name skips, not replaces
+            plan.output = {std::move(candidate), ConvertFailure::None, nNumber > 1, {}, true};
+            return plan;
+        }
         taken.AddOutput(candidate);
-        return {std::move(candidate), ConvertFailure::None, nNumber > 1, {}};
+        plan.output = {std::move(candidate), ConvertFailure::None, nNumber > 1, {}};
+        return plan;
     }
-    return {{}, ConvertFailure::Other, false, {}};
+    return plan;
 }
 
 // True when `name` is `plain` or one of its numbered forms ("a_small-2.jpg").
@@ -119,10 +146,9 @@ std::vector<bool> PossibleCopies(const std::vector<PlanRow>& rows,
 }
 
 // Names the rows that are not copies, copies being free to be replaced.
-std::vector<PlannedOutput> PlanAll(const std::vector<PlanRow>& rows,
-                                   const ConvertSettings& settings,
-                                   const std::vector<bool>& copies) {
-    std::vector<PlannedOutput> outputs(rows.size());
+std::vector<RowPlan> PlanAll(const std::vector<PlanRow>& rows, const ConvertSettings& settings,
+                             const std::vector<bool>& copies) {
+    std::vector<RowPlan> plans(rows.size());
     TakenNames taken;
     for (size_t n = 0; n < rows.size(); ++n) {
         if (!copies[n]) taken.AddListed(rows[n].source);
@@ -130,19 +156,27 @@ std::vector<PlannedOutput> PlanAll(const std::vector<PlanRow>& rows,
     for (bool bChecked : {true, false}) {
         for (size_t n = 0; n < rows.size(); ++n) {
             if (rows[n].bChecked == bChecked && !copies[n])
-                outputs[n] = PlanOne(rows[n], settings, taken);
+                plans[n] = PlanOne(rows[n], settings, taken);
         }
     }
-    return outputs;
+    return plans;
 }
 
-// The row whose planned output is the copy's file, or rows.size() when none is.
-size_t OriginalOf(size_t nCopy, const std::vector<PlanRow>& rows,
-                  const std::vector<PlannedOutput>& outputs, const std::vector<bool>& copies) {
+bool Reaches(const RowPlan& plan, const std::string& place) {
+    if (!plan.output.output.empty() && PlaceOf(plan.output.output) == place) return true;
+    for (const std::string& name : plan.passedOver) {
+        if (PlaceOf(name) == place) return true;
+    }
+    return false;
+}
+
+// The row whose planned output, or a name it passed over because a file held it, is the copy's
+// file; rows.size() when none is.
+size_t OriginalOf(size_t nCopy, const std::vector<PlanRow>& rows, const std::vector<RowPlan>& plans,
+                  const std::vector<bool>& copies) {
     const std::string place = PlaceOf(rows[nCopy].source);
     for (size_t n = 0; n < rows.size(); ++n) {
-        if (!copies[n] && !outputs[n].output.empty() && PlaceOf(outputs[n].output) == place)
-            return n;
+        if (!copies[n] && Reaches(plans[n], place)) return n;
     }
     return rows.size();
 }
@@ -154,18 +188,21 @@ size_t OriginalOf(size_t nCopy, const std::vector<PlanRow>& rows,
 OutputPlan::OutputPlan(const std::vector<PlanRow>& rows, const ConvertSettings& settings) {
     std::vector<bool> copies = PossibleCopies(rows, settings);
     for (;;) {
-        m_outputs = PlanAll(rows, settings, copies);
+        std::vector<RowPlan> plans = PlanAll(rows, settings, copies);
         bool bChanged = false;
         for (size_t n = 0; n < rows.size(); ++n) {
             if (!copies[n]) continue;
-            const size_t nOriginal = OriginalOf(n, rows, m_outputs, copies);
+            const size_t nOriginal = OriginalOf(n, rows, plans, copies);
             if (nOriginal < rows.size()) {
-                m_outputs[n].copyOf = rows[nOriginal].source;
+                plans[n].output.copyOf = rows[nOriginal].source;
             } else {
                 copies[n] = false;
                 bChanged = true;
             }
         }
-        if (!bChanged) return;
+        if (bChanged) continue;
+        m_outputs.clear();
+        for (RowPlan& plan : plans) m_outputs.push_back(std::move(plan.output));
+        return;
     }
 }

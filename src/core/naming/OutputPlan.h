@@ -15,6 +15,11 @@
 // sources): it is not converted, and the new copy replaces it. So running the same job again
 // gives the same files.
 //
+// That is the ExistingFiles setting's Replace. With Number an existing file's name is passed over
+// as taken; with Skip the row whose first free name a file holds is not converted (bExists). An
+// earlier copy among the listed files is then one of the names the row passed over, and is still
+// not converted.
+//
 // Rows unchecked when the plan is made are named after all checked ones: a row checked during
 // the run then has a name of its own, and no checked row's name depends on unchecked rows.
 #pragma once
@@ -34,10 +39,11 @@ struct PlanRow {
 struct PlannedOutput {
     std::string output;  // empty when no name could be made
     ConvertFailure
-        failure;         // why not: NameTooLong past Linux's limits, Other for a bad append text
-    bool bRenamed;       // numbered, because the plain name was taken
-    std::string copyOf;  // when this row's file is that listed picture's earlier copy, which
-                         // is not converted; output is then empty
+        failure;           // why not: NameTooLong past Linux's limits, Other for a bad append text
+    bool bRenamed;         // numbered, because the plain name was taken
+    std::string copyOf;    // when this row's file is that listed picture's earlier copy, which
+                           // is not converted; output is then empty
+    bool bExists = false;  // Skip: a file holds output, and the picture is not converted
 };
 
 class OutputPlan {

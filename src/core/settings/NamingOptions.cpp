@@ -1,0 +1,8 @@
+#include "settings/NamingOptions.h"
+
+#include "settings/AppSettings.h"
+
+void StoreExistingFiles(ExistingFilesMode mode) {
+    const auto lock = LockAppSettings();
+    AppSettings.ExistingFiles = static_cast<int32_t>(mode);
+}
