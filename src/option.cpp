@@ -24,13 +24,14 @@ constexpr char kOutputFolderTitle[] = "Choose Output Folder";
 }  // namespace
 
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
-    // Taller than the first design by the rows of the output format, smooth resizing, camera
-    // information, subfolder and existing-file choices.
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 378));
+    // Taller than the first design by the rows of the folder tree, output format, smooth
+    // resizing, camera information, subfolder and existing-file choices; the tree's check box is
+    // in the output folder's group, whose choice it depends on.
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 403));
 
     suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
     suiGroupBox1->setObjectName("suiGroupBox1");
-    suiGroupBox1->setGeometry(DesignRect(16, 44, 436, 105));
+    suiGroupBox1->setGeometry(DesignRect(16, 44, 436, 130));
     rbtnSame = new TsuiRadioButton("Same with the source picture file", suiGroupBox1);
     rbtnSame->setObjectName("rbtnSame");
     rbtnSame->setGeometry(22, 29, 300, 19);
@@ -43,14 +44,17 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     btnBrowse = new QPushButton("...", suiGroupBox1);
     btnBrowse->setObjectName("btnBrowse");
     btnBrowse->setGeometry(379, 56, 40, 27);
+    chkKeepTree = new QCheckBox("Keep the folder tree under the output folder", suiGroupBox1);
+    chkKeepTree->setObjectName("chkKeepTree");
+    chkKeepTree->setGeometry(40, 93, 380, 19);
 
     Label3 = new QLabel("Output Format:", this);
     Label3->setObjectName("Label3");
-    Label3->move(DesignRect(23, 165, 0, 0).topLeft());
+    Label3->move(DesignRect(23, 190, 0, 0).topLeft());
     Label3->adjustSize();
     cmbFormat = new QComboBox(this);
     cmbFormat->setObjectName("cmbFormat");
-    cmbFormat->setGeometry(DesignRect(125, 161, 80, 22));
+    cmbFormat->setGeometry(DesignRect(125, 186, 80, 22));
     for (SaveFormat format : kSaveFormats) {
         cmbFormat->addItem(SaveFormatName(format), static_cast<int>(format));
     }
@@ -58,51 +62,51 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     // Beside the format, whose choice decides whether copies are laid over it.
     lblBackground = new QLabel("Background:", this);
     lblBackground->setObjectName("lblBackground");
-    lblBackground->move(DesignRect(240, 165, 0, 0).topLeft());
+    lblBackground->move(DesignRect(240, 190, 0, 0).topLeft());
     lblBackground->adjustSize();
     btnBackground = new QPushButton(this);
     btnBackground->setObjectName("btnBackground");
-    btnBackground->setGeometry(DesignRect(330, 161, 80, 22));
+    btnBackground->setGeometry(DesignRect(330, 186, 80, 22));
 
     Label1 = new QLabel("Conversion Quality:", this);
     Label1->setObjectName("Label1");
-    Label1->move(DesignRect(23, 195, 0, 0).topLeft());
+    Label1->move(DesignRect(23, 220, 0, 0).topLeft());
     Label1->adjustSize();
     edtQuality = new TsuiSpinEdit(this);
     edtQuality->setObjectName("edtQuality");
-    edtQuality->setGeometry(DesignRect(125, 192, kSpinWidth, 19));
+    edtQuality->setGeometry(DesignRect(125, 217, kSpinWidth, 19));
     edtQuality->setMinValue(kMinQuality);
     edtQuality->setMaxValue(kMaxQuality);
     Label2 = new QLabel(QualityNote(SaveFormat::Jpeg), this);
     Label2->setObjectName("Label2");
-    Label2->move(DesignRect(185, 195, 0, 0).topLeft());
+    Label2->move(DesignRect(185, 220, 0, 0).topLeft());
     Label2->adjustSize();
     chkSmooth = new QCheckBox("Smooth resizing (better quality)", this);
     chkSmooth->setObjectName("chkSmooth");
-    chkSmooth->setGeometry(DesignRect(23, 222, 205, 19));
+    chkSmooth->setGeometry(DesignRect(23, 247, 205, 19));
     chkKeepExif = new QCheckBox("Keep camera information (date, camera, location)", this);
     chkKeepExif->setObjectName("chkKeepExif");
-    chkKeepExif->setGeometry(DesignRect(23, 247, 420, 19));
+    chkKeepExif->setGeometry(DesignRect(23, 272, 420, 19));
     chkAddSubfolders = new QCheckBox("Include subfolders when adding a folder", this);
     chkAddSubfolders->setObjectName("chkAddSubfolders");
-    chkAddSubfolders->setGeometry(DesignRect(23, 272, 420, 19));
+    chkAddSubfolders->setGeometry(DesignRect(23, 297, 420, 19));
 
     lblExisting = new QLabel("If a copy's name is taken:", this);
     lblExisting->setObjectName("lblExisting");
-    lblExisting->move(DesignRect(23, 303, 0, 0).topLeft());
+    lblExisting->move(DesignRect(23, 328, 0, 0).topLeft());
     lblExisting->adjustSize();
     cmbExisting = new QComboBox(this);
     cmbExisting->setObjectName("cmbExisting");
-    cmbExisting->setGeometry(DesignRect(190, 299, 250, 22));
+    cmbExisting->setGeometry(DesignRect(190, 324, 250, 22));
     for (const char* pszCaption : kExistingFilesCaptions) cmbExisting->addItem(pszCaption);
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(238, 334, 80, 27));
+    btnOK->setGeometry(DesignRect(238, 359, 80, 27));
     btnOK->setDefault(true);
     btnCancel = new QPushButton("&Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(DesignRect(349, 334, 80, 27));
+    btnCancel->setGeometry(DesignRect(349, 359, 80, 27));
 
     connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -124,6 +128,8 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         chkKeepExif->setChecked(AppSettings.KeepExif);
         chkAddSubfolders->setChecked(AppSettings.AddSubfolders);
         cmbExisting->setCurrentIndex(AppSettings.ExistingFiles);
+        chkKeepTree->setChecked(AppSettings.KeepFolderTree);
+        chkKeepTree->setEnabled(!bSame);
         cmbFormat->setCurrentIndex(cmbFormat->findData(static_cast<int>(AppSettings.OutputFormat)));
         cmbFormatChange();
         ShowBackground(AppSettings.Background);
@@ -137,6 +143,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         AppSettings.AddSubfolders = chkAddSubfolders->isChecked();  // no conversion reads it
         StoreBackground(m_nBackground);
         StoreExistingFiles(ToExistingFilesMode(cmbExisting->currentIndex()));
+        StoreKeepFolderTree(chkKeepTree->isChecked());
         return true;
     }
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
@@ -192,4 +199,5 @@ SaveFormat TfmOption::ChosenFormat() const {
 void TfmOption::SetFolderEnabled(bool bEnabled) {
     edtOutputDir->setEnabled(bEnabled);
     btnBrowse->setEnabled(bEnabled);
+    chkKeepTree->setEnabled(bEnabled);
 }

@@ -46,6 +46,7 @@ public:
     QCheckBox* chkSmooth;
     QCheckBox* chkKeepExif;
     QCheckBox* chkAddSubfolders;  // AddSubfolders: a folder added gives its subfolders' pictures
+    QCheckBox* chkKeepTree;       // KeepFolderTree; used only with an output folder
     QLabel* lblExisting;
     QComboBox* cmbExisting;  // ExistingFiles, in the order of its values
     QLabel* lblBackground;

@@ -39,6 +39,8 @@ const char kUsageText[] =
     "  --existing replace|number|skip\n"
     "                      when a file has a copy's name: replace it, keep it and number\n"
     "                      the copy, or skip the picture (default: ExistingFiles)\n"
+    "  --keep-tree         a folder's pictures keep its tree under the output folder\n"
+    "                      (default: KeepFolderTree; --no-keep-tree turns it off)\n"
     "  --smooth            smooth resizing (default: Smooth; --no-smooth turns it off)\n"
     "  --recursive, -r     a folder gives the pictures of its subfolders too (default:\n"
     "                      AddSubfolders)\n"
@@ -182,6 +184,10 @@ bool SetFlag(std::string_view name, CliOptions& options) {
         options.bNoEnlarge = true;
     else if (name == "--enlarge")
         options.bNoEnlarge = false;
+    else if (name == "--keep-tree")
+        options.bKeepTree = true;
+    else if (name == "--no-keep-tree")
+        options.bKeepTree = false;
     else if (name == "--recursive" || name == "-r")
         options.bRecursive = true;
     else if (name == "--dry-run")
@@ -261,6 +267,7 @@ const char* StoreCliOptions(const CliOptions& options) {
     }
     if (options.background) StoreBackground(*options.background);
     if (options.existing) StoreExistingFiles(*options.existing);
+    if (options.bKeepTree) StoreKeepFolderTree(*options.bKeepTree);
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
     StoreSizeChoice(

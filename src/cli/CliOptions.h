@@ -21,6 +21,7 @@ struct CliOptions {
     std::optional<SaveFormat> format;
     std::optional<uint32_t> background;  // 0xRRGGBB
     std::optional<ExistingFilesMode> existing;
+    std::optional<bool> bKeepTree;
     std::optional<int> nJobs;
     std::optional<std::string> settingsFile;
     bool bRecursive = false;  // folders give their subfolders' pictures too

@@ -89,7 +89,7 @@ int PrintPlan(const CliRows& made, bool bJson) {
     CliProgress progress(stdout, stderr, ProgressStyle::Lines, 0, bJson);
     ReportNotFound(made, progress);
     std::vector<PlanRow> planRows;
-    for (const PicRowPtr& row : made.rows) planRows.push_back({row->pInfo->szFileName, true});
+    for (const PicRowPtr& row : made.rows) planRows.push_back(PlanRowOf(*row->pInfo, true));
     const OutputPlan plan(planRows, SnapshotConvertSettings());
     bool bAnyFails = !made.missing.empty();
     for (size_t n = 0; n < plan.Count(); ++n) {

@@ -145,6 +145,16 @@ TEST_F(CliStore, ExistingIsReadAsAWordAndStoredOnlyWhenGiven) {
     }
 }
 
+TEST_F(CliStore, KeepTreeIsStoredOnlyWhenGiven) {
+    AppSettings.KeepFolderTree = true;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_TRUE(AppSettings.KeepFolderTree);
+    EXPECT_EQ(StoreCliOptions(Parsed({"--no-keep-tree", "p"})), nullptr);
+    EXPECT_FALSE(AppSettings.KeepFolderTree);
+    EXPECT_EQ(StoreCliOptions(Parsed({"--keep-tree", "p"})), nullptr);
+    EXPECT_TRUE(AppSettings.KeepFolderTree);
+}
+
 // --background takes #RRGGBB in either case, is stored only when given, and refuses other text.
 TEST_F(CliStore, BackgroundIsReadAsRrggbbAndStoredOnlyWhenGiven) {
     AppSettings.Background = 0x123456;

@@ -177,6 +177,31 @@ TEST_F(CliProgramTest, ASecondRunSkipsNumbersOrReplacesAsChosen) {
     EXPECT_EQ(FolderNames(out), (std::vector<std::string>{"a_small-2.jpg", "a_small.jpg"}));
 }
 
+// --keep-tree -r: a folder's pictures keep its tree under the output folder, made as needed; a
+// picture named by itself goes to the output folder; a dry run makes no folder.
+TEST_F(CliProgramTest, KeepTreeWritesAFoldersTreeUnderTheOutputFolder) {
+    fs::create_directories(m_tmp / "in/phone/2024/may");
+    ASSERT_TRUE(MakePicture(In("phone/a.jpg"), 80, 60, 24));
+    ASSERT_TRUE(MakePicture(In("phone/2024/may/b.jpg"), 80, 60, 24));
+    ASSERT_TRUE(MakePicture(In("single.jpg"), 80, 60, 24));
+    const std::vector<std::string> args = {"--keep-tree", "-r",        "--output-dir",
+                                           m_tmp / "out", In("phone"), In("single.jpg")};
+    std::vector<std::string> dryArgs = args;
+    dryArgs.insert(dryArgs.begin(), "--dry-run");
+    const ProgramResult dry = Run(dryArgs);
+    EXPECT_EQ(dry.nStatus, 0) << dry.err;
+    EXPECT_NE(dry.out.find(In("phone/2024/may/b.jpg") + " -> " + Out("2024/may/b_small.jpg")),
+              std::string::npos)
+        << dry.out;
+    EXPECT_FALSE(Exists(Out("2024")));
+
+    const ProgramResult result = Run(args);
+    EXPECT_EQ(result.nStatus, 0) << result.err;
+    EXPECT_EQ(FolderNames(m_tmp / "out"),
+              (std::vector<std::string>{"2024", "a_small.jpg", "single_small.jpg"}));
+    EXPECT_EQ(PictureSize(Out("2024/may/b_small.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
+}
+
 TEST_F(CliProgramTest, ClashesAreRenamedAsTheWindowDoesAndListedEarlierCopiesReplaced) {
     fs::create_directory(m_tmp / "in/x");
     ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -381,6 +382,104 @@ TEST(OutputPlanRepeatTest, SkipWritesNothingAgainAndNumberAddsOneCopyARun) {
         EXPECT_EQ(written, expected);
         EXPECT_EQ(FolderNames(folder.Path()).size(), 2 + expected[0] + expected[1] + expected[2]);
     }
+}
+
+// The folder tree under the output folder: rows are {source, root folder ("" when added by
+// itself)}; expected outputs are relative to the test's folder.
+struct TreeCase {
+    const char* pszCase;
+    std::vector<std::pair<std::string, std::string>> rows;
+    bool bKeepTree;
+    const char* pszOutputPath;  // relative; null for beside the source
+    std::vector<std::string> expected;
+};
+
+const TreeCase kTreeCases[] = {
+    {"nested folders keep their places",
+     {{"in/a.jpg", "in"}, {"in/2024/b.jpg", "in"}, {"in/2024/may/c.jpg", "in"}},
+     true,
+     "out",
+     {"out/a_small.jpg", "out/2024/b_small.jpg", "out/2024/may/c_small.jpg"}},
+    {"two added folders with the same relative path clash and are numbered",
+     {{"in/2024/b.jpg", "in"}, {"other/2024/b.jpg", "other"}, {"in/2024/b.png", "in"}},
+     true,
+     "out",
+     {"out/2024/b_small.jpg", "out/2024/b_small-2.jpg", "out/2024/b_small-3.jpg"}},
+    {"pictures added one by one go to the output folder itself",
+     {{"in/2024/b.jpg", ""}, {"in/a.jpg", "in"}},
+     true,
+     "out",
+     {"out/b_small.jpg", "out/a_small.jpg"}},
+    {"a root given with its slash",
+     {{"in/2024/b.jpg", "in/"}},
+     true,
+     "out",
+     {"out/2024/b_small.jpg"}},
+    {"without the setting every copy goes to the output folder",
+     {{"in/2024/b.jpg", "in"}, {"other/2024/b.jpg", "other"}},
+     false,
+     "out",
+     {"out/b_small.jpg", "out/b_small-2.jpg"}},
+    {"without an output folder the copies stay beside their sources",
+     {{"in/2024/b.jpg", "in"}, {"in/a.jpg", "in"}},
+     true,
+     nullptr,
+     {"in/2024/b_small.jpg", "in/a_small.jpg"}},
+};
+
+class OutputPlanTreeTest : public testing::TestWithParam<TreeCase> {};
+
+TEST_P(OutputPlanTreeTest, AnAddedFoldersTreeIsKeptUnderTheOutputFolder) {
+    const TreeCase& c = GetParam();
+    TempFolder folder;
+    std::vector<PlanRow> rows;
+    for (const auto& [source, root] : c.rows) {
+        std::filesystem::create_directories(std::filesystem::path(folder / source).parent_path());
+        WriteText(folder / source, "p");
+        const std::string rootPath = root.empty() ? "" : folder / root;
+        const size_t nRoot =
+            rootPath.empty() ? 0 : rootPath.size() + (rootPath.back() == '/' ? 0 : 1);
+        rows.push_back({folder / source, true, nRoot});
+    }
+    ConvertSettings settings{};
+    std::snprintf(settings.AppendText, sizeof settings.AppendText, "_small");
+    if (c.pszOutputPath)
+        std::snprintf(settings.OutputPath, sizeof settings.OutputPath, "%s",
+                      (folder / c.pszOutputPath).c_str());
+    settings.KeepFolderTree = c.bKeepTree;
+    const OutputPlan plan(rows, settings);
+    ASSERT_EQ(plan.Count(), c.expected.size());
+    for (size_t n = 0; n < plan.Count(); ++n)
+        EXPECT_EQ(plan.At(n).output, folder / c.expected[n]) << "row " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutputPlanTreeTest, testing::ValuesIn(kTreeCases),
+                         [](const testing::TestParamInfo<TreeCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.pszCase; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
+
+// The run makes the folders below the output folder that a copy's name needs, and nothing
+// outside it.
+TEST(CopyFoldersTest, FoldersBelowTheOutputFolderAreMadeAsNeeded) {
+    TempFolder folder;
+    ConvertSettings settings{};
+    std::snprintf(settings.OutputPath, sizeof settings.OutputPath, "%s/", (folder / "out").c_str());
+    mkdir((folder / "out").c_str(), 0755);
+    EXPECT_TRUE(MakeCopyFolders(folder / "out/2024/may/a.jpg", settings));
+    EXPECT_FALSE(Exists(folder / "out/2024/may/a.jpg"));
+    struct stat info {};
+    ASSERT_EQ(stat((folder / "out/2024/may").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_TRUE(MakeCopyFolders(folder / "out/2024/may/b.jpg", settings));  // made already
+    EXPECT_TRUE(MakeCopyFolders(folder / "elsewhere/x/a.jpg", settings));
+    EXPECT_FALSE(Exists(folder / "elsewhere"));
+    EXPECT_TRUE(MakeCopyFolders(folder / "outside/a.jpg", settings));  // "out" is only a prefix
+    EXPECT_FALSE(Exists(folder / "outside"));
+    WriteText(folder / "out/file", "a file where a folder is needed");
+    EXPECT_FALSE(MakeCopyFolders(folder / "out/file/deeper/a.jpg", settings));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ const char kDefaultFile[] =
     "LastFolder=\n"
     "Background=#FFFFFF\n"
     "ExistingFiles=0\n"
+    "KeepFolderTree=0\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -291,6 +292,23 @@ TEST_F(SettingsTest, ExistingFilesLoadsItsThreeValuesAndAnyOtherAsReplace) {
     }
 }
 
+// The folder tree is off unless the file turns it on.
+TEST_F(SettingsTest, KeepFolderTreeIsOffUnlessTheFileSaysOtherwise) {
+    const struct {
+        const char* pszLine;
+        bool bLoaded;
+    } cases[] = {{"KeepFolderTree=1\n", true}, {"KeepFolderTree=0\n", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLine);
+        LoadText((std::string("[Options]\n") + c.pszLine).c_str());
+        EXPECT_EQ(AppSettings.KeepFolderTree, c.bLoaded);
+        EXPECT_NE(SaveText().find(std::string("\nKeepFolderTree=") + (c.bLoaded ? "1" : "0")),
+                  std::string::npos);
+    }
+    LoadText(nullptr);
+    EXPECT_FALSE(AppSettings.KeepFolderTree);
+}
+
 TEST_F(SettingsTest, OverlongTextsAreCutToTheirFields) {
     const std::string append(40, 'a');
     const std::string output = "/" + std::string(4999, 'o');
@@ -393,6 +411,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "LastFolder=\n"
               "Background=#FFFFFF\n"
               "ExistingFiles=0\n"
+              "KeepFolderTree=0\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

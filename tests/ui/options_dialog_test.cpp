@@ -177,6 +177,25 @@ TEST_F(OptionDialogTest, KeepCameraInformationShowsAndStoresKeepExif) {
     }
 }
 
+// "Keep the folder tree under the output folder" shows the setting, can be changed only with an
+// output folder chosen, and is stored with OK.
+TEST_F(OptionDialogTest, KeepFolderTreeFollowsTheOutputFolderChoiceAndIsStoredByOk) {
+    AppSettings.KeepFolderTree = true;
+    auto pDialog = OpenDialog();
+    EXPECT_EQ(pDialog->chkKeepTree->text(), "Keep the folder tree under the output folder");
+    EXPECT_TRUE(pDialog->chkKeepTree->isChecked());
+    EXPECT_FALSE(pDialog->chkKeepTree->isEnabled());  // beside each source: no tree to keep
+    pDialog->rbtnOutput->setChecked(true);
+    EXPECT_TRUE(pDialog->chkKeepTree->isEnabled());
+    pDialog->edtOutputDir->setText(QString::fromStdString(Folder()));
+    QTest::mouseClick(pDialog->chkKeepTree, Qt::LeftButton);
+    pDialog->btnOK->click();
+    EXPECT_FALSE(AppSettings.KeepFolderTree);
+    pDialog = OpenDialog();
+    EXPECT_TRUE(pDialog->chkKeepTree->isEnabled());
+    EXPECT_FALSE(pDialog->chkKeepTree->isChecked());
+}
+
 // "If a copy's name is taken:" lists the three choices in the order of their values, shows the
 // setting and stores the choice with OK only.
 TEST_F(OptionDialogTest, ExistingFilesIsShownAndStoredOnlyByOk) {

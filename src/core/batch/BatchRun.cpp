@@ -28,7 +28,7 @@ PlannedRows PlanRows(const PicRowSnapshot& snapshot, const ConvertSettings& sett
     for (const PicRowPtr& row : snapshot) {
         if (row->bRemoved) continue;
         planned.rows.push_back(row);
-        planRows.push_back({row->pInfo->szFileName, row->bChecked});
+        planRows.push_back(PlanRowOf(*row->pInfo, row->bChecked));
     }
     planned.plan = std::make_unique<OutputPlan>(planRows, settings);
     return planned;
@@ -39,6 +39,8 @@ RowResult ConvertRow(const PicRow& row, const PlannedOutput& planned,
     if (!planned.copyOf.empty()) return {RowOutcome::Skipped, {}, {}, planned.copyOf};
     if (planned.output.empty()) return {RowOutcome::Failed, planned.failure, {}};
     if (planned.bExists) return {RowOutcome::SkippedExisting, {}, planned.output};
+    if (!MakeCopyFolders(planned.output, settings))
+        return {RowOutcome::Failed, ConvertFailure::FolderMissing, planned.output};
     const ConvertFailure failure = convert(row.pInfo->szFileName, planned.output.c_str(), settings);
     if (failure != ConvertFailure::None) return {RowOutcome::Failed, failure, planned.output};
     return {planned.bRenamed ? RowOutcome::ConvertedAs : RowOutcome::Converted,

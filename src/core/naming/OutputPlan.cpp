@@ -80,7 +80,7 @@ bool NameExists(const std::string& path) {
 
 RowPlan PlanOne(const PlanRow& row, const ConvertSettings& settings, TakenNames& taken) {
     RowPlan plan{{{}, ConvertFailure::Other, false, {}}, {}};
-    const std::string name = ListOutputName(row.source, settings);
+    const std::string name = CopyName(row, settings);
     if (name.empty()) return plan;
     const std::string_view extension = SaveFormatExtension(settings.OutputFormat);
     const ExistingFilesMode mode = ToExistingFilesMode(settings.ExistingFiles);
@@ -129,7 +129,7 @@ std::vector<bool> PossibleCopies(const std::vector<PlanRow>& rows,
     std::vector<std::string> sources;
     for (const PlanRow& row : rows) sources.push_back(PlaceOf(row.source));
     for (const PlanRow& row : rows) {
-        const std::string name = ListOutputName(row.source, settings);
+        const std::string name = CopyName(row, settings);
         if (name.empty()) continue;
         const std::string plain = PlaceOf(name);
         const std::string_view folder = std::string_view(plain).substr(0, plain.rfind('/') + 1);

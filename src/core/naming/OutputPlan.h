@@ -2,7 +2,8 @@
 // the command line share it.
 //
 // Each row's name is its source's stem with the append text and the output format's extension
-// (".jpg", ".png", ...), in the output folder or beside the source (ListOutputName). Rows are
+// (".jpg", ".png", ...), in the output folder (in the row's folder tree there with
+// KeepFolderTree) or beside the source (CopyName). Rows are
 // named in list order, the checked ones first; a name already taken gets the first free number:
 // "a_small-2.jpg", "a_small-3.jpg", ... Taken are the outputs of rows named before, and every
 // listed picture, checked or not. Names are compared by the file they reach: the folder by its
@@ -29,12 +30,8 @@
 #include <vector>
 
 #include "convert/ConvertFailure.h"
+#include "naming/CopyName.h"
 #include "settings/AppSettings.h"
-
-struct PlanRow {
-    std::string source;  // the listed picture's path
-    bool bChecked;
-};
 
 struct PlannedOutput {
     std::string output;  // empty when no name could be made

@@ -7,9 +7,9 @@
 //
 // Threads: the user-interface thread loads, saves and writes the record. Writers of the fields
 // that conversions read (Width, Height, AppendText, OutputPath, Quality, Smooth, SizeMode,
-// NoEnlarge, KeepExif, OutputFormat, Background, ExistingFiles and the One* fields) hold
-// LockAppSettings() while they change them; the user-interface thread reads without the lock. Any
-// other thread reads only through SnapshotConvertSettings().
+// NoEnlarge, KeepExif, OutputFormat, Background, ExistingFiles, KeepFolderTree and the One* fields)
+// hold LockAppSettings() while they change them; the user-interface thread reads without the lock.
+// Any other thread reads only through SnapshotConvertSettings().
 #pragma once
 
 #include <cstdint>
@@ -45,6 +45,7 @@ struct ConvertSettings {
     SaveFormat OutputFormat;  // the format copies are written in
     uint32_t Background;      // 0xRRGGBB under copies in formats without alpha (Background.h)
     int32_t ExistingFiles;    // a copy's name already a file's: an ExistingFilesMode value
+    bool KeepFolderTree;      // copies of an added folder's pictures keep its tree (CopyName.h)
 };
 
 struct AppSettingsRecord : ConvertSettings {
