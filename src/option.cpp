@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "DialogFrame.h"
 #include "Dialogs.h"
@@ -12,6 +14,7 @@
 #include "NamedControls.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
+#include "naming/CopyName.h"
 #include "settings/AppSettings.h"
 #include "settings/Background.h"
 #include "settings/NamingOptions.h"
@@ -24,10 +27,10 @@ constexpr char kOutputFolderTitle[] = "Choose Output Folder";
 }  // namespace
 
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
-    // Taller than the first design by the rows of the folder tree, output format, smooth
-    // resizing, camera information, subfolder and existing-file choices; the tree's check box is
-    // in the output folder's group, whose choice it depends on.
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 403));
+    // Taller than the first design by the rows of the folder tree, name pattern, output format,
+    // smooth resizing, camera information, subfolder and existing-file choices; the tree's check
+    // box is in the output folder's group, whose choice it depends on.
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 453));
 
     suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
     suiGroupBox1->setObjectName("suiGroupBox1");
@@ -48,13 +51,38 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     chkKeepTree->setObjectName("chkKeepTree");
     chkKeepTree->setGeometry(40, 93, 380, 19);
 
+    lblNamePattern = new QLabel("Name pattern:", this);
+    lblNamePattern->setObjectName("lblNamePattern");
+    lblNamePattern->move(DesignRect(23, 188, 0, 0).topLeft());
+    lblNamePattern->adjustSize();
+    edtNamePattern = new TsuiEdit(this);
+    edtNamePattern->setObjectName("edtNamePattern");
+    edtNamePattern->setGeometry(DesignRect(125, 185, 270, 21));
+    btnTokens = new QToolButton(this);
+    btnTokens->setObjectName("btnTokens");
+    btnTokens->setText("{ }");
+    btnTokens->setToolTip("Put a token in the name pattern");
+    btnTokens->setGeometry(DesignRect(402, 184, 40, 23));
+    btnTokens->setPopupMode(QToolButton::InstantPopup);
+    auto* pTokens = new QMenu(btnTokens);
+    for (const char* pszToken : kPatternTokens) {
+        pTokens->addAction(pszToken, this, [this, pszToken] {
+            edtNamePattern->insert(pszToken);
+            edtNamePattern->setFocus();
+        });
+    }
+    btnTokens->setMenu(pTokens);
+    lblNameExample = new QLabel(this);
+    lblNameExample->setObjectName("lblNameExample");
+    lblNameExample->setGeometry(DesignRect(125, 210, 320, 19));
+
     Label3 = new QLabel("Output Format:", this);
     Label3->setObjectName("Label3");
-    Label3->move(DesignRect(23, 190, 0, 0).topLeft());
+    Label3->move(DesignRect(23, 240, 0, 0).topLeft());
     Label3->adjustSize();
     cmbFormat = new QComboBox(this);
     cmbFormat->setObjectName("cmbFormat");
-    cmbFormat->setGeometry(DesignRect(125, 186, 80, 22));
+    cmbFormat->setGeometry(DesignRect(125, 236, 80, 22));
     for (SaveFormat format : kSaveFormats) {
         cmbFormat->addItem(SaveFormatName(format), static_cast<int>(format));
     }
@@ -62,51 +90,51 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     // Beside the format, whose choice decides whether copies are laid over it.
     lblBackground = new QLabel("Background:", this);
     lblBackground->setObjectName("lblBackground");
-    lblBackground->move(DesignRect(240, 190, 0, 0).topLeft());
+    lblBackground->move(DesignRect(240, 240, 0, 0).topLeft());
     lblBackground->adjustSize();
     btnBackground = new QPushButton(this);
     btnBackground->setObjectName("btnBackground");
-    btnBackground->setGeometry(DesignRect(330, 186, 80, 22));
+    btnBackground->setGeometry(DesignRect(330, 236, 80, 22));
 
     Label1 = new QLabel("Conversion Quality:", this);
     Label1->setObjectName("Label1");
-    Label1->move(DesignRect(23, 220, 0, 0).topLeft());
+    Label1->move(DesignRect(23, 270, 0, 0).topLeft());
     Label1->adjustSize();
     edtQuality = new TsuiSpinEdit(this);
     edtQuality->setObjectName("edtQuality");
-    edtQuality->setGeometry(DesignRect(125, 217, kSpinWidth, 19));
+    edtQuality->setGeometry(DesignRect(125, 267, kSpinWidth, 19));
     edtQuality->setMinValue(kMinQuality);
     edtQuality->setMaxValue(kMaxQuality);
     Label2 = new QLabel(QualityNote(SaveFormat::Jpeg), this);
     Label2->setObjectName("Label2");
-    Label2->move(DesignRect(185, 220, 0, 0).topLeft());
+    Label2->move(DesignRect(185, 270, 0, 0).topLeft());
     Label2->adjustSize();
     chkSmooth = new QCheckBox("Smooth resizing (better quality)", this);
     chkSmooth->setObjectName("chkSmooth");
-    chkSmooth->setGeometry(DesignRect(23, 247, 205, 19));
+    chkSmooth->setGeometry(DesignRect(23, 297, 205, 19));
     chkKeepExif = new QCheckBox("Keep camera information (date, camera, location)", this);
     chkKeepExif->setObjectName("chkKeepExif");
-    chkKeepExif->setGeometry(DesignRect(23, 272, 420, 19));
+    chkKeepExif->setGeometry(DesignRect(23, 322, 420, 19));
     chkAddSubfolders = new QCheckBox("Include subfolders when adding a folder", this);
     chkAddSubfolders->setObjectName("chkAddSubfolders");
-    chkAddSubfolders->setGeometry(DesignRect(23, 297, 420, 19));
+    chkAddSubfolders->setGeometry(DesignRect(23, 347, 420, 19));
 
     lblExisting = new QLabel("If a copy's name is taken:", this);
     lblExisting->setObjectName("lblExisting");
-    lblExisting->move(DesignRect(23, 328, 0, 0).topLeft());
+    lblExisting->move(DesignRect(23, 378, 0, 0).topLeft());
     lblExisting->adjustSize();
     cmbExisting = new QComboBox(this);
     cmbExisting->setObjectName("cmbExisting");
-    cmbExisting->setGeometry(DesignRect(190, 324, 250, 22));
+    cmbExisting->setGeometry(DesignRect(190, 374, 250, 22));
     for (const char* pszCaption : kExistingFilesCaptions) cmbExisting->addItem(pszCaption);
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(238, 359, 80, 27));
+    btnOK->setGeometry(DesignRect(238, 409, 80, 27));
     btnOK->setDefault(true);
     btnCancel = new QPushButton("&Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(DesignRect(349, 359, 80, 27));
+    btnCancel->setGeometry(DesignRect(349, 409, 80, 27));
 
     connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -115,6 +143,7 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     connect(btnBrowse, &QPushButton::clicked, this, &TfmOption::btnBrowseClick);
     connect(cmbFormat, &QComboBox::currentIndexChanged, this, &TfmOption::cmbFormatChange);
     connect(btnBackground, &QPushButton::clicked, this, &TfmOption::btnBackgroundClick);
+    connect(edtNamePattern, &QLineEdit::textChanged, this, &TfmOption::ShowNameExample);
 }
 
 bool TfmOption::ExchangeOptions(bool bSave) {
@@ -130,10 +159,17 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         cmbExisting->setCurrentIndex(AppSettings.ExistingFiles);
         chkKeepTree->setChecked(AppSettings.KeepFolderTree);
         chkKeepTree->setEnabled(!bSame);
+        edtNamePattern->setText(QString::fromUtf8(AppSettings.NameTemplate));
+        ShowNameExample();
         cmbFormat->setCurrentIndex(cmbFormat->findData(static_cast<int>(AppSettings.OutputFormat)));
         cmbFormatChange();
         ShowBackground(AppSettings.Background);
         return true;
+    }
+    const QByteArray pattern = edtNamePattern->text().toUtf8();
+    if (const std::string problem = NamePatternProblem(pattern.toStdString()); !problem.empty()) {
+        AppDialogs().Message(this, problem.c_str(), "Error", MsgIcon::Error, MsgButtons::Ok);
+        return false;
     }
     const QByteArray folder = edtOutputDir->text().toUtf8();
     const char* pszError = StoreOutputOptions(
@@ -144,6 +180,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         StoreBackground(m_nBackground);
         StoreExistingFiles(ToExistingFilesMode(cmbExisting->currentIndex()));
         StoreKeepFolderTree(chkKeepTree->isChecked());
+        StoreNameTemplate(pattern.toStdString());
         return true;
     }
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
@@ -173,6 +210,15 @@ void TfmOption::cmbFormatChange() {
     edtQuality->setEnabled(SaveFormatUsesQuality(format));
     Label2->setText(QualityNote(format));
     Label2->adjustSize();
+    ShowNameExample();
+}
+
+// The example follows the pattern and the format as they are typed and chosen.
+void TfmOption::ShowNameExample() {
+    ConvertSettings settings = SnapshotConvertSettings();
+    settings.OutputFormat = ChosenFormat();
+    lblNameExample->setText(QString::fromStdString(
+        NameExample(edtNamePattern->text().toUtf8().toStdString(), settings)));
 }
 
 void TfmOption::btnBackgroundClick() {

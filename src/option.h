@@ -12,6 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class TsuiEdit;
 class TsuiRadioButton;
 class TsuiSpinEdit;
@@ -38,6 +39,10 @@ public:
     TsuiRadioButton* rbtnOutput;
     TsuiEdit* edtOutputDir;
     QPushButton* btnBrowse;
+    QLabel* lblNamePattern;
+    TsuiEdit* edtNamePattern;  // NameTemplate; empty keeps the append text's rule
+    QToolButton* btnTokens;    // a menu of the tokens, each put in at the cursor
+    QLabel* lblNameExample;    // the pattern's name for an example photo, or its problem
     QLabel* Label3;
     QComboBox* cmbFormat;
     QLabel* Label1;
@@ -56,6 +61,7 @@ public:
 
 private:
     void SetFolderEnabled(bool bEnabled);
+    void ShowNameExample();
     SaveFormat ChosenFormat() const;
     void ShowBackground(uint32_t nRgb);
 

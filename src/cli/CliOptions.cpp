@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "naming/NamePattern.h"
 #include "settings/AppSettings.h"
 #include "settings/Background.h"
 #include "settings/MoreOptions.h"
@@ -36,6 +37,10 @@ const char kUsageText[] =
     "                      OutputFormat)\n"
     "  --background COLOUR the colour, as #RRGGBB, under transparent parts of JPEG, BMP\n"
     "                      and GIF copies (default: Background)\n"
+    "  --name PATTERN      name the copies from a pattern of {name} {ext} {append} {n}\n"
+    "                      {n:3} {width} {height} {date} {date:%Y-%m-%d} {camera}\n"
+    "                      {folder}; a \"/\" makes subfolders, the extension is added\n"
+    "                      (default: NameTemplate; \"\" for the append text's rule)\n"
     "  --existing replace|number|skip\n"
     "                      when a file has a copy's name: replace it, keep it and number\n"
     "                      the copy, or skip the picture (default: ExistingFiles)\n"
@@ -119,6 +124,16 @@ bool SetExisting(CliOptions& options, const std::string& value, std::string& pro
     return false;
 }
 
+bool SetNamePattern(CliOptions& options, const std::string& value, std::string& problem) {
+    problem = NamePatternProblem(value);
+    if (!problem.empty()) {
+        problem = "--name \"" + value + "\": " + problem;
+        return false;
+    }
+    options.namePattern = value;
+    return true;
+}
+
 // The window cuts a long text and refuses a '/' only when it makes the names; a script is told at
 // once.
 bool SetAppend(CliOptions& options, const std::string& value, std::string& problem) {
@@ -166,6 +181,7 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--format", SetFormat},
         {"--background", SetBackground},
         {"--existing", SetExisting},
+        {"--name", SetNamePattern},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
     };
     for (const ValueOption& option : kOptions) {
@@ -268,6 +284,7 @@ const char* StoreCliOptions(const CliOptions& options) {
     if (options.background) StoreBackground(*options.background);
     if (options.existing) StoreExistingFiles(*options.existing);
     if (options.bKeepTree) StoreKeepFolderTree(*options.bKeepTree);
+    if (options.namePattern) StoreNameTemplate(*options.namePattern);  // checked when read
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
     StoreSizeChoice(

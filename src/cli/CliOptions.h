@@ -22,6 +22,7 @@ struct CliOptions {
     std::optional<uint32_t> background;  // 0xRRGGBB
     std::optional<ExistingFilesMode> existing;
     std::optional<bool> bKeepTree;
+    std::optional<std::string> namePattern;  // checked when read
     std::optional<int> nJobs;
     std::optional<std::string> settingsFile;
     bool bRecursive = false;  // folders give their subfolders' pictures too

@@ -88,9 +88,11 @@ int PrintPlan(const CliRows& made, bool bJson) {
     if (!LibraryBound(library)) return 1;
     CliProgress progress(stdout, stderr, ProgressStyle::Lines, 0, bJson);
     ReportNotFound(made, progress);
+    const ConvertSettings settings = SnapshotConvertSettings();
+    const bool bFacts = CopyNamer(settings).NeedsFacts();
     std::vector<PlanRow> planRows;
-    for (const PicRowPtr& row : made.rows) planRows.push_back(PlanRowOf(*row->pInfo, true));
-    const OutputPlan plan(planRows, SnapshotConvertSettings());
+    for (const PicRowPtr& row : made.rows) planRows.push_back(PlanRowOf(*row, true, bFacts));
+    const OutputPlan plan(planRows, settings);
     bool bAnyFails = !made.missing.empty();
     for (size_t n = 0; n < plan.Count(); ++n) {
         const RowResult result = PlannedResult(planRows[n].source, plan.At(n));

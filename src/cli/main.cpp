@@ -14,6 +14,7 @@
 #include "CliSignals.h"
 #include "VistrelVersion.h"
 #include "WinUtil.h"
+#include "naming/NamePattern.h"
 #include "settings/AppSettings.h"
 
 namespace {
@@ -64,6 +65,10 @@ std::string ApplyOptions(const CliOptions& options) {
         return pszProblem;
     }
     if (check.bMissing && options.bDryRun) UseOutputFolder(folder);
+    // A pattern given is checked when read: a problem left is the file's.
+    if (const std::string problem = NamePatternProblem(SnapshotConvertSettings().NameTemplate);
+        !problem.empty())
+        return "the settings file \"" + SettingsPath(options) + "\": " + problem;
     return {};
 }
 

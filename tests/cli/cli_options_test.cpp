@@ -145,6 +145,18 @@ TEST_F(CliStore, ExistingIsReadAsAWordAndStoredOnlyWhenGiven) {
     }
 }
 
+TEST_F(CliStore, NameIsCheckedWhenReadAndStoredOnlyWhenGiven) {
+    std::strcpy(AppSettings.NameTemplate, "{n}");
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_STREQ(AppSettings.NameTemplate, "{n}");
+    EXPECT_EQ(StoreCliOptions(Parsed({"--name", "{date:%Y}/{name}", "p"})), nullptr);
+    EXPECT_STREQ(AppSettings.NameTemplate, "{date:%Y}/{name}");
+    EXPECT_EQ(StoreCliOptions(Parsed({"--name=", "p"})), nullptr);
+    EXPECT_STREQ(AppSettings.NameTemplate, "");
+    EXPECT_EQ(ParseArguments({"--name", "{x}", "p"}).problem,
+              "--name \"{x}\": The name pattern holds an unknown token {x}.");
+}
+
 TEST_F(CliStore, KeepTreeIsStoredOnlyWhenGiven) {
     AppSettings.KeepFolderTree = true;
     EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);

@@ -1,8 +1,10 @@
 // The built vistrel-convert run as a script runs it: its options, names, failures and signals.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/time.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -200,6 +202,49 @@ TEST_F(CliProgramTest, KeepTreeWritesAFoldersTreeUnderTheOutputFolder) {
     EXPECT_EQ(FolderNames(m_tmp / "out"),
               (std::vector<std::string>{"2024", "a_small.jpg", "single_small.jpg"}));
     EXPECT_EQ(PictureSize(Out("2024/may/b_small.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
+}
+
+// A tree of phone photos into a dated, renamed copy of the same tree in one command; the second
+// run skips them. The photos carry no camera block, so their files' times date them.
+TEST_F(CliProgramTest, APhoneTreeBecomesADatedRenamedTreeAndASecondRunSkips) {
+    fs::create_directories(m_tmp / "in/phone/trip");
+    const std::time_t nTime = 1600000000;  // 2020-09-13 in every time zone
+    for (const char* pszName : {"phone/a.jpg", "phone/trip/b.jpg", "phone/trip/c.jpg"}) {
+        ASSERT_TRUE(MakePicture(In(pszName), 80, 60, 24));
+        const timeval times[2] = {{nTime, 0}, {nTime, 0}};
+        ASSERT_EQ(utimes(In(pszName).c_str(), times), 0);
+    }
+    const std::vector<std::string> args = {
+        "--keep-tree",  "-r",          "--name",   "{date:%Y}/{name}_{n:4}", "--existing", "skip",
+        "--output-dir", m_tmp / "out", In("phone")};
+    const ProgramResult first = Run(args);
+    EXPECT_EQ(first.nStatus, 0) << first.err;
+    for (const char* pszName : {"2020/a_0001.jpg", "trip/2020/b_0002.jpg", "trip/2020/c_0003.jpg"})
+        EXPECT_EQ(PictureSize(Out(pszName)), (std::pair<int32_t, int32_t>{64, 48})) << pszName;
+    const ProgramResult second = Run(args);
+    EXPECT_EQ(second.nStatus, 0) << second.err;
+    EXPECT_NE(second.err.find("0 converted, 0 renamed, 0 failed, 3 not written"), std::string::npos)
+        << second.err;
+    EXPECT_EQ(FolderNames(m_tmp / "out/trip/2020"),
+              (std::vector<std::string>{"b_0002.jpg", "c_0003.jpg"}));
+}
+
+TEST_F(CliProgramTest, ABadNamePatternIsAUsageErrorBeforeAnythingIsRead) {
+    ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
+    const ProgramResult given = Run({"--name", "../{name}", In("a.jpg")});
+    EXPECT_EQ(given.nStatus, 2);
+    EXPECT_NE(given.err.find("vistrel-convert: --name \"../{name}\": The name pattern may not hold "
+                             "a folder named \".\" or \"..\"."),
+              std::string::npos)
+        << given.err;
+    WriteText(m_tmp / "bad.ini", "[Options]\nNameTemplate={nme}\n");
+    const ProgramResult fromFile = Run({"--settings", m_tmp / "bad.ini", In("a.jpg")});
+    EXPECT_EQ(fromFile.nStatus, 2);
+    EXPECT_NE(fromFile.err.find("the settings file \"" + (m_tmp / "bad.ini") +
+                                "\": The name pattern holds an unknown token {nme}."),
+              std::string::npos)
+        << fromFile.err;
+    EXPECT_EQ(FolderNames(m_tmp / "in"), std::vector<std::string>{"a.jpg"});
 }
 
 TEST_F(CliProgramTest, ClashesAreRenamedAsTheWindowDoesAndListedEarlierCopiesReplaced) {

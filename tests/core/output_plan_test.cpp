@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "TestFiles.h"
+#include "batch/BatchSize.h"
 #include "naming/ExistingFiles.h"
 #include "naming/OutputPlan.h"
 
@@ -188,6 +190,15 @@ const PlanCase kCases[] = {
      {false}},
 };
 
+// A case's name for the test's: the letters and digits of its description.
+template <class Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* p = info.param.pszCase; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name;
+}
+
 void PrintTo(const PlanCase& c, std::ostream* out) {
     *out << c.pszCase;
 }
@@ -225,13 +236,7 @@ TEST_P(OutputPlanTest, SettlesEveryNameInListOrder) {
         EXPECT_EQ(plan.At(n).output, again.At(n).output) << "again, row " << n;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutputPlanTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<PlanCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.pszCase; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, OutputPlanTest, testing::ValuesIn(kCases), CaseName<PlanCase>);
 
 // A job run again on a folder that now holds its copies: every file of the folder listed, the
 // copies among them. The files after each run are those after the first.
@@ -454,12 +459,117 @@ TEST_P(OutputPlanTreeTest, AnAddedFoldersTreeIsKeptUnderTheOutputFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutputPlanTreeTest, testing::ValuesIn(kTreeCases),
-                         [](const testing::TestParamInfo<TreeCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.pszCase; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
-                         });
+                         CaseName<TreeCase>);
+
+// Patterns through the planner: rows are {source, checked, root ("" when added by itself), year
+// the photo was taken}; every picture is 4000 x 3000 and taken with a "Pixel 7". Outputs are
+// relative to the test's folder; "" for none.
+struct PatternRow {
+    const char* pszSource;
+    bool bChecked;
+    const char* pszRoot;
+    int32_t nYear;
+};
+
+struct PatternPlanCase {
+    const char* pszCase;
+    const char* pszPattern;
+    std::vector<PatternRow> rows;
+    bool bKeepTree;
+    const char* pszOutputPath;  // relative; null for beside the source
+    std::vector<std::string> expected;
+    std::vector<bool> renamed;
+};
+
+const PatternPlanCase kPatternCases[] = {
+    {"dated folders within the kept tree",
+     "{date:%Y}/{name}_{n:4}",
+     {{"in/a.jpg", true, "in", 2021}, {"in/sub/b.jpg", true, "in", 2022}},
+     true,
+     "out",
+     {"out/2021/a_0001.jpg", "out/sub/2022/b_0002.jpg"},
+     {false, false}},
+    {"names that clash after expansion are numbered",
+     "{date:%Y}",
+     {{"in/a.jpg", true, "", 2021}, {"in/b.jpg", true, "", 2021}, {"in/c.jpg", true, "", 2020}},
+     false,
+     "out",
+     {"out/2021.jpg", "out/2021-2.jpg", "out/2020.jpg"},
+     {false, true, false}},
+    {"the counter runs through the checked rows first",
+     "{n:2}",
+     {{"in/a.jpg", false, "", 2021}, {"in/b.jpg", true, "", 2021}, {"in/c.jpg", true, "", 2021}},
+     false,
+     "out",
+     {"out/03.jpg", "out/01.jpg", "out/02.jpg"},
+     {false, false, false}},
+    {"subfolders beside the source without an output folder",
+     "{date:%Y}/{name}{append}",
+     {{"in/a.jpg", true, "in", 2021}},
+     true,
+     nullptr,
+     {"in/2021/a_small.jpg"},
+     {false}},
+    {"the copy's size and the camera",
+     "{camera} {width}x{height}",
+     {{"in/a.jpg", true, "", 2021}},
+     false,
+     "out",
+     {"out/Pixel 7 640x480.jpg"},
+     {false}},
+    {"a listed picture named like another's copy is a picture, not a copy",
+     "{name}_x",
+     {{"in/a.jpg", true, "", 2021}, {"in/a_x.jpg", true, "", 2021}},
+     false,
+     nullptr,
+     {"in/a_x-2.jpg", "in/a_x_x.jpg"},
+     {true, false}},
+    {"a pattern a settings file spoilt makes no name",
+     "{nme}",
+     {{"in/a.jpg", true, "", 2021}},
+     false,
+     "out",
+     {""},
+     {false}},
+};
+
+class OutputPlanPatternTest : public testing::TestWithParam<PatternPlanCase> {};
+
+TEST_P(OutputPlanPatternTest, ThePatternNamesEveryRow) {
+    const PatternPlanCase& c = GetParam();
+    TempFolder folder;
+    std::vector<PlanRow> rows;
+    for (const PatternRow& row : c.rows) {
+        const std::string source = folder / row.pszSource;
+        std::filesystem::create_directories(std::filesystem::path(source).parent_path());
+        WriteText(source, "p");
+        const std::string root = *row.pszRoot ? folder / row.pszRoot : "";
+        auto pFacts = std::make_shared<const PictureFacts>(
+            PictureFacts{4000, 3000, {row.nYear, 5, 6, 7, 8, 9}, "Pixel 7"});
+        rows.push_back({source, row.bChecked, root.empty() ? 0 : root.size() + 1, pFacts});
+    }
+    ConvertSettings settings{};
+    settings.Width = 640;
+    settings.Height = 480;
+    settings.SizeMode = static_cast<int32_t>(BatchSizeMode::Fit);
+    std::snprintf(settings.AppendText, sizeof settings.AppendText, "_small");
+    std::snprintf(settings.NameTemplate, sizeof settings.NameTemplate, "%s", c.pszPattern);
+    if (c.pszOutputPath)
+        std::snprintf(settings.OutputPath, sizeof settings.OutputPath, "%s",
+                      (folder / c.pszOutputPath).c_str());
+    settings.KeepFolderTree = c.bKeepTree;
+    const OutputPlan plan(rows, settings);
+    ASSERT_EQ(plan.Count(), c.expected.size());
+    for (size_t n = 0; n < plan.Count(); ++n) {
+        EXPECT_EQ(plan.At(n).output, c.expected[n].empty() ? "" : folder / c.expected[n])
+            << "row " << n;
+        EXPECT_EQ(plan.At(n).bRenamed, c.renamed[n]) << "row " << n;
+        EXPECT_EQ(plan.At(n).copyOf, "") << "row " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutputPlanPatternTest, testing::ValuesIn(kPatternCases),
+                         CaseName<PatternPlanCase>);
 
 // The run makes the folders below the output folder that a copy's name needs, and nothing
 // outside it.
@@ -468,18 +578,20 @@ TEST(CopyFoldersTest, FoldersBelowTheOutputFolderAreMadeAsNeeded) {
     ConvertSettings settings{};
     std::snprintf(settings.OutputPath, sizeof settings.OutputPath, "%s/", (folder / "out").c_str());
     mkdir((folder / "out").c_str(), 0755);
-    EXPECT_TRUE(MakeCopyFolders(folder / "out/2024/may/a.jpg", settings));
+    EXPECT_TRUE(MakeCopyFolders(folder / "out/2024/may/a.jpg", folder / "in/a.jpg", settings));
     EXPECT_FALSE(Exists(folder / "out/2024/may/a.jpg"));
     struct stat info {};
     ASSERT_EQ(stat((folder / "out/2024/may").c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
-    EXPECT_TRUE(MakeCopyFolders(folder / "out/2024/may/b.jpg", settings));  // made already
-    EXPECT_TRUE(MakeCopyFolders(folder / "elsewhere/x/a.jpg", settings));
+    EXPECT_TRUE(MakeCopyFolders(folder / "out/2024/may/b.jpg", folder / "in/b.jpg",
+                                settings));  // made already
+    EXPECT_TRUE(MakeCopyFolders(folder / "elsewhere/x/a.jpg", folder / "in/a.jpg", settings));
     EXPECT_FALSE(Exists(folder / "elsewhere"));
-    EXPECT_TRUE(MakeCopyFolders(folder / "outside/a.jpg", settings));  // "out" is only a prefix
+    EXPECT_TRUE(MakeCopyFolders(folder / "outside/a.jpg", folder / "in/a.jpg",
+                                settings));  // "out" is only a prefix
     EXPECT_FALSE(Exists(folder / "outside"));
     WriteText(folder / "out/file", "a file where a folder is needed");
-    EXPECT_FALSE(MakeCopyFolders(folder / "out/file/deeper/a.jpg", settings));
+    EXPECT_FALSE(MakeCopyFolders(folder / "out/file/deeper/a.jpg", folder / "in/a.jpg", settings));
 }
 
 }  // namespace

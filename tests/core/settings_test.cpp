@@ -36,6 +36,7 @@ const char kDefaultFile[] =
     "Background=#FFFFFF\n"
     "ExistingFiles=0\n"
     "KeepFolderTree=0\n"
+    "NameTemplate=\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -412,6 +413,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "Background=#FFFFFF\n"
               "ExistingFiles=0\n"
               "KeepFolderTree=0\n"
+              "NameTemplate=\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

@@ -25,10 +25,11 @@ struct PlannedRows {
 PlannedRows PlanRows(const PicRowSnapshot& snapshot, const ConvertSettings& settings) {
     PlannedRows planned;
     std::vector<PlanRow> planRows;
+    const bool bFacts = CopyNamer(settings).NeedsFacts();
     for (const PicRowPtr& row : snapshot) {
         if (row->bRemoved) continue;
         planned.rows.push_back(row);
-        planRows.push_back(PlanRowOf(*row->pInfo, row->bChecked));
+        planRows.push_back(PlanRowOf(*row, row->bChecked, bFacts));
     }
     planned.plan = std::make_unique<OutputPlan>(planRows, settings);
     return planned;
@@ -39,7 +40,7 @@ RowResult ConvertRow(const PicRow& row, const PlannedOutput& planned,
     if (!planned.copyOf.empty()) return {RowOutcome::Skipped, {}, {}, planned.copyOf};
     if (planned.output.empty()) return {RowOutcome::Failed, planned.failure, {}};
     if (planned.bExists) return {RowOutcome::SkippedExisting, {}, planned.output};
-    if (!MakeCopyFolders(planned.output, settings))
+    if (!MakeCopyFolders(planned.output, row.pInfo->szFileName, settings))
         return {RowOutcome::Failed, ConvertFailure::FolderMissing, planned.output};
     const ConvertFailure failure = convert(row.pInfo->szFileName, planned.output.c_str(), settings);
     if (failure != ConvertFailure::None) return {RowOutcome::Failed, failure, planned.output};

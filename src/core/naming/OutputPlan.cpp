@@ -78,9 +78,9 @@ bool NameExists(const std::string& path) {
     return lstat(path.c_str(), &info) == 0;
 }
 
-RowPlan PlanOne(const PlanRow& row, const ConvertSettings& settings, TakenNames& taken) {
+// name: the row's plain name (CopyNamer's).
+RowPlan PlanOne(const std::string& name, const ConvertSettings& settings, TakenNames& taken) {
     RowPlan plan{{{}, ConvertFailure::Other, false, {}}, {}};
-    const std::string name = CopyName(row, settings);
     if (name.empty()) return plan;
     const std::string_view extension = SaveFormatExtension(settings.OutputFormat);
     const ExistingFilesMode mode = ToExistingFilesMode(settings.ExistingFiles);
@@ -121,15 +121,18 @@ bool IsNumberedForm(std::string_view name, std::string_view plain, std::string_v
 // The rows whose file could be another row's output: a name the other row's plain name or a
 // numbered form of it, in the same folder.
 // Without an append text a copy is named as any picture might be: none is taken for a copy.
+// A pattern's names are not told from pictures of the same name either: none is a copy then.
 std::vector<bool> PossibleCopies(const std::vector<PlanRow>& rows,
+                                 const std::vector<std::string>& names,
                                  const ConvertSettings& settings) {
     std::vector<bool> copies(rows.size(), false);
-    if (settings.AppendText[0] == '\0') return copies;
+    if (settings.AppendText[0] == '\0' || settings.NameTemplate[0] != '\0') return copies;
     const std::string_view extension = SaveFormatExtension(settings.OutputFormat);
     std::vector<std::string> sources;
     for (const PlanRow& row : rows) sources.push_back(PlaceOf(row.source));
-    for (const PlanRow& row : rows) {
-        const std::string name = CopyName(row, settings);
+    for (size_t nRow = 0; nRow < rows.size(); ++nRow) {
+        const PlanRow& row = rows[nRow];
+        const std::string& name = names[nRow];
         if (name.empty()) continue;
         const std::string plain = PlaceOf(name);
         const std::string_view folder = std::string_view(plain).substr(0, plain.rfind('/') + 1);
@@ -146,7 +149,8 @@ std::vector<bool> PossibleCopies(const std::vector<PlanRow>& rows,
 }
 
 // Names the rows that are not copies, copies being free to be replaced.
-std::vector<RowPlan> PlanAll(const std::vector<PlanRow>& rows, const ConvertSettings& settings,
+std::vector<RowPlan> PlanAll(const std::vector<PlanRow>& rows,
+                             const std::vector<std::string>& names, const ConvertSettings& settings,
                              const std::vector<bool>& copies) {
     std::vector<RowPlan> plans(rows.size());
     TakenNames taken;
@@ -156,7 +160,7 @@ std::vector<RowPlan> PlanAll(const std::vector<PlanRow>& rows, const ConvertSett
     for (bool bChecked : {true, false}) {
         for (size_t n = 0; n < rows.size(); ++n) {
             if (rows[n].bChecked == bChecked && !copies[n])
-                plans[n] = PlanOne(rows[n], settings, taken);
+                plans[n] = PlanOne(names[n], settings, taken);
         }
     }
     return plans;
@@ -181,14 +185,30 @@ size_t OriginalOf(size_t nCopy, const std::vector<PlanRow>& rows, const std::vec
     return rows.size();
 }
 
+// Each row's plain name, the counter running through the checked rows in list order, then the
+// unchecked ones.
+std::vector<std::string> PlainNames(const std::vector<PlanRow>& rows,
+                                    const ConvertSettings& settings) {
+    const CopyNamer namer(settings);
+    std::vector<std::string> names(rows.size());
+    int64_t nCounter = 0;
+    for (bool bChecked : {true, false}) {
+        for (size_t n = 0; n < rows.size(); ++n) {
+            if (rows[n].bChecked == bChecked) names[n] = namer.Name(rows[n], ++nCounter);
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 // A possible copy that no row's plan actually reaches is an ordinary picture after all: it is
 // planned again as one, until every copy left is some row's output.
 OutputPlan::OutputPlan(const std::vector<PlanRow>& rows, const ConvertSettings& settings) {
-    std::vector<bool> copies = PossibleCopies(rows, settings);
+    const std::vector<std::string> names = PlainNames(rows, settings);
+    std::vector<bool> copies = PossibleCopies(rows, names, settings);
     for (;;) {
-        std::vector<RowPlan> plans = PlanAll(rows, settings, copies);
+        std::vector<RowPlan> plans = PlanAll(rows, names, settings, copies);
         bool bChanged = false;
         for (size_t n = 0; n < rows.size(); ++n) {
             if (!copies[n]) continue;

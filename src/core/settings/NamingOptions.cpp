@@ -1,5 +1,8 @@
 #include "settings/NamingOptions.h"
 
+#include <cstring>
+
+#include "naming/NamePattern.h"
 #include "settings/AppSettings.h"
 
 void StoreExistingFiles(ExistingFilesMode mode) {
@@ -10,4 +13,13 @@ void StoreExistingFiles(ExistingFilesMode mode) {
 void StoreKeepFolderTree(bool bKeep) {
     const auto lock = LockAppSettings();
     AppSettings.KeepFolderTree = bKeep;
+}
+
+std::string StoreNameTemplate(std::string_view pattern) {
+    std::string problem = NamePatternProblem(pattern);
+    if (!problem.empty()) return problem;
+    const auto lock = LockAppSettings();
+    std::memcpy(AppSettings.NameTemplate, pattern.data(), pattern.size());
+    AppSettings.NameTemplate[pattern.size()] = '\0';
+    return {};
 }
