@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "convert/Convert.h"
@@ -128,19 +129,27 @@ std::vector<bool> PossibleCopies(const std::vector<PlanRow>& rows,
     std::vector<bool> copies(rows.size(), false);
     if (settings.AppendText[0] == '\0' || settings.NameTemplate[0] != '\0') return copies;
     const std::string_view extension = SaveFormatExtension(settings.OutputFormat);
+    // The rows by the folder their file lies in (its place up to the last '/'), so that a name
+    // is compared with the files of its own folder only.
     std::vector<std::string> sources;
+    std::unordered_map<std::string_view, std::vector<size_t>> byFolder;
     for (const PlanRow& row : rows) sources.push_back(PlaceOf(row.source));
+    for (size_t n = 0; n < rows.size(); ++n) {
+        const std::string_view source = sources[n];
+        byFolder[source.substr(0, source.rfind('/') + 1)].push_back(n);
+    }
     for (size_t nRow = 0; nRow < rows.size(); ++nRow) {
-        const PlanRow& row = rows[nRow];
         const std::string& name = names[nRow];
         if (name.empty()) continue;
         const std::string plain = PlaceOf(name);
         const std::string_view folder = std::string_view(plain).substr(0, plain.rfind('/') + 1);
         const std::string_view plainName = std::string_view(plain).substr(folder.size());
-        for (size_t n = 0; n < rows.size(); ++n) {
-            const std::string_view source = sources[n];
-            if (rows[n].source != row.source && source.starts_with(folder) &&
-                IsNumberedForm(source.substr(folder.size()), plainName, extension)) {
+        const auto found = byFolder.find(folder);
+        if (found == byFolder.end()) continue;
+        for (const size_t n : found->second) {
+            if (rows[n].source != rows[nRow].source &&
+                IsNumberedForm(std::string_view(sources[n]).substr(folder.size()), plainName,
+                               extension)) {
                 copies[n] = true;
             }
         }
