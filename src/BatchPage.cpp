@@ -4,6 +4,8 @@
 #include "BatchPage.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -14,6 +16,7 @@
 #include "ImageBox.h"
 #include "ImageSurface.h"
 #include "ResizeWatch.h"
+#include "SpinEdit.h"
 #include "batch/BatchSize.h"
 #include "catalogue/AddPaths.h"
 #include "catalogue/FolderPictures.h"
@@ -92,6 +95,12 @@ void BatchPage::ConnectControls() {
     connect(btnMoreOption, &QPushButton::clicked, this, &BatchPage::optionsRequested);
     connect(btnConvert, &QPushButton::clicked, this, &BatchPage::btnConvertClick);
     connect(edtText, &TsuiEdit::exited, this, &BatchPage::edtTextExit);
+    // What names the copies: the list's changes call for new names themselves.
+    connect(edtText, &QLineEdit::textChanged, this, &BatchPage::UpdateNewNames);
+    connect(edtWidth, &TsuiSpinEdit::changed, this, &BatchPage::UpdateNewNames);
+    connect(edtHeight, &TsuiSpinEdit::changed, this, &BatchPage::UpdateNewNames);
+    connect(cmbSizeMode, &QComboBox::currentIndexChanged, this, &BatchPage::UpdateNewNames);
+    connect(chkNoEnlarge, &QCheckBox::toggled, this, &BatchPage::UpdateNewNames);
     OnResize(this, [this] { tMoreResize(); });
 }
 
@@ -105,6 +114,7 @@ void BatchPage::CreateMembers() {
     m_hLoadThread = std::make_unique<WorkerThread>(kLoaderRestartWait, poster);
     m_hConvertThread = std::make_unique<WorkerThread>(kBatchRestartWait, poster);
     m_pThumbnailer = std::make_unique<LatestRequest>(poster);
+    m_pNamePlanner = std::make_unique<LatestRequest>(poster);
     btnDel->setEnabled(false);
     btnSelAll->setEnabled(false);
     btnClear->setEnabled(false);
@@ -128,6 +138,7 @@ bool BatchPage::ReleaseMembers() {
     bool bEnded = m_hLoadThread->WaitAndRelease(kFinalWait);
     bEnded = m_hConvertThread->WaitAndRelease(kFinalWait) && bEnded;
     m_pThumbnailer.reset();
+    m_pNamePlanner.reset();
     m_hLoadThread.reset();
     m_hConvertThread.reset();
     m_pPicMgr.reset();
@@ -146,6 +157,7 @@ void BatchPage::RefreshPicList() {
     m_bUpdatePreview = true;
     lvPic->setCurrentItem(lvPic->topLevelItem(nFirstNew));
     StartLoadThread();
+    UpdateNewNames();
 }
 
 void BatchPage::AddPicListItem(PicFileInfo* pInfo) {
@@ -221,6 +233,7 @@ void BatchPage::btnDelClick() {
     m_bUpdatePreview = true;
     UpdateListButtons();
     if (lvPic->topLevelItemCount() == 0) ClearPreview();
+    UpdateNewNames();
 }
 
 void BatchPage::btnSelAllClick() {
@@ -247,6 +260,7 @@ void BatchPage::lvPicItemChanged(QTreeWidgetItem* pItem, int nColumn) {
     if (row->bChecked == bChecked) return;  // a cell's text changed, not the check box
     row->bChecked = bChecked;
     lvPicChange();
+    UpdateNewNames();
 }
 
 void BatchPage::lvPicChange() {

@@ -1,6 +1,7 @@
 // The page "Convert Multiple Pictures" (tab sheet tMore): the checked picture list with its
 // thumbnail and information loader (BatchPage.cpp), the conversion options, the batch run and
-// its results (BatchPageRun.cpp), and its controls at their design places (BatchPageLayout.cpp).
+// its results (BatchPageRun.cpp), the "New Name" column (BatchPageNames.cpp), and its controls at
+// their design places (BatchPageLayout.cpp).
 // The window owns the progress bar and the options dialog; the page asks for them through its
 // signals.
 #pragma once
@@ -31,7 +32,15 @@ class BatchPage : public QWidget {
     Q_OBJECT
 public:
     // The list's columns.
-    enum PicColumn { kColName, kColWidth, kColHeight, kColFileSize, kColResult, kColumnCount };
+    enum PicColumn {
+        kColName,
+        kColWidth,
+        kColHeight,
+        kColFileSize,
+        kColResult,
+        kColNewName,
+        kColumnCount
+    };
 
     // Builds the controls; the page is empty and idle until CreateMembers.
     explicit BatchPage(QWidget* pParent = nullptr);
@@ -113,6 +122,12 @@ public:
     std::unique_ptr<WorkerThread> m_hConvertThread;  // its stop request is m_bStopConvert's
     // Draws the selected row's thumbnail; a newer selection supersedes an older one.
     std::unique_ptr<LatestRequest> m_pThumbnailer;
+    // Plans the "New Name" column; a newer plan supersedes an older one.
+    std::unique_ptr<LatestRequest> m_pNamePlanner;
+
+    // Plans the "New Name" column again once the events being handled are done, however many
+    // changes ask for it meanwhile: the list or a setting that names copies changed.
+    void UpdateNewNames();
 
 signals:
     // "More Options ..." was pressed.
@@ -144,6 +159,11 @@ private:
     // Empties the thumbnail and drops any drawing still under way.
     void ClearPreview();
 
+    void PlanNewNames();
+    void ShowNewNames(const PicRowSnapshot& rows, const std::vector<std::string>& names);
+    // The settings as the page's fields stand, for names planned before a run stores them.
+    ConvertSettings NamingSettings() const;
+
     void ClearResults();
     void ShowResult(const PicRowPtr& row, const RowResult& result);
     void BatchRunFinished(const BatchSummary& summary);
@@ -154,4 +174,6 @@ private:
     bool m_bRunWriting = false;
     // The window is closing: a run ends without holding the bar or showing its message.
     bool m_bClosing = false;
+    // A plan of the "New Name" column is asked for and not yet submitted.
+    bool m_bNamesDue = false;
 };

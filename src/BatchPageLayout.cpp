@@ -26,11 +26,13 @@ void BatchPage::BuildControls() {
     lvPic = Named(new QTreeWidget(this), "lvPic");
     lvPic->setGeometry(20, 50, 709, 489);
     lvPic->setColumnCount(kColumnCount);
-    lvPic->setHeaderLabels({"Picture File Name", "Width", "Height", "File Size", "Result"});
+    lvPic->setHeaderLabels(
+        {"Picture File Name", "Width", "Height", "File Size", "Result", "New Name"});
     for (const auto& [nColumn, nWidth] : {std::pair{0, 300}, {1, 60}, {2, 60}, {3, 80}}) {
         lvPic->setColumnWidth(nColumn, nWidth);
     }
     lvPic->setColumnWidth(kColResult, kResultColumnWidth);
+    lvPic->setColumnWidth(kColNewName, kResultColumnWidth);
     lvPic->setRootIsDecorated(false);
     lvPic->setItemsExpandable(false);
     lvPic->setUniformRowHeights(true);

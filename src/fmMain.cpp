@@ -158,6 +158,7 @@ void TfmMain::btnMoreOptionClick() {
     TfmOption option(this);
     option.ExchangeOptions(false);
     AppDialogs().ShowModal(option);
+    tMore->UpdateNewNames();  // the folder, format, pattern or tree may name copies anew
 }
 
 void TfmMain::btnMoreOption2Click() {

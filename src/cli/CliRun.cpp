@@ -89,9 +89,7 @@ int PrintPlan(const CliRows& made, bool bJson) {
     CliProgress progress(stdout, stderr, ProgressStyle::Lines, 0, bJson);
     ReportNotFound(made, progress);
     const ConvertSettings settings = SnapshotConvertSettings();
-    const bool bFacts = CopyNamer(settings).NeedsFacts();
-    std::vector<PlanRow> planRows;
-    for (const PicRowPtr& row : made.rows) planRows.push_back(PlanRowOf(*row, true, bFacts));
+    const std::vector<PlanRow> planRows = PlanRowsOf(made.rows, settings);
     const OutputPlan plan(planRows, settings);
     bool bAnyFails = !made.missing.empty();
     for (size_t n = 0; n < plan.Count(); ++n) {

@@ -491,3 +491,43 @@ TEST_F(BatchPageTest, ANewerSelectionSupersedesTheThumbnailOfAnOlderOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The "New Name" column follows the list, its check boxes and the settings that name copies,
+// planned off the user-interface thread.
+TEST_F(BatchPageTest, NewNamesFollowTheListAndTheNamingSettings) {
+    BatchPage& page = *m_pMain->tMore;
+    EXPECT_EQ(List().headerItem()->text(BatchPage::kColNewName), "New Name");
+    AddPictures({Picture("a.jpg"), Picture("a.png"), Picture("b.jpg")});
+    ASSERT_TRUE(LoaderDone());
+    const auto names = [this] {
+        return std::vector<QString>{Cell(0, BatchPage::kColNewName),
+                                    Cell(1, BatchPage::kColNewName),
+                                    Cell(2, BatchPage::kColNewName)};
+    };
+    ASSERT_TRUE(WaitUntil([&] { return Cell(2, BatchPage::kColNewName) == "b_small.jpg"; }));
+    EXPECT_EQ(names(), (std::vector<QString>{"a_small.jpg", "a_small-2.jpg", "b_small.jpg"}));
+
+    SetChecked(0, false);
+    ASSERT_TRUE(WaitUntil([&] { return Cell(1, BatchPage::kColNewName) == "a_small.jpg"; }));
+    EXPECT_EQ(names(), (std::vector<QString>{"", "a_small.jpg", "b_small.jpg"}));
+
+    page.edtText->setText("_web");  // typed, not yet stored
+    ASSERT_TRUE(WaitUntil([&] { return Cell(2, BatchPage::kColNewName) == "b_web.jpg"; }));
+    EXPECT_EQ(names(), (std::vector<QString>{"", "a_web.jpg", "b_web.jpg"}));
+
+    {
+        const auto lock = LockAppSettings();
+        std::snprintf(AppSettings.NameTemplate, sizeof AppSettings.NameTemplate, "{n:3}-{name}");
+    }
+    page.UpdateNewNames();  // as the options dialog's end does
+    ASSERT_TRUE(WaitUntil([&] { return Cell(2, BatchPage::kColNewName) == "002-b.jpg"; }));
+    EXPECT_EQ(names(), (std::vector<QString>{"", "001-a.jpg", "002-b.jpg"}));
+    {
+        const auto lock = LockAppSettings();
+        AppSettings.NameTemplate[0] = '\0';
+    }
+}
+
+}  // namespace

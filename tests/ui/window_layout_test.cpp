@@ -95,7 +95,8 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
     EXPECT_EQ(w.pbConvert->maximum(), 100);
     EXPECT_TRUE(w.pbConvert->isTextVisible());
 
-    // The name column takes the list's width beyond the three number columns and the results.
+    // The name column takes the list's width beyond the three number columns and the results;
+    // the new names follow the results.
     w.mnuViewMultiple->trigger();
     QApplication::processEvents();
     const int nNameWidth = w.tMore->lvPic->viewport()->width() - 380;
@@ -106,7 +107,7 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
                        QString::number(w.tMore->lvPic->header()->sectionSize(i));
     }
     EXPECT_EQ(columns, QStringList({"Picture File Name:" + QString::number(nNameWidth), "Width:60",
-                                    "Height:60", "File Size:80", "Result:180"}));
+                                    "Height:60", "File Size:80", "Result:180", "New Name:180"}));
 }
 
 TEST_F(WindowTest, MenuEntriesHaveTheirCaptionsInOrder) {

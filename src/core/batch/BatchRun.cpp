@@ -24,14 +24,10 @@ struct PlannedRows {
 
 PlannedRows PlanRows(const PicRowSnapshot& snapshot, const ConvertSettings& settings) {
     PlannedRows planned;
-    std::vector<PlanRow> planRows;
-    const bool bFacts = CopyNamer(settings).NeedsFacts();
     for (const PicRowPtr& row : snapshot) {
-        if (row->bRemoved) continue;
-        planned.rows.push_back(row);
-        planRows.push_back(PlanRowOf(*row, row->bChecked, bFacts));
+        if (!row->bRemoved) planned.rows.push_back(row);
     }
-    planned.plan = std::make_unique<OutputPlan>(planRows, settings);
+    planned.plan = std::make_unique<OutputPlan>(PlanRowsOf(planned.rows, settings), settings);
     return planned;
 }
 

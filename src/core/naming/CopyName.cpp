@@ -52,6 +52,13 @@ PlanRow PlanRowOf(const PicRow& row, bool bChecked, bool bFacts) {
             bFacts ? row.Facts() : nullptr};
 }
 
+std::vector<PlanRow> PlanRowsOf(const PicRowSnapshot& rows, const ConvertSettings& settings) {
+    const bool bFacts = CopyNamer(settings).NeedsFacts();
+    std::vector<PlanRow> planRows;
+    for (const PicRowPtr& row : rows) planRows.push_back(PlanRowOf(*row, row->bChecked, bFacts));
+    return planRows;
+}
+
 CopyNamer::CopyNamer(const ConvertSettings& settings) : m_settings(settings) {
     const std::string_view text = Field(settings.NameTemplate, sizeof settings.NameTemplate);
     if (text.empty()) return;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/PicRows.h"
 #include "naming/NamePattern.h"
@@ -27,6 +28,9 @@ struct PlanRow {
 
 // The row of a listed picture; with bFacts its facts, read once and kept with the row.
 PlanRow PlanRowOf(const PicRow& row, bool bChecked, bool bFacts);
+// The plan's rows of the list's rows as they are checked now, with their facts when the
+// settings' pattern needs them.
+std::vector<PlanRow> PlanRowsOf(const PicRowSnapshot& rows, const ConvertSettings& settings);
 
 // Names the copies of one plan under its settings.
 class CopyNamer {

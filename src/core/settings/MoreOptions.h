@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// The width and height a batch accepts are above this.
+inline constexpr int32_t kMinimumSizeExclusive = 10;
+
 inline constexpr char kWidthTooSmall[] = "The width of new picture is too small.";
 inline constexpr char kHeightTooSmall[] = "The height of the new picture is too small.";
 inline constexpr char kInvalidAppendText[] = "Invalid appended text for the new picture name.";
