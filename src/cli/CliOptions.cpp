@@ -51,6 +51,9 @@ const char kUsageText[] =
     "                      AddSubfolders)\n"
     "  --jobs N            pictures at once (default: all hardware threads, within the\n"
     "                      memory budget)\n"
+    "  --preset NAME       start from the preset (options given after it override it)\n"
+    "  --list-presets      print the presets' names\n"
+    "  --save-preset NAME  write the command's settings as the preset NAME\n"
     "  --settings FILE     read defaults from FILE instead of the window's settings file\n"
     "  --dry-run           print the plan, write nothing; pictures whose headers cannot\n"
     "                      be read are failures\n"
@@ -134,6 +137,30 @@ bool SetNamePattern(CliOptions& options, const std::string& value, std::string& 
     return true;
 }
 
+// The conversion options read so far move into beforePreset, so that the preset overrides them;
+// an earlier preset moves there with them.
+bool SetPreset(CliOptions& options, const std::string& value, std::string&) {
+    auto pBefore = std::make_shared<CliOptions>();
+    std::swap(pBefore->width, options.width);
+    std::swap(pBefore->height, options.height);
+    std::swap(pBefore->quality, options.quality);
+    std::swap(pBefore->appendText, options.appendText);
+    std::swap(pBefore->outputDir, options.outputDir);
+    std::swap(pBefore->bSmooth, options.bSmooth);
+    std::swap(pBefore->sizeMode, options.sizeMode);
+    std::swap(pBefore->bNoEnlarge, options.bNoEnlarge);
+    std::swap(pBefore->format, options.format);
+    std::swap(pBefore->background, options.background);
+    std::swap(pBefore->existing, options.existing);
+    std::swap(pBefore->bKeepTree, options.bKeepTree);
+    std::swap(pBefore->namePattern, options.namePattern);
+    std::swap(pBefore->preset, options.preset);  // an earlier preset, with what came before it
+    std::swap(pBefore->beforePreset, options.beforePreset);
+    options.beforePreset = std::move(pBefore);
+    options.preset = value;
+    return true;
+}
+
 // The window cuts a long text and refuses a '/' only when it makes the names; a script is told at
 // once.
 bool SetAppend(CliOptions& options, const std::string& value, std::string& problem) {
@@ -182,6 +209,8 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--background", SetBackground},
         {"--existing", SetExisting},
         {"--name", SetNamePattern},
+        {"--preset", SetPreset},
+        {"--save-preset", TextSetter(&CliOptions::savePreset)},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
     };
     for (const ValueOption& option : kOptions) {
@@ -214,6 +243,8 @@ bool SetFlag(std::string_view name, CliOptions& options) {
         options.bJson = true;
     else if (name == "--quiet")
         options.bQuiet = true;
+    else if (name == "--list-presets")
+        options.bListPresets = true;
     else if (name == "--help")
         options.bHelp = true;
     else if (name == "--version")
@@ -266,7 +297,8 @@ ParsedArguments ParseArguments(const Args& args) {
         }
     }
     const CliOptions& options = parsed.options;
-    if (options.paths.empty() && !options.bHelp && !options.bVersion)
+    if (options.paths.empty() && !options.bHelp && !options.bVersion && !options.bListPresets &&
+        !options.savePreset)
         parsed.problem = "no PATH given";
     return parsed;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ struct CliOptions {
     std::optional<ExistingFilesMode> existing;
     std::optional<bool> bKeepTree;
     std::optional<std::string> namePattern;  // checked when read
+    // --preset: its name, and the conversion options given before it, which it overrides; those
+    // in this record came after it and override the preset.
+    std::optional<std::string> preset;
+    std::shared_ptr<const CliOptions> beforePreset;
+    std::optional<std::string> savePreset;  // --save-preset NAME
+    bool bListPresets = false;
     std::optional<int> nJobs;
     std::optional<std::string> settingsFile;
     bool bRecursive = false;  // folders give their subfolders' pictures too
@@ -42,7 +49,8 @@ struct ParsedArguments {
 };
 
 // Reads the arguments after the program's name. "--name value" and "--name=value" are both
-// accepted; "--" ends the options. No PATH is a problem unless --help or --version is given.
+// accepted; "--" ends the options. No PATH is a problem unless --help, --version,
+// --list-presets or --save-preset is given.
 ParsedArguments ParseArguments(const std::vector<std::string>& args);
 
 // Stores the options given into AppSettings, checked as the batch page checks the width, the

@@ -157,6 +157,33 @@ TEST_F(CliStore, NameIsCheckedWhenReadAndStoredOnlyWhenGiven) {
               "--name \"{x}\": The name pattern holds an unknown token {x}.");
 }
 
+// The options before a --preset are kept apart, to be overridden by it; those after it override
+// it; a second preset takes the first, with what came before it, along.
+TEST(CliParse, APresetSplitsTheOptionsGivenBeforeItFromThoseAfter) {
+    const ParsedArguments parsed =
+        ParseArguments({"--width", "300", "--quality=50", "--preset", "one", "--height", "200",
+                        "--preset=two", "--quality", "90", "p"});
+    ASSERT_EQ(parsed.problem, "");
+    const CliOptions& last = parsed.options;
+    EXPECT_EQ(last.preset, "two");
+    EXPECT_EQ(last.quality, "90");
+    EXPECT_FALSE(last.width);
+    ASSERT_TRUE(last.beforePreset);
+    const CliOptions& middle = *last.beforePreset;
+    EXPECT_EQ(middle.preset, "one");
+    EXPECT_EQ(middle.height, "200");
+    EXPECT_FALSE(middle.quality);
+    ASSERT_TRUE(middle.beforePreset);
+    EXPECT_EQ(middle.beforePreset->width, "300");
+    EXPECT_EQ(middle.beforePreset->quality, "50");
+    EXPECT_FALSE(middle.beforePreset->preset);
+    EXPECT_EQ(last.paths, std::vector<std::string>{"p"});
+
+    EXPECT_EQ(ParseArguments({"--list-presets"}).problem, "");
+    EXPECT_EQ(ParseArguments({"--save-preset", "mine"}).problem, "");
+    EXPECT_EQ(ParseArguments({"--preset", "mine"}).problem, "no PATH given");
+}
+
 TEST_F(CliStore, KeepTreeIsStoredOnlyWhenGiven) {
     AppSettings.KeepFolderTree = true;
     EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);

@@ -247,6 +247,44 @@ TEST_F(CliProgramTest, ABadNamePatternIsAUsageErrorBeforeAnythingIsRead) {
     EXPECT_EQ(FolderNames(m_tmp / "in"), std::vector<std::string>{"a.jpg"});
 }
 
+// --save-preset writes the command's settings beside the settings file and nothing else; --preset
+// starts from it, options after it overriding it; --list-presets names them all.
+TEST_F(CliProgramTest, PresetsAreSavedListedAndUsedWithOptionsAfterThemWinning) {
+    ASSERT_TRUE(MakePicture(In("a.jpg"), 400, 300, 24));
+    const std::string settings = m_tmp / "conf/vistrel.ini";
+    fs::create_directories(m_tmp / "conf");
+    WriteText(settings, "[Options]\nWidth=640\nHeight=480\n");
+    const ProgramResult save = Run({"--settings", settings, "--width", "100", "--height", "100",
+                                    "--mode", "fit", "--append", "_p", "--save-preset", "small"});
+    EXPECT_EQ(save.nStatus, 0) << save.err;
+    EXPECT_EQ(ReadText(settings), "[Options]\nWidth=640\nHeight=480\n");
+    EXPECT_NE(ReadText(m_tmp / "conf/presets/small.ini").find("\nWidth=100\nHeight=100\n"),
+              std::string::npos);
+
+    const ProgramResult list = Run({"--settings", settings, "--list-presets"});
+    EXPECT_EQ(list.nStatus, 0) << list.err;
+    EXPECT_EQ(list.out,
+              "Web: fit 2048 px, JPEG 82  (built in)\n"
+              "E-mail: fit 1280 px, JPEG 75, no location  (built in)\n"
+              "Thumbnails: fill 320 x 320  (built in)\nsmall\n");
+
+    const ProgramResult used = Run({"--settings", settings, "--width", "300", "--preset", "small",
+                                    "--height", "60", "--output-dir", m_tmp / "out", In("a.jpg")});
+    EXPECT_EQ(used.nStatus, 0) << used.err;
+    // The preset's 100 wide over the 300 before it, the 60 high after it over the preset's.
+    EXPECT_EQ(PictureSize(Out("a_p.jpg")), (std::pair<int32_t, int32_t>{80, 60}));
+
+    const ProgramResult missing = Run({"--settings", settings, "--preset", "none", In("a.jpg")});
+    EXPECT_EQ(missing.nStatus, 2);
+    EXPECT_NE(missing.err.find("there is no preset \"none\" (--list-presets lists them)"),
+              std::string::npos)
+        << missing.err;
+    const ProgramResult builtIn =
+        Run({"--settings", settings, "--save-preset", "Web: fit 2048 px, JPEG 82"});
+    EXPECT_EQ(builtIn.nStatus, 1);
+    EXPECT_NE(builtIn.err.find("is built in and cannot be changed or deleted"), std::string::npos);
+}
+
 TEST_F(CliProgramTest, ClashesAreRenamedAsTheWindowDoesAndListedEarlierCopiesReplaced) {
     fs::create_directory(m_tmp / "in/x");
     ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
