@@ -95,12 +95,13 @@ void BatchPage::ConnectControls() {
     connect(btnMoreOption, &QPushButton::clicked, this, &BatchPage::optionsRequested);
     connect(btnConvert, &QPushButton::clicked, this, &BatchPage::btnConvertClick);
     connect(edtText, &TsuiEdit::exited, this, &BatchPage::edtTextExit);
-    // What names the copies: the list's changes call for new names themselves.
-    connect(edtText, &QLineEdit::textChanged, this, &BatchPage::UpdateNewNames);
-    connect(edtWidth, &TsuiSpinEdit::changed, this, &BatchPage::UpdateNewNames);
-    connect(edtHeight, &TsuiSpinEdit::changed, this, &BatchPage::UpdateNewNames);
-    connect(cmbSizeMode, &QComboBox::currentIndexChanged, this, &BatchPage::UpdateNewNames);
-    connect(chkNoEnlarge, &QCheckBox::toggled, this, &BatchPage::UpdateNewNames);
+    // The page's settings name copies and make presets; the list's changes call for new names
+    // themselves.
+    connect(edtText, &QLineEdit::textChanged, this, &BatchPage::SettingsChanged);
+    connect(edtWidth, &TsuiSpinEdit::changed, this, &BatchPage::SettingsChanged);
+    connect(edtHeight, &TsuiSpinEdit::changed, this, &BatchPage::SettingsChanged);
+    connect(cmbSizeMode, &QComboBox::currentIndexChanged, this, &BatchPage::SettingsChanged);
+    connect(chkNoEnlarge, &QCheckBox::toggled, this, &BatchPage::SettingsChanged);
     OnResize(this, [this] { tMoreResize(); });
 }
 
@@ -115,10 +116,12 @@ void BatchPage::CreateMembers() {
     m_hConvertThread = std::make_unique<WorkerThread>(kBatchRestartWait, poster);
     m_pThumbnailer = std::make_unique<LatestRequest>(poster);
     m_pNamePlanner = std::make_unique<LatestRequest>(poster);
+    m_pPresets = std::make_unique<PresetStore>(ProgramPresetFolder());
     btnDel->setEnabled(false);
     btnSelAll->setEnabled(false);
     btnClear->setEnabled(false);
     ExchangeMoreOptions(false);
+    FillPresets();
 }
 
 void BatchPage::PostToPage(std::function<void()> fn) {

@@ -1,7 +1,7 @@
 // The page "Convert Multiple Pictures" (tab sheet tMore): the checked picture list with its
 // thumbnail and information loader (BatchPage.cpp), the conversion options, the batch run and
-// its results (BatchPageRun.cpp), the "New Name" column (BatchPageNames.cpp), and its controls at
-// their design places (BatchPageLayout.cpp).
+// its results (BatchPageRun.cpp), the "New Name" column (BatchPageNames.cpp), the presets
+// (BatchPagePresets.cpp), and its controls at their design places (BatchPageLayout.cpp).
 // The window owns the progress bar and the options dialog; the page asks for them through its
 // signals.
 #pragma once
@@ -16,6 +16,7 @@
 #include "catalogue/PicFileMgr.h"
 #include "loading/InfoLoader.h"
 #include "loading/LatestRequest.h"
+#include "settings/Presets.h"
 
 class QCheckBox;
 class QComboBox;
@@ -66,6 +67,11 @@ public:
     TsuiEdit* edtText;
     QPushButton* btnMoreOption;
     QPushButton* btnConvert;
+    // The preset row, at the top of the page over the options' column.
+    QLabel* lblPreset;
+    QComboBox* cmbPreset;  // the presets by name; the chosen one with " (changed)" once changed
+    QPushButton* btnSavePreset;
+    QPushButton* btnDeletePreset;
 
     // Lifecycle, run by the window. CreateMembers makes the catalogue (the first reference on
     // the image library) and the two workers and fills the page from AppSettings, which must be
@@ -128,6 +134,17 @@ public:
     // Plans the "New Name" column again once the events being handled are done, however many
     // changes ask for it meanwhile: the list or a setting that names copies changed.
     void UpdateNewNames();
+    // The options dialog or a field of the page changed the settings: the names and whether the
+    // chosen preset still holds follow.
+    void SettingsChanged();
+
+    // The presets kept beside the settings file; tests may point it elsewhere (FillPresets then).
+    std::unique_ptr<PresetStore> m_pPresets;
+    std::string m_presetName;  // the preset chosen last; empty for none
+    void FillPresets();
+    void cmbPresetChoose(int nIndex);
+    void btnSavePresetClick();
+    void btnDeletePresetClick();
 
 signals:
     // "More Options ..." was pressed.
@@ -143,6 +160,9 @@ signals:
 
 private:
     void BuildControls();
+    void BuildPresetRow();
+    void LayPresetRow();
+    void ShowPresetChanged();
     void ConnectControls();
     // Runs fn later on the user-interface thread, and not at all once the page is gone; any
     // thread may call it.

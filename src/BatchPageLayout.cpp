@@ -81,6 +81,7 @@ void BatchPage::BuildControls() {
     WrapLabelAbove(Label3, edtText);
 
     btnConvert = MakeConvertButton(this, "btnConvert", "&Convert Now!", QRect(777, 510, 160, 27));
+    BuildPresetRow();
 }
 
 void BatchPage::tMoreResize() {
@@ -91,4 +92,5 @@ void BatchPage::tMoreResize() {
     grpConvMore->move(layout.nGroupLeft, grpConvMore->y());
     grpPreview->move(layout.nGroupLeft, grpPreview->y());
     btnConvert->move(layout.nConvertLeft, layout.nConvertTop);
+    LayPresetRow();
 }
