@@ -4,6 +4,7 @@
 #include "BatchPage.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "ImageBox.h"
 #include "ImageSurface.h"
 #include "ResizeWatch.h"
+#include "SpinEdit.h"
 #include "batch/BatchSize.h"
 #include "catalogue/AddPaths.h"
 #include "catalogue/FolderPictures.h"
@@ -92,7 +94,14 @@ void BatchPage::ConnectControls() {
     connect(btnMoreOption, &QPushButton::clicked, this, &BatchPage::optionsRequested);
     connect(btnConvert, &QPushButton::clicked, this, &BatchPage::btnConvertClick);
     connect(edtText, &TsuiEdit::exited, this, &BatchPage::edtTextExit);
+    // The page's settings name copies and make presets; the list's changes call for new names
+    // themselves.
+    connect(edtText, &QLineEdit::textChanged, this, &BatchPage::SettingsChanged);
+    connect(edtWidth, &TsuiSpinEdit::changed, this, &BatchPage::SettingsChanged);
+    connect(edtHeight, &TsuiSpinEdit::changed, this, &BatchPage::SettingsChanged);
     connect(cmbSizeMode, &QComboBox::currentIndexChanged, this, &BatchPage::cmbSizeModeChange);
+    connect(cmbSizeMode, &QComboBox::currentIndexChanged, this, &BatchPage::SettingsChanged);
+    connect(chkNoEnlarge, &QCheckBox::toggled, this, &BatchPage::SettingsChanged);
     OnResize(this, [this] { tMoreResize(); });
 }
 
@@ -106,10 +115,13 @@ void BatchPage::CreateMembers() {
     m_hLoadThread = std::make_unique<WorkerThread>(kLoaderRestartWait, poster);
     m_hConvertThread = std::make_unique<WorkerThread>(kBatchRestartWait, poster);
     m_pThumbnailer = std::make_unique<LatestRequest>(poster);
+    m_pNamePlanner = std::make_unique<LatestRequest>(poster);
+    m_pPresets = std::make_unique<PresetStore>(ProgramPresetFolder());
     btnDel->setEnabled(false);
     btnSelAll->setEnabled(false);
     btnClear->setEnabled(false);
     ExchangeMoreOptions(false);
+    FillPresets();
 }
 
 void BatchPage::PostToPage(std::function<void()> fn) {
@@ -129,6 +141,7 @@ bool BatchPage::ReleaseMembers() {
     bool bEnded = m_hLoadThread->WaitAndRelease(kFinalWait);
     bEnded = m_hConvertThread->WaitAndRelease(kFinalWait) && bEnded;
     m_pThumbnailer.reset();
+    m_pNamePlanner.reset();
     m_hLoadThread.reset();
     m_hConvertThread.reset();
     m_pPicMgr.reset();
@@ -147,6 +160,7 @@ void BatchPage::RefreshPicList() {
     m_bUpdatePreview = true;
     lvPic->setCurrentItem(lvPic->topLevelItem(nFirstNew));
     StartLoadThread();
+    UpdateNewNames();
 }
 
 void BatchPage::AddPicListItem(PicFileInfo* pInfo) {
@@ -222,6 +236,7 @@ void BatchPage::btnDelClick() {
     m_bUpdatePreview = true;
     UpdateListButtons();
     if (lvPic->topLevelItemCount() == 0) ClearPreview();
+    UpdateNewNames();
 }
 
 void BatchPage::btnSelAllClick() {
@@ -248,6 +263,7 @@ void BatchPage::lvPicItemChanged(QTreeWidgetItem* pItem, int nColumn) {
     if (row->bChecked == bChecked) return;  // a cell's text changed, not the check box
     row->bChecked = bChecked;
     lvPicChange();
+    UpdateNewNames();
 }
 
 void BatchPage::lvPicChange() {

@@ -1,6 +1,7 @@
 // The page "Convert Multiple Pictures" (tab sheet tMore): the checked picture list with its
 // thumbnail and information loader (BatchPage.cpp), the conversion options, the batch run and
-// its results (BatchPageRun.cpp), and its controls at their design places (BatchPageLayout.cpp).
+// its results (BatchPageRun.cpp), the "New Name" column (BatchPageNames.cpp), the presets
+// (BatchPagePresets.cpp), and its controls at their design places (BatchPageLayout.cpp).
 // The window owns the progress bar and the options dialog; the page asks for them through its
 // signals.
 #pragma once
@@ -15,6 +16,7 @@
 #include "catalogue/PicFileMgr.h"
 #include "loading/InfoLoader.h"
 #include "loading/LatestRequest.h"
+#include "settings/Presets.h"
 
 class QCheckBox;
 class QComboBox;
@@ -39,6 +41,7 @@ public:
         kColNewSize,  // the copy's size, after a run
         kColSaved,    // how much smaller the copy is than the picture, after a run
         kColResult,
+        kColNewName,
         kColumnCount
     };
     // Item data of the result cell: true when the row's picture could not be measured.
@@ -68,6 +71,11 @@ public:
     TsuiEdit* edtText;
     QPushButton* btnMoreOption;
     QPushButton* btnConvert;
+    // The preset row, at the top of the page over the options' column.
+    QLabel* lblPreset;
+    QComboBox* cmbPreset;  // the presets by name; the chosen one with " (changed)" once changed
+    QPushButton* btnSavePreset;
+    QPushButton* btnDeletePreset;
 
     // Lifecycle, run by the window. CreateMembers makes the catalogue (the first reference on
     // the image library) and the two workers and fills the page from AppSettings, which must be
@@ -126,6 +134,23 @@ public:
     std::unique_ptr<WorkerThread> m_hConvertThread;  // its stop request is m_bStopConvert's
     // Draws the selected row's thumbnail; a newer selection supersedes an older one.
     std::unique_ptr<LatestRequest> m_pThumbnailer;
+    // Plans the "New Name" column; a newer plan supersedes an older one.
+    std::unique_ptr<LatestRequest> m_pNamePlanner;
+
+    // Plans the "New Name" column again once the events being handled are done, however many
+    // changes ask for it meanwhile: the list or a setting that names copies changed.
+    void UpdateNewNames();
+    // The options dialog or a field of the page changed the settings: the names and whether the
+    // chosen preset still holds follow.
+    void SettingsChanged();
+
+    // The presets kept beside the settings file; tests may point it elsewhere (FillPresets then).
+    std::unique_ptr<PresetStore> m_pPresets;
+    std::string m_presetName;  // the preset chosen last; empty for none
+    void FillPresets();
+    void cmbPresetChoose(int nIndex);
+    void btnSavePresetClick();
+    void btnDeletePresetClick();
 
 signals:
     // "More Options ..." was pressed.
@@ -141,6 +166,9 @@ signals:
 
 private:
     void BuildControls();
+    void BuildPresetRow();
+    void LayPresetRow();
+    void ShowPresetChanged();
     void ConnectControls();
     // Runs fn later on the user-interface thread, and not at all once the page is gone; any
     // thread may call it.
@@ -160,6 +188,11 @@ private:
     // Empties the thumbnail and drops any drawing still under way.
     void ClearPreview();
 
+    void PlanNewNames();
+    void ShowNewNames(const PicRowSnapshot& rows, const std::vector<std::string>& names);
+    // The settings as the page's fields stand, for names planned before a run stores them.
+    ConvertSettings NamingSettings() const;
+
     void ClearResults();
     void ShowResult(const PicRowPtr& row, const RowResult& result);
     void BatchRunFinished(const BatchSummary& summary);
@@ -169,4 +202,6 @@ private:
     bool m_bRunWriting = false;
     // The window is closing: a run ends without holding the bar or showing its message.
     bool m_bClosing = false;
+    // A plan of the "New Name" column is asked for and not yet submitted.
+    bool m_bNamesDue = false;
 };

@@ -26,8 +26,8 @@ void BatchPage::BuildControls() {
     lvPic = Named(new QTreeWidget(this), "lvPic");
     lvPic->setGeometry(20, 50, 709, 489);
     lvPic->setColumnCount(kColumnCount);
-    lvPic->setHeaderLabels(
-        {"Picture File Name", "Width", "Height", "File Size", "New Size", "Saved", "Result"});
+    lvPic->setHeaderLabels({"Picture File Name", "Width", "Height", "File Size", "New Size",
+                            "Saved", "Result", "New Name"});
     for (const auto& [nColumn, nWidth] : {std::pair{kColName, 300},
                                           {kColWidth, 60},
                                           {kColHeight, 60},
@@ -37,6 +37,7 @@ void BatchPage::BuildControls() {
         lvPic->setColumnWidth(nColumn, nWidth);
     }
     lvPic->setColumnWidth(kColResult, kResultColumnWidth);
+    lvPic->setColumnWidth(kColNewName, kResultColumnWidth);
     lvPic->setRootIsDecorated(false);
     lvPic->setItemsExpandable(false);
     lvPic->setUniformRowHeights(true);
@@ -86,6 +87,7 @@ void BatchPage::BuildControls() {
     WrapLabelAbove(Label3, edtText);
 
     btnConvert = MakeConvertButton(this, "btnConvert", "&Convert Now!", QRect(777, 510, 160, 27));
+    BuildPresetRow();
 }
 
 void BatchPage::tMoreResize() {
@@ -96,4 +98,5 @@ void BatchPage::tMoreResize() {
     grpConvMore->move(layout.nGroupLeft, grpConvMore->y());
     grpPreview->move(layout.nGroupLeft, grpPreview->y());
     btnConvert->move(layout.nConvertLeft, layout.nConvertTop);
+    LayPresetRow();
 }

@@ -158,6 +158,7 @@ void TfmMain::btnMoreOptionClick() {
     TfmOption option(this);
     option.ExchangeOptions(false);
     AppDialogs().ShowModal(option);
+    tMore->SettingsChanged();  // the folder, format, pattern or tree may have changed
 }
 
 void TfmMain::btnMoreOption2Click() {

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "DialogFrame.h"
 #include "Dialogs.h"
@@ -12,8 +14,10 @@
 #include "NamedControls.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
+#include "naming/CopyName.h"
 #include "settings/AppSettings.h"
 #include "settings/Background.h"
+#include "settings/NamingOptions.h"
 #include "settings/OutputOptions.h"
 
 namespace {
@@ -23,13 +27,14 @@ constexpr char kOutputFolderTitle[] = "Choose Output Folder";
 }  // namespace
 
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
-    // Taller than the first design by the rows of the output format, the file-size limit, smooth
-    // resizing, camera information and subfolder choices.
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 373));
+    // Taller than the first design by the rows of the folder tree, name pattern, output format,
+    // file-size limit, smooth resizing, camera information, subfolder and existing-file choices;
+    // the tree's check box is in the output folder's group, whose choice it depends on.
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 478));
 
     suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
     suiGroupBox1->setObjectName("suiGroupBox1");
-    suiGroupBox1->setGeometry(DesignRect(16, 44, 436, 105));
+    suiGroupBox1->setGeometry(DesignRect(16, 44, 436, 130));
     rbtnSame = new TsuiRadioButton("Same with the source picture file", suiGroupBox1);
     rbtnSame->setObjectName("rbtnSame");
     rbtnSame->setGeometry(22, 29, 300, 19);
@@ -42,14 +47,42 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     btnBrowse = new QPushButton("...", suiGroupBox1);
     btnBrowse->setObjectName("btnBrowse");
     btnBrowse->setGeometry(379, 56, 40, 27);
+    chkKeepTree = new QCheckBox("Keep the folder tree under the output folder", suiGroupBox1);
+    chkKeepTree->setObjectName("chkKeepTree");
+    chkKeepTree->setGeometry(40, 93, 380, 19);
+
+    lblNamePattern = new QLabel("Name pattern:", this);
+    lblNamePattern->setObjectName("lblNamePattern");
+    lblNamePattern->move(DesignRect(23, 188, 0, 0).topLeft());
+    lblNamePattern->adjustSize();
+    edtNamePattern = new TsuiEdit(this);
+    edtNamePattern->setObjectName("edtNamePattern");
+    edtNamePattern->setGeometry(DesignRect(125, 185, 270, 21));
+    btnTokens = new QToolButton(this);
+    btnTokens->setObjectName("btnTokens");
+    btnTokens->setText("{ }");
+    btnTokens->setToolTip("Put a token in the name pattern");
+    btnTokens->setGeometry(DesignRect(402, 184, 40, 23));
+    btnTokens->setPopupMode(QToolButton::InstantPopup);
+    auto* pTokens = new QMenu(btnTokens);
+    for (const char* pszToken : kPatternTokens) {
+        pTokens->addAction(pszToken, this, [this, pszToken] {
+            edtNamePattern->insert(pszToken);
+            edtNamePattern->setFocus();
+        });
+    }
+    btnTokens->setMenu(pTokens);
+    lblNameExample = new QLabel(this);
+    lblNameExample->setObjectName("lblNameExample");
+    lblNameExample->setGeometry(DesignRect(125, 210, 320, 19));
 
     Label3 = new QLabel("Output Format:", this);
     Label3->setObjectName("Label3");
-    Label3->move(DesignRect(23, 165, 0, 0).topLeft());
+    Label3->move(DesignRect(23, 240, 0, 0).topLeft());
     Label3->adjustSize();
     cmbFormat = new QComboBox(this);
     cmbFormat->setObjectName("cmbFormat");
-    cmbFormat->setGeometry(DesignRect(125, 161, 80, 22));
+    cmbFormat->setGeometry(DesignRect(125, 236, 80, 22));
     for (SaveFormat format : kSaveFormats) {
         cmbFormat->addItem(SaveFormatName(format), static_cast<int>(format));
     }
@@ -57,59 +90,68 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     // Beside the format, whose choice decides whether copies are laid over it.
     lblBackground = new QLabel("Background:", this);
     lblBackground->setObjectName("lblBackground");
-    lblBackground->move(DesignRect(240, 165, 0, 0).topLeft());
+    lblBackground->move(DesignRect(240, 240, 0, 0).topLeft());
     lblBackground->adjustSize();
     btnBackground = new QPushButton(this);
     btnBackground->setObjectName("btnBackground");
-    btnBackground->setGeometry(DesignRect(330, 161, 80, 22));
+    btnBackground->setGeometry(DesignRect(330, 236, 80, 22));
 
     Label1 = new QLabel("Conversion Quality:", this);
     Label1->setObjectName("Label1");
-    Label1->move(DesignRect(23, 195, 0, 0).topLeft());
+    Label1->move(DesignRect(23, 270, 0, 0).topLeft());
     Label1->adjustSize();
     edtQuality = new TsuiSpinEdit(this);
     edtQuality->setObjectName("edtQuality");
-    edtQuality->setGeometry(DesignRect(125, 192, kSpinWidth, 19));
+    edtQuality->setGeometry(DesignRect(125, 267, kSpinWidth, 19));
     edtQuality->setMinValue(kMinQuality);
     edtQuality->setMaxValue(kMaxQuality);
     Label2 = new QLabel(QualityNote(SaveFormat::Jpeg), this);
     Label2->setObjectName("Label2");
-    Label2->move(DesignRect(185, 195, 0, 0).topLeft());
+    Label2->move(DesignRect(185, 270, 0, 0).topLeft());
     Label2->adjustSize();
     // The file-size limit and progressive scans under the quality they go with.
     lblMaxSize = new QLabel("At most", this);
     lblMaxSize->setObjectName("lblMaxSize");
-    lblMaxSize->move(DesignRect(23, 222, 0, 0).topLeft());
+    lblMaxSize->move(DesignRect(23, 297, 0, 0).topLeft());
     lblMaxSize->adjustSize();
     edtMaxSize = new TsuiSpinEdit(this);
     edtMaxSize->setObjectName("edtMaxSize");
-    edtMaxSize->setGeometry(DesignRect(125, 219, kSpinWidth, 19));
+    edtMaxSize->setGeometry(DesignRect(125, 294, kSpinWidth, 19));
     edtMaxSize->setMinValue(0);
     edtMaxSize->setMaxValue(kMaxFileKBLimit);
     lblMaxSizeUnit = new QLabel("KB  (0: no limit)", this);
     lblMaxSizeUnit->setObjectName("lblMaxSizeUnit");
-    lblMaxSizeUnit->move(DesignRect(185, 222, 0, 0).topLeft());
+    lblMaxSizeUnit->move(DesignRect(185, 297, 0, 0).topLeft());
     lblMaxSizeUnit->adjustSize();
     chkProgressive = new QCheckBox("Progressive JPEG", this);
     chkProgressive->setObjectName("chkProgressive");
-    chkProgressive->setGeometry(DesignRect(300, 220, 150, 19));
+    chkProgressive->setGeometry(DesignRect(300, 295, 150, 19));
     chkSmooth = new QCheckBox("Smooth resizing (better quality)", this);
     chkSmooth->setObjectName("chkSmooth");
-    chkSmooth->setGeometry(DesignRect(23, 247, 205, 19));
+    chkSmooth->setGeometry(DesignRect(23, 322, 205, 19));
     chkKeepExif = new QCheckBox("Keep camera information (date, camera, location)", this);
     chkKeepExif->setObjectName("chkKeepExif");
-    chkKeepExif->setGeometry(DesignRect(23, 272, 420, 19));
+    chkKeepExif->setGeometry(DesignRect(23, 347, 420, 19));
     chkAddSubfolders = new QCheckBox("Include subfolders when adding a folder", this);
     chkAddSubfolders->setObjectName("chkAddSubfolders");
-    chkAddSubfolders->setGeometry(DesignRect(23, 297, 420, 19));
+    chkAddSubfolders->setGeometry(DesignRect(23, 372, 420, 19));
+
+    lblExisting = new QLabel("If a copy's name is taken:", this);
+    lblExisting->setObjectName("lblExisting");
+    lblExisting->move(DesignRect(23, 403, 0, 0).topLeft());
+    lblExisting->adjustSize();
+    cmbExisting = new QComboBox(this);
+    cmbExisting->setObjectName("cmbExisting");
+    cmbExisting->setGeometry(DesignRect(190, 399, 250, 22));
+    for (const char* pszCaption : kExistingFilesCaptions) cmbExisting->addItem(pszCaption);
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(238, 329, 80, 27));
+    btnOK->setGeometry(DesignRect(238, 434, 80, 27));
     btnOK->setDefault(true);
     btnCancel = new QPushButton("&Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(DesignRect(349, 329, 80, 27));
+    btnCancel->setGeometry(DesignRect(349, 434, 80, 27));
 
     connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -118,6 +160,7 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     connect(btnBrowse, &QPushButton::clicked, this, &TfmOption::btnBrowseClick);
     connect(cmbFormat, &QComboBox::currentIndexChanged, this, &TfmOption::cmbFormatChange);
     connect(btnBackground, &QPushButton::clicked, this, &TfmOption::btnBackgroundClick);
+    connect(edtNamePattern, &QLineEdit::textChanged, this, &TfmOption::ShowNameExample);
 }
 
 bool TfmOption::ExchangeOptions(bool bSave) {
@@ -132,10 +175,20 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         chkAddSubfolders->setChecked(AppSettings.AddSubfolders);
         edtMaxSize->setValue(AppSettings.MaxFileKB);
         chkProgressive->setChecked(AppSettings.Progressive);
+        cmbExisting->setCurrentIndex(AppSettings.ExistingFiles);
+        chkKeepTree->setChecked(AppSettings.KeepFolderTree);
+        chkKeepTree->setEnabled(!bSame);
+        edtNamePattern->setText(QString::fromUtf8(AppSettings.NameTemplate));
+        ShowNameExample();
         cmbFormat->setCurrentIndex(cmbFormat->findData(static_cast<int>(AppSettings.OutputFormat)));
         cmbFormatChange();
         ShowBackground(AppSettings.Background);
         return true;
+    }
+    const QByteArray pattern = edtNamePattern->text().toUtf8();
+    if (const std::string problem = NamePatternProblem(pattern.toStdString()); !problem.empty()) {
+        AppDialogs().Message(this, problem.c_str(), "Error", MsgIcon::Error, MsgButtons::Ok);
+        return false;
     }
     const QByteArray folder = edtOutputDir->text().toUtf8();
     const char* pszError = StoreOutputOptions(
@@ -145,6 +198,9 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         AppSettings.AddSubfolders = chkAddSubfolders->isChecked();  // no conversion reads it
         StoreBackground(m_nBackground);
         StoreFileChoices(edtMaxSize->limited(edtMaxSize->value()), chkProgressive->isChecked());
+        StoreExistingFiles(ToExistingFilesMode(cmbExisting->currentIndex()));
+        StoreKeepFolderTree(chkKeepTree->isChecked());
+        StoreNameTemplate(pattern.toStdString());
         return true;
     }
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
@@ -177,6 +233,15 @@ void TfmOption::cmbFormatChange() {
     chkProgressive->setEnabled(format == SaveFormat::Jpeg);
     Label2->setText(QualityNote(format));
     Label2->adjustSize();
+    ShowNameExample();
+}
+
+// The example follows the pattern and the format as they are typed and chosen.
+void TfmOption::ShowNameExample() {
+    ConvertSettings settings = SnapshotConvertSettings();
+    settings.OutputFormat = ChosenFormat();
+    lblNameExample->setText(QString::fromStdString(
+        NameExample(edtNamePattern->text().toUtf8().toStdString(), settings)));
 }
 
 void TfmOption::btnBackgroundClick() {
@@ -203,4 +268,5 @@ SaveFormat TfmOption::ChosenFormat() const {
 void TfmOption::SetFolderEnabled(bool bEnabled) {
     edtOutputDir->setEnabled(bEnabled);
     btnBrowse->setEnabled(bEnabled);
+    chkKeepTree->setEnabled(bEnabled);
 }

@@ -12,6 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class TsuiEdit;
 class TsuiRadioButton;
 class TsuiSpinEdit;
@@ -38,6 +39,10 @@ public:
     TsuiRadioButton* rbtnOutput;
     TsuiEdit* edtOutputDir;
     QPushButton* btnBrowse;
+    QLabel* lblNamePattern;
+    TsuiEdit* edtNamePattern;  // NameTemplate; empty keeps the append text's rule
+    QToolButton* btnTokens;    // a menu of the tokens, each put in at the cursor
+    QLabel* lblNameExample;    // the pattern's name for an example photo, or its problem
     QLabel* Label3;
     QComboBox* cmbFormat;
     QLabel* Label1;
@@ -50,6 +55,9 @@ public:
     QCheckBox* chkSmooth;
     QCheckBox* chkKeepExif;
     QCheckBox* chkAddSubfolders;  // AddSubfolders: a folder added gives its subfolders' pictures
+    QCheckBox* chkKeepTree;       // KeepFolderTree; used only with an output folder
+    QLabel* lblExisting;
+    QComboBox* cmbExisting;  // ExistingFiles, in the order of its values
     QLabel* lblBackground;
     QPushButton* btnBackground;  // shows the colour; stored with OK
     QPushButton* btnOK;
@@ -57,6 +65,7 @@ public:
 
 private:
     void SetFolderEnabled(bool bEnabled);
+    void ShowNameExample();
     SaveFormat ChosenFormat() const;
     void ShowBackground(uint32_t nRgb);
 

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <utility>
 
+#include "naming/NamePattern.h"
 #include "settings/AppSettings.h"
 #include "settings/Background.h"
 #include "settings/MoreOptions.h"
+#include "settings/NamingOptions.h"
 #include "settings/OutputOptions.h"
 #include "settings/TextNumber.h"
 
@@ -45,11 +47,23 @@ const char kUsageText[] =
     "                      until they fit, down to 10 (default: MaxFileKB)\n"
     "  --progressive       progressive JPEG copies (default: Progressive;\n"
     "                      --no-progressive turns it off)\n"
+    "  --name PATTERN      name the copies from a pattern of {name} {ext} {append} {n}\n"
+    "                      {n:3} {width} {height} {date} {date:%Y-%m-%d} {camera}\n"
+    "                      {folder}; a \"/\" makes subfolders, the extension is added\n"
+    "                      (default: NameTemplate; \"\" for the append text's rule)\n"
+    "  --existing replace|number|skip\n"
+    "                      when a file has a copy's name: replace it, keep it and number\n"
+    "                      the copy, or skip the picture (default: ExistingFiles)\n"
+    "  --keep-tree         a folder's pictures keep its tree under the output folder\n"
+    "                      (default: KeepFolderTree; --no-keep-tree turns it off)\n"
     "  --smooth            smooth resizing (default: Smooth; --no-smooth turns it off)\n"
     "  --recursive, -r     a folder gives the pictures of its subfolders too (default:\n"
     "                      AddSubfolders)\n"
     "  --jobs N            pictures at once (default: all hardware threads, within the\n"
     "                      memory budget)\n"
+    "  --preset NAME       start from the preset (options given after it override it)\n"
+    "  --list-presets      print the presets' names\n"
+    "  --save-preset NAME  write the command's settings as the preset NAME\n"
     "  --settings FILE     read defaults from FILE instead of the window's settings file\n"
     "  --dry-run           print the plan, write nothing; pictures whose headers cannot\n"
     "                      be read are failures\n"
@@ -135,6 +149,47 @@ bool SetBackground(CliOptions& options, const std::string& value, std::string& p
     return false;
 }
 
+bool SetExisting(CliOptions& options, const std::string& value, std::string& problem) {
+    options.existing = FindExistingFilesMode(value);
+    if (options.existing) return true;
+    problem = "--existing needs replace, number or skip, not \"" + value + "\"";
+    return false;
+}
+
+bool SetNamePattern(CliOptions& options, const std::string& value, std::string& problem) {
+    problem = NamePatternProblem(value);
+    if (!problem.empty()) {
+        problem = "--name \"" + value + "\": " + problem;
+        return false;
+    }
+    options.namePattern = value;
+    return true;
+}
+
+// The conversion options read so far move into beforePreset, so that the preset overrides them;
+// an earlier preset moves there with them.
+bool SetPreset(CliOptions& options, const std::string& value, std::string&) {
+    auto pBefore = std::make_shared<CliOptions>();
+    std::swap(pBefore->width, options.width);
+    std::swap(pBefore->height, options.height);
+    std::swap(pBefore->quality, options.quality);
+    std::swap(pBefore->appendText, options.appendText);
+    std::swap(pBefore->outputDir, options.outputDir);
+    std::swap(pBefore->bSmooth, options.bSmooth);
+    std::swap(pBefore->sizeMode, options.sizeMode);
+    std::swap(pBefore->bNoEnlarge, options.bNoEnlarge);
+    std::swap(pBefore->format, options.format);
+    std::swap(pBefore->background, options.background);
+    std::swap(pBefore->existing, options.existing);
+    std::swap(pBefore->bKeepTree, options.bKeepTree);
+    std::swap(pBefore->namePattern, options.namePattern);
+    std::swap(pBefore->preset, options.preset);  // an earlier preset, with what came before it
+    std::swap(pBefore->beforePreset, options.beforePreset);
+    options.beforePreset = std::move(pBefore);
+    options.preset = value;
+    return true;
+}
+
 // The window cuts a long text and refuses a '/' only when it makes the names; a script is told at
 // once.
 bool SetAppend(CliOptions& options, const std::string& value, std::string& problem) {
@@ -194,6 +249,10 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--format", SetFormat},
         {"--background", SetBackground},
         {"--max-size", SetMaxSize},
+        {"--existing", SetExisting},
+        {"--name", SetNamePattern},
+        {"--preset", SetPreset},
+        {"--save-preset", TextSetter(&CliOptions::savePreset)},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
     };
     for (const ValueOption& option : kOptions) {
@@ -216,6 +275,10 @@ bool SetFlag(std::string_view name, CliOptions& options) {
         options.bNoEnlarge = true;
     else if (name == "--enlarge")
         options.bNoEnlarge = false;
+    else if (name == "--keep-tree")
+        options.bKeepTree = true;
+    else if (name == "--no-keep-tree")
+        options.bKeepTree = false;
     else if (name == "--recursive" || name == "-r")
         options.bRecursive = true;
     else if (name == "--dry-run")
@@ -226,6 +289,8 @@ bool SetFlag(std::string_view name, CliOptions& options) {
         options.bJson = true;
     else if (name == "--quiet")
         options.bQuiet = true;
+    else if (name == "--list-presets")
+        options.bListPresets = true;
     else if (name == "--help")
         options.bHelp = true;
     else if (name == "--version")
@@ -278,7 +343,8 @@ ParsedArguments ParseArguments(const Args& args) {
         }
     }
     const CliOptions& options = parsed.options;
-    if (options.paths.empty() && !options.bHelp && !options.bVersion)
+    if (options.paths.empty() && !options.bHelp && !options.bVersion && !options.bListPresets &&
+        !options.savePreset)
         parsed.problem = "no PATH given";
     return parsed;
 }
@@ -297,6 +363,9 @@ const char* StoreCliOptions(const CliOptions& options) {
     if (options.background) StoreBackground(*options.background);
     StoreFileChoices(options.nMaxFileKB.value_or(current.MaxFileKB),
                      options.bProgressive.value_or(current.Progressive));
+    if (options.existing) StoreExistingFiles(*options.existing);
+    if (options.bKeepTree) StoreKeepFolderTree(*options.bKeepTree);
+    if (options.namePattern) StoreNameTemplate(*options.namePattern);  // checked when read
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
     StoreSizeChoice(static_cast<int32_t>(mode), options.bNoEnlarge.value_or(current.NoEnlarge));

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "batch/BatchSize.h"
 #include "convert/SaveFormat.h"
+#include "naming/ExistingFiles.h"
 
 inline constexpr int kUsageStatus = 2;
 
@@ -21,6 +23,15 @@ struct CliOptions {
     std::optional<uint32_t> background;  // 0xRRGGBB
     std::optional<int32_t> nMaxFileKB;   // 0 for no limit
     std::optional<bool> bProgressive;
+    std::optional<ExistingFilesMode> existing;
+    std::optional<bool> bKeepTree;
+    std::optional<std::string> namePattern;  // checked when read
+    // --preset: its name, and the conversion options given before it, which it overrides; those
+    // in this record came after it and override the preset.
+    std::optional<std::string> preset;
+    std::shared_ptr<const CliOptions> beforePreset;
+    std::optional<std::string> savePreset;  // --save-preset NAME
+    bool bListPresets = false;
     std::optional<int> nJobs;
     std::optional<std::string> settingsFile;
     bool bRecursive = false;  // folders give their subfolders' pictures too
@@ -40,12 +51,14 @@ struct ParsedArguments {
 };
 
 // Reads the arguments after the program's name. "--name value" and "--name=value" are both
-// accepted; "--" ends the options. No PATH is a problem unless --help or --version is given.
+// accepted; "--" ends the options. No PATH is a problem unless --help, --version,
+// --list-presets or --save-preset is given.
 ParsedArguments ParseArguments(const std::vector<std::string>& args);
 
 // Stores the options given into AppSettings, checked as the batch page checks the width, the
 // height and the append text and as the options dialog checks the output folder and the
-// quality (brought into 0 ... 100), with the size mode, "don't enlarge" and the output format.
+// quality (brought into 0 ... 100), with the size mode, "don't enlarge", the output format and
+// what is done with existing files.
 // Null when stored, else the first problem.
 const char* StoreCliOptions(const CliOptions& options);
 

@@ -12,6 +12,10 @@ bool IsConverted(RowOutcome outcome) {
     return outcome == RowOutcome::Converted || outcome == RowOutcome::ConvertedAs;
 }
 
+bool IsSkipped(RowOutcome outcome) {
+    return outcome == RowOutcome::Skipped || outcome == RowOutcome::SkippedExisting;
+}
+
 // ", 3 skipped" for 3, nothing for none.
 std::string CountIfAny(int nCount, const char* pszWhat) {
     return nCount > 0 ? ", " + std::to_string(nCount) + " " + pszWhat : "";
@@ -24,6 +28,7 @@ std::string SummaryLine(const BatchSummary& summary, int nNotFound) {
     return std::to_string(summary.nConverted) + " converted, " +
            std::to_string(summary.renamed.size()) + " renamed, " + std::to_string(nFailed) +
            " failed" + CountIfAny(summary.nSkipped, "skipped") +
+           CountIfAny(summary.nExisting, "not written (a file of that name exists)") +
            CountIfAny(summary.nStopped, "not started");
 }
 
@@ -44,6 +49,7 @@ const char* ResultWord(RowOutcome outcome) {
         case RowOutcome::ConvertedAs:
             return "renamed";
         case RowOutcome::Skipped:
+        case RowOutcome::SkippedExisting:
             return "skipped";
         case RowOutcome::Failed:
             return "failed";
@@ -79,7 +85,7 @@ void CliProgress::Result(const std::string& source, const RowResult& result,
     if (result.outcome == RowOutcome::Stopped) return;
     ++m_nDone;
     const std::string reason = result.outcome == RowOutcome::Failed ? FailureText(result.failure)
-                               : result.outcome == RowOutcome::Skipped
+                               : IsSkipped(result.outcome)
                                    ? ResultText(result).substr(std::string("Skipped: ").size())
                                    : std::string();
     if (result.outcome == RowOutcome::Failed) PrintFailure(source, reason);
@@ -91,7 +97,7 @@ void CliProgress::Result(const std::string& source, const RowResult& result,
         ClearBar();
         std::fprintf(m_pResults, "%s -> %s\n", EscapedText(source).c_str(),
                      EscapedText(result.output).c_str());
-    } else if (m_style != ProgressStyle::FailuresOnly && result.outcome == RowOutcome::Skipped) {
+    } else if (m_style != ProgressStyle::FailuresOnly && IsSkipped(result.outcome)) {
         ClearBar();
         std::fprintf(m_pResults, "%s: %s\n", EscapedText(source).c_str(),
                      ResultText(result).c_str());
@@ -117,10 +123,10 @@ void CliProgress::Finish(const BatchSummary& summary, int nNotFound) {
     if (m_bJson) {
         std::fprintf(m_pResults,
                      "{\"summary\":{\"converted\":%d,\"renamed\":%zu,\"failed\":%zu,"
-                     "\"skipped\":%d,\"not_started\":%d}}\n",
+                     "\"skipped\":%d,\"existing\":%d,\"not_started\":%d}}\n",
                      summary.nConverted, summary.renamed.size(),
                      summary.failed.size() + static_cast<size_t>(nNotFound), summary.nSkipped,
-                     summary.nStopped);
+                     summary.nExisting, summary.nStopped);
     }
     if (m_style != ProgressStyle::FailuresOnly) {
         std::fprintf(m_pMessages, "%s: %s\n", kProgramName,

@@ -34,6 +34,7 @@ void ReportNotFound(const CliRows& made, CliProgress& progress) {
 RowResult PlannedResult(const std::string& source, const PlannedOutput& planned) {
     if (!planned.copyOf.empty()) return {RowOutcome::Skipped, {}, {}, planned.copyOf};
     if (planned.output.empty()) return {RowOutcome::Failed, planned.failure, {}};
+    if (planned.bExists) return {RowOutcome::SkippedExisting, {}, planned.output};
     int32_t size[2] = {0, 0};
     if (!NbImg_GetImageHeaderSize(source.c_str(), size))
         return {RowOutcome::Failed, LastLibraryFailure(), planned.output};
@@ -87,9 +88,9 @@ int PrintPlan(const CliRows& made, bool bJson) {
     if (!LibraryBound(library)) return 1;
     CliProgress progress(stdout, stderr, ProgressStyle::Lines, 0, bJson);
     ReportNotFound(made, progress);
-    std::vector<PlanRow> planRows;
-    for (const PicRowPtr& row : made.rows) planRows.push_back({row->pInfo->szFileName, true});
-    const OutputPlan plan(planRows, SnapshotConvertSettings());
+    const ConvertSettings settings = SnapshotConvertSettings();
+    const std::vector<PlanRow> planRows = PlanRowsOf(made.rows, settings);
+    const OutputPlan plan(planRows, settings);
     bool bAnyFails = !made.missing.empty();
     for (size_t n = 0; n < plan.Count(); ++n) {
         const RowResult result = PlannedResult(planRows[n].source, plan.At(n));

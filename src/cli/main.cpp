@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "CliSignals.h"
 #include "VistrelVersion.h"
 #include "WinUtil.h"
+#include "naming/NamePattern.h"
 #include "settings/AppSettings.h"
+#include "settings/Presets.h"
 
 namespace {
 
@@ -60,6 +63,43 @@ std::string LoadDefaults(const CliOptions& options) {
     return {};
 }
 
+// The folder presets are kept in: beside the settings file named, or the program's.
+std::string PresetFolder(const CliOptions& options) {
+    return options.settingsFile ? PresetFolderBeside(*options.settingsFile) : ProgramPresetFolder();
+}
+
+// Stores the options given before the preset, then the preset (each preset in turn when there
+// are more); the problem, or empty.
+std::string ApplyPresets(const CliOptions& options, const PresetStore& store) {
+    if (!options.preset) return {};
+    const CliOptions& before = *options.beforePreset;
+    if (std::string problem = ApplyPresets(before, store); !problem.empty()) return problem;
+    if (const char* pszProblem = StoreCliOptions(before)) return pszProblem;
+    const std::optional<Preset> preset = store.Find(*options.preset);
+    if (!preset)
+        return "there is no preset \"" + *options.preset + "\" (--list-presets lists them)";
+    const auto lock = LockAppSettings();
+    ApplyPreset(*preset, AppSettings);
+    return {};
+}
+
+int ListPresets(const PresetStore& store) {
+    for (const Preset& preset : store.List())
+        std::printf("%s%s\n", preset.name.c_str(), preset.bBuiltIn ? "  (built in)" : "");
+    return 0;
+}
+
+// Writes the command's settings as the preset; true when saved.
+bool SavePreset(const std::string& name, const PresetStore& store) {
+    const std::string problem = store.Save(name, PresetValuesOf(SnapshotConvertSettings()));
+    if (problem.empty()) {
+        std::fprintf(stderr, "%s: saved the preset \"%s\"\n", kProgramName, name.c_str());
+        return true;
+    }
+    std::fprintf(stderr, "%s: %s\n", kProgramName, problem.c_str());
+    return false;
+}
+
 // Readies the output folder and stores the options; the problem, or empty. A folder a dry run
 // would make is planned with as it stands.
 std::string ApplyOptions(const CliOptions& options) {
@@ -80,6 +120,10 @@ std::string ApplyOptions(const CliOptions& options) {
         return pszProblem;
     }
     if (check.bMissing && options.bDryRun) UseOutputFolder(folder);
+    // A pattern given is checked when read: a problem left is the file's.
+    if (const std::string problem = NamePatternProblem(SnapshotConvertSettings().NameTemplate);
+        !problem.empty())
+        return "the settings file \"" + SettingsPath(options) + "\": " + problem;
     return {};
 }
 
@@ -122,8 +166,17 @@ int main(int argc, char** argv) {
     }
     if (const std::string problem = LoadDefaults(options); !problem.empty())
         return UsageError(problem);
-    if (const std::string problem = ApplyOptions(options); !problem.empty())
+    const PresetStore presets(PresetFolder(options));
+    if (options.bListPresets) return WithOutputWritten(ListPresets(presets));
+    if (const std::string problem = ApplyPresets(options, presets); !problem.empty())
         return UsageError(problem);
+    // A command that only saves a preset makes no folder.
+    CliOptions applied = options;
+    applied.bDryRun = options.bDryRun || options.paths.empty();
+    if (const std::string problem = ApplyOptions(applied); !problem.empty())
+        return UsageError(problem);
+    if (options.savePreset && !SavePreset(*options.savePreset, presets)) return 1;
+    if (options.paths.empty()) return 0;  // a preset saved, nothing to convert
 
     PicFileMgr catalogue;
     const bool bSubfolders = options.bRecursive || AppSettings.AddSubfolders;

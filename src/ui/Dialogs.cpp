@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <cstring>
 
@@ -95,6 +97,11 @@ private:
 
     QColor ChooseColour(QWidget* pOwner, const QColor& initial, const QString& szTitle) override {
         return QColorDialog::getColor(initial, pOwner, szTitle);
+    }
+
+    QString AskText(QWidget* pOwner, const QString& szTitle, const QString& szLabel,
+                    const QString& szInitial) override {
+        return QInputDialog::getText(pOwner, szTitle, szLabel, QLineEdit::Normal, szInitial);
     }
 
     int ShowModal(QDialog& dialog) override { return dialog.exec(); }

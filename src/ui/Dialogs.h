@@ -39,6 +39,11 @@ public:
     // cancelled.
     virtual QColor ChooseColour(QWidget* pOwner, const QColor& initial, const QString& szTitle) = 0;
 
+    // A modal one-line text question with its title and label, the field holding szInitial; the
+    // text given, empty when cancelled.
+    virtual QString AskText(QWidget* pOwner, const QString& szTitle, const QString& szLabel,
+                            const QString& szInitial) = 0;
+
     // Shows a form modally and returns its result (QDialog::Accepted or Rejected).
     virtual int ShowModal(QDialog& dialog) = 0;
 };

@@ -116,6 +116,23 @@ QColor ScriptedDialogs::ChooseColour(QWidget* pOwner, const QColor&, const QStri
     return colour;
 }
 
+void ScriptedDialogs::QueueText(const QString& szText) {
+    m_textAnswers.push_back(szText);
+}
+
+QString ScriptedDialogs::AskText(QWidget* pOwner, const QString& szTitle, const QString& szLabel,
+                                 const QString&) {
+    DialogRequest request;
+    request.kind = DialogRequest::Kind::AskText;
+    request.szCaption = szTitle;
+    request.szText = szLabel;
+    request.pOwner = pOwner;
+    m_requests.push_back(request);
+    QString szText;
+    TakeFront(m_textAnswers, szText);
+    return szText;
+}
+
 int ScriptedDialogs::ShowModal(QDialog& dialog) {
     DialogRequest request;
     request.kind = DialogRequest::Kind::Modal;

@@ -11,11 +11,12 @@
 #include "Dialogs.h"
 
 struct DialogRequest {
-    enum class Kind { Message, OpenFiles, ChooseFolder, Modal, ChooseColour };
+    enum class Kind { Message, OpenFiles, ChooseFolder, Modal, ChooseColour, AskText };
     Kind kind = Kind::Message;
     QString szText;     // message text
     QString szDetails;  // message details, empty for none
-    QString szCaption;  // message caption, folder chooser's title, or the form's window title
+    QString szCaption;  // message caption, folder chooser's or text question's title, or the
+                        // form's window title
     MsgIcon icon = MsgIcon::Information;
     MsgButtons buttons = MsgButtons::Ok;
     QString szFilter;  // file-open filter as the program gave it
@@ -38,6 +39,7 @@ public:
     void QueueFiles(const QStringList& files);  // empty: cancelled
     void QueueFolder(const QString& szFolder);  // empty: cancelled
     void QueueColour(const QColor& colour);     // invalid: cancelled
+    void QueueText(const QString& szText);      // empty: cancelled
     // fnRun gets the form as it would be shown and returns its result; it may click its
     // buttons, whose handlers then run as with a user.
     void QueueModal(std::function<int(QDialog&)> fnRun);
@@ -55,6 +57,8 @@ public:
     QString ChooseFolder(QWidget* pOwner, const QString& szTitle,
                          const QString& szStartFolder = QString()) override;
     QColor ChooseColour(QWidget* pOwner, const QColor& initial, const QString& szTitle) override;
+    QString AskText(QWidget* pOwner, const QString& szTitle, const QString& szLabel,
+                    const QString& szInitial) override;
     int ShowModal(QDialog& dialog) override;
 
 private:
@@ -63,5 +67,6 @@ private:
     std::deque<QStringList> m_fileAnswers;
     std::deque<QString> m_folderAnswers;
     std::deque<QColor> m_colourAnswers;
+    std::deque<QString> m_textAnswers;
     std::deque<std::function<int(QDialog&)>> m_modalAnswers;
 };

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -519,6 +520,106 @@ TEST_F(BatchPageTest, ANewerSelectionSupersedesTheThumbnailOfAnOlderOne) {
     ASSERT_TRUE(ThumbnailDone());
     const QRgb kThumbBlue = m_pMain->tMore->imgPreview->picture().pixel(80, 60);
     EXPECT_EQ(qBlue(kThumbBlue) > 200 && qRed(kThumbBlue) < 60, true);
+}
+
+}  // namespace
+
+namespace {
+
+// The "New Name" column follows the list, its check boxes and the settings that name copies,
+// planned off the user-interface thread.
+TEST_F(BatchPageTest, NewNamesFollowTheListAndTheNamingSettings) {
+    BatchPage& page = *m_pMain->tMore;
+    EXPECT_EQ(List().headerItem()->text(BatchPage::kColNewName), "New Name");
+    AddPictures({Picture("a.jpg"), Picture("a.png"), Picture("b.jpg")});
+    ASSERT_TRUE(LoaderDone());
+    const auto names = [this] {
+        return std::vector<QString>{Cell(0, BatchPage::kColNewName),
+                                    Cell(1, BatchPage::kColNewName),
+                                    Cell(2, BatchPage::kColNewName)};
+    };
+    ASSERT_TRUE(WaitUntil([&] { return Cell(2, BatchPage::kColNewName) == "b_small.jpg"; }));
+    EXPECT_EQ(names(), (std::vector<QString>{"a_small.jpg", "a_small-2.jpg", "b_small.jpg"}));
+
+    SetChecked(0, false);
+    ASSERT_TRUE(WaitUntil([&] { return Cell(1, BatchPage::kColNewName) == "a_small.jpg"; }));
+    EXPECT_EQ(names(), (std::vector<QString>{"", "a_small.jpg", "b_small.jpg"}));
+
+    page.edtText->setText("_web");  // typed, not yet stored
+    ASSERT_TRUE(WaitUntil([&] { return Cell(2, BatchPage::kColNewName) == "b_web.jpg"; }));
+    EXPECT_EQ(names(), (std::vector<QString>{"", "a_web.jpg", "b_web.jpg"}));
+
+    {
+        const auto lock = LockAppSettings();
+        std::snprintf(AppSettings.NameTemplate, sizeof AppSettings.NameTemplate, "{n:3}-{name}");
+    }
+    page.UpdateNewNames();  // as the options dialog's end does
+    ASSERT_TRUE(WaitUntil([&] { return Cell(2, BatchPage::kColNewName) == "002-b.jpg"; }));
+    EXPECT_EQ(names(), (std::vector<QString>{"", "001-a.jpg", "002-b.jpg"}));
+    {
+        const auto lock = LockAppSettings();
+        AppSettings.NameTemplate[0] = '\0';
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The preset row through the real page: choosing sets the page and the options, a change shows
+// " (changed)", "Save As..." writes the page's settings, "Delete" removes a saved preset and
+// built-in ones cannot be deleted or saved over.
+TEST_F(BatchPageTest, PresetsAreChosenSavedAndDeletedFromThePage) {
+    BatchPage& page = *m_pMain->tMore;
+    page.m_pPresets = std::make_unique<PresetStore>(m_folder / "presets");
+    page.FillPresets();
+    QComboBox& presets = *page.cmbPreset;
+    ASSERT_EQ(presets.count(), 3);
+    EXPECT_EQ(presets.currentIndex(), -1);
+    EXPECT_FALSE(page.btnDeletePreset->isEnabled());
+    EXPECT_EQ(page.lblPreset->text(), "Preset:");
+    EXPECT_EQ(page.btnSavePreset->text(), "Save As...");
+    EXPECT_EQ(page.btnDeletePreset->text(), "Delete");
+
+    presets.setCurrentIndex(0);  // as a choice in the list does, before it tells
+    emit presets.activated(0);
+    EXPECT_EQ(page.edtWidth->text(), "2048");
+    EXPECT_EQ(page.edtHeight->text(), "2048");
+    EXPECT_EQ(page.cmbSizeMode->currentIndex(), 1);
+    EXPECT_EQ(AppSettings.Quality, 82);
+    EXPECT_EQ(presets.itemText(0), "Web: fit 2048 px, JPEG 82");
+    EXPECT_FALSE(page.btnDeletePreset->isEnabled());
+    page.edtWidth->setText("1000");
+    EXPECT_EQ(presets.itemText(0), "Web: fit 2048 px, JPEG 82 (changed)");
+    page.edtWidth->setText("2048");
+    EXPECT_EQ(presets.itemText(0), "Web: fit 2048 px, JPEG 82");
+    page.edtText->setText("_w");  // a setting the preset does not hold
+    EXPECT_EQ(presets.itemText(0), "Web: fit 2048 px, JPEG 82");
+
+    page.edtWidth->setText("700");
+    m_dialogs.QueueText("mine");
+    page.btnSavePreset->click();
+    ASSERT_EQ(presets.count(), 4);
+    EXPECT_EQ(presets.currentText(), "mine");
+    EXPECT_TRUE(page.btnDeletePreset->isEnabled());
+    EXPECT_NE(ReadText(m_folder / "presets/mine.ini").find("\nWidth=700\n"), std::string::npos);
+    EXPECT_NE(ReadText(m_folder / "presets/mine.ini").find("\nAppendText=_w\n"), std::string::npos);
+
+    m_dialogs.QueueText("Thumbnails: fill 320 x 320");
+    page.btnSavePreset->click();
+    EXPECT_EQ(Messages().back().szText,
+              "The preset \"Thumbnails: fill 320 x 320\" is built in and cannot be changed or "
+              "deleted.");
+
+    m_dialogs.QueueMessageAnswer(MsgAnswer::No);
+    page.btnDeletePreset->click();
+    EXPECT_TRUE(Exists(m_folder / "presets/mine.ini"));
+    m_dialogs.QueueMessageAnswer(MsgAnswer::Yes);
+    page.btnDeletePreset->click();
+    EXPECT_EQ(Messages().back().szText, "Delete the preset \"mine\"?");
+    EXPECT_FALSE(Exists(m_folder / "presets/mine.ini"));
+    EXPECT_EQ(presets.count(), 3);
+    EXPECT_EQ(presets.currentIndex(), -1);
 }
 
 }  // namespace

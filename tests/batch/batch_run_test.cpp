@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "batch/BatchRun.h"
 #include "batch/PostQueue.h"
 
@@ -327,6 +328,39 @@ TEST(BatchRunTest, TheClosingMessageSaysWhatFailedAndWhatWasRenamed) {
          "1 picture converted successfully.",
          false,
          "Over the file size asked:\n/p/big.jpg: 612 KB, over the 500 KB asked"},
+        {"one skipped for a taken name",
+         {.nConverted = 2,
+          .failed = {},
+          .renamed = {},
+          .nSkipped = 0,
+          .nStopped = 0,
+          .nExisting = 1},
+         "2 pictures converted successfully.\n"
+         "1 picture was skipped because a file of that name exists.",
+         false,
+         ""},
+        {"two skipped for taken names, earlier copies not counted with them",
+         {.nConverted = 0,
+          .failed = {},
+          .renamed = {},
+          .nSkipped = 3,
+          .nStopped = 0,
+          .nExisting = 2},
+         "0 picture converted successfully.\n"
+         "2 pictures were skipped because a file of that name exists.",
+         false,
+         ""},
+        {"one failed, two skipped for taken names",
+         {.nConverted = 1,
+          .failed = {failed},
+          .renamed = {},
+          .nSkipped = 0,
+          .nStopped = 0,
+          .nExisting = 2},
+         "1 picture converted successfully.\n1 picture could not be converted.\n"
+         "2 pictures were skipped because a file of that name exists.",
+         true,
+         "Not converted:\n/p/x.jpg: the file is missing"},
     };
     for (const auto& c : cases) {
         const BatchMessage message = BatchClosingMessage(c.summary);
@@ -427,6 +461,8 @@ TEST(BatchRunTest, ResultTextsTellACopyOverItsLimit) {
         EXPECT_EQ(ResultText(result), c.pszText);
         EXPECT_EQ(result.IsOverLimit(), std::string(c.pszText).find("over") != std::string::npos);
     }
+    EXPECT_EQ(ResultText({RowOutcome::SkippedExisting, ConvertFailure::None, "/o/a_s.jpg"}),
+              "Skipped: a file of that name exists");
 }
 
 TEST(BatchRunTest, ProgressPositionIsTruncatedAndHeldToHundred) {
@@ -454,6 +490,44 @@ TEST(BatchRunTest, DoneMessageIsSingularBelowTwo) {
     EXPECT_EQ(BatchDoneMessage(1), "1 picture converted successfully.");
     EXPECT_EQ(BatchDoneMessage(2), "2 pictures converted successfully.");
     EXPECT_EQ(BatchDoneMessage(500), "500 pictures converted successfully.");
+}
+
+}  // namespace
+
+namespace {
+
+// With "Skip the picture" a row whose name a file holds is reported and counted apart, is not
+// converted and still moves the bar.
+TEST(BatchRunTest, SkipLeavesAnExistingFileAndCountsThePictureApart) {
+    TempFolder folder;
+    for (const char* pszName : {"a.jpg", "b.jpg"}) WriteText(folder / pszName, "p");
+    WriteText(folder / "b_s.jpg", "an earlier copy, not listed");
+    ResultHarness run;
+    {
+        auto lock = LockAppSettings();
+        AppSettings.ExistingFiles = 2;
+    }
+    PicRowList rows;
+    for (const char* pszName : {"a.jpg", "b.jpg"}) {
+        auto pInfo = std::make_shared<PicFileInfo>();
+        std::snprintf(pInfo->szFileName, sizeof pInfo->szFileName, "%s",
+                      (folder / pszName).c_str());
+        rows.Append(pInfo);
+    }
+    std::vector<std::string> outputs;
+    run.Start(rows, [&](const char*, const char* pszOutput, const ConvertSettings&) {
+        outputs.push_back(pszOutput);
+        return ConvertFailure::None;
+    });
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(outputs, std::vector<std::string>{folder / "a_s.jpg"});
+    EXPECT_EQ(run.results,
+              (std::vector<std::string>{"Converted", "Skipped: a file of that name exists"}));
+    EXPECT_EQ(run.positions, (std::vector<int>{50, 100, 100}));
+    EXPECT_EQ(run.summary->nConverted, 1);
+    EXPECT_EQ(run.summary->nExisting, 1);
+    EXPECT_EQ(run.summary->nSkipped, 0);
+    EXPECT_EQ(ReadText(folder / "b_s.jpg"), "an earlier copy, not listed");
 }
 
 }  // namespace

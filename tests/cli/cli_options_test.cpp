@@ -190,6 +190,75 @@ TEST_F(CliStore, FileSizeLimitAndProgressiveAreReadAndStoredOnlyWhenGiven) {
     }
 }
 
+// --existing takes the three words, is stored only when given, and refuses anything else.
+TEST_F(CliStore, ExistingIsReadAsAWordAndStoredOnlyWhenGiven) {
+    AppSettings.ExistingFiles = 1;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_EQ(AppSettings.ExistingFiles, 1);
+    const struct {
+        const char* pszWord;
+        int32_t nStored;
+    } cases[] = {{"replace", 0}, {"number", 1}, {"skip", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWord);
+        EXPECT_EQ(StoreCliOptions(Parsed({"--existing", c.pszWord, "p"})), nullptr);
+        EXPECT_EQ(AppSettings.ExistingFiles, c.nStored);
+    }
+    for (const char* pszBad : {"Skip", "2", ""}) {
+        EXPECT_EQ(ParseArguments({"--existing", pszBad, "p"}).problem,
+                  std::string("--existing needs replace, number or skip, not \"") + pszBad + "\"");
+    }
+}
+
+TEST_F(CliStore, NameIsCheckedWhenReadAndStoredOnlyWhenGiven) {
+    std::strcpy(AppSettings.NameTemplate, "{n}");
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_STREQ(AppSettings.NameTemplate, "{n}");
+    EXPECT_EQ(StoreCliOptions(Parsed({"--name", "{date:%Y}/{name}", "p"})), nullptr);
+    EXPECT_STREQ(AppSettings.NameTemplate, "{date:%Y}/{name}");
+    EXPECT_EQ(StoreCliOptions(Parsed({"--name=", "p"})), nullptr);
+    EXPECT_STREQ(AppSettings.NameTemplate, "");
+    EXPECT_EQ(ParseArguments({"--name", "{x}", "p"}).problem,
+              "--name \"{x}\": The name pattern holds an unknown token {x}.");
+}
+
+// The options before a --preset are kept apart, to be overridden by it; those after it override
+// it; a second preset takes the first, with what came before it, along.
+TEST(CliParse, APresetSplitsTheOptionsGivenBeforeItFromThoseAfter) {
+    const ParsedArguments parsed =
+        ParseArguments({"--width", "300", "--quality=50", "--preset", "one", "--height", "200",
+                        "--preset=two", "--quality", "90", "p"});
+    ASSERT_EQ(parsed.problem, "");
+    const CliOptions& last = parsed.options;
+    EXPECT_EQ(last.preset, "two");
+    EXPECT_EQ(last.quality, "90");
+    EXPECT_FALSE(last.width);
+    ASSERT_TRUE(last.beforePreset);
+    const CliOptions& middle = *last.beforePreset;
+    EXPECT_EQ(middle.preset, "one");
+    EXPECT_EQ(middle.height, "200");
+    EXPECT_FALSE(middle.quality);
+    ASSERT_TRUE(middle.beforePreset);
+    EXPECT_EQ(middle.beforePreset->width, "300");
+    EXPECT_EQ(middle.beforePreset->quality, "50");
+    EXPECT_FALSE(middle.beforePreset->preset);
+    EXPECT_EQ(last.paths, std::vector<std::string>{"p"});
+
+    EXPECT_EQ(ParseArguments({"--list-presets"}).problem, "");
+    EXPECT_EQ(ParseArguments({"--save-preset", "mine"}).problem, "");
+    EXPECT_EQ(ParseArguments({"--preset", "mine"}).problem, "no PATH given");
+}
+
+TEST_F(CliStore, KeepTreeIsStoredOnlyWhenGiven) {
+    AppSettings.KeepFolderTree = true;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_TRUE(AppSettings.KeepFolderTree);
+    EXPECT_EQ(StoreCliOptions(Parsed({"--no-keep-tree", "p"})), nullptr);
+    EXPECT_FALSE(AppSettings.KeepFolderTree);
+    EXPECT_EQ(StoreCliOptions(Parsed({"--keep-tree", "p"})), nullptr);
+    EXPECT_TRUE(AppSettings.KeepFolderTree);
+}
+
 // --background takes #RRGGBB in either case, is stored only when given, and refuses other text.
 TEST_F(CliStore, BackgroundIsReadAsRrggbbAndStoredOnlyWhenGiven) {
     AppSettings.Background = 0x123456;

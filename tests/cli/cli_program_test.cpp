@@ -1,8 +1,10 @@
 // The built vistrel-convert run as a script runs it: its options, names, failures and signals.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/time.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -182,6 +184,142 @@ TEST_F(CliProgramTest, LongEdgePercentTheLimitAndTheTotals) {
     EXPECT_EQ(PictureSize(Out("noise_small.jpg")), (std::pair<int32_t, int32_t>{200, 150}));
     EXPECT_EQ(half.err.find("The copies take"), std::string::npos) << half.err;
     EXPECT_EQ(half.err.find("over the"), std::string::npos) << half.err;
+}
+
+// A second run into the same folder: --existing skip leaves the first copies and says so,
+// number keeps them and writes numbered ones, replace writes over them.
+TEST_F(CliProgramTest, ASecondRunSkipsNumbersOrReplacesAsChosen) {
+    ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
+    const std::string out = m_tmp / "out";
+    ASSERT_EQ(Run({"--output-dir", out, In("a.jpg")}).nStatus, 0);
+    WriteText(Out("a_small.jpg"), "the first copy");
+
+    const ProgramResult skip = Run({"--existing", "skip", "--output-dir", out, In("a.jpg")});
+    EXPECT_EQ(skip.nStatus, 0) << skip.err;
+    EXPECT_EQ(ReadText(Out("a_small.jpg")), "the first copy");
+    EXPECT_NE(skip.out.find(In("a.jpg") + ": Skipped: a file of that name exists\n"),
+              std::string::npos)
+        << skip.out;
+    EXPECT_NE(skip.err.find("0 converted, 0 renamed, 0 failed, 1 not written (a file of that "
+                            "name exists)"),
+              std::string::npos)
+        << skip.err;
+
+    const ProgramResult number = Run({"--existing=number", "--output-dir", out, In("a.jpg")});
+    EXPECT_EQ(number.nStatus, 0) << number.err;
+    EXPECT_EQ(ReadText(Out("a_small.jpg")), "the first copy");
+    EXPECT_EQ(PictureSize(Out("a_small-2.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
+
+    const ProgramResult replace = Run({"--existing", "replace", "--output-dir", out, In("a.jpg")});
+    EXPECT_EQ(replace.nStatus, 0) << replace.err;
+    EXPECT_EQ(PictureSize(Out("a_small.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
+    EXPECT_EQ(FolderNames(out), (std::vector<std::string>{"a_small-2.jpg", "a_small.jpg"}));
+}
+
+// --keep-tree -r: a folder's pictures keep its tree under the output folder, made as needed; a
+// picture named by itself goes to the output folder; a dry run makes no folder.
+TEST_F(CliProgramTest, KeepTreeWritesAFoldersTreeUnderTheOutputFolder) {
+    fs::create_directories(m_tmp / "in/phone/2024/may");
+    ASSERT_TRUE(MakePicture(In("phone/a.jpg"), 80, 60, 24));
+    ASSERT_TRUE(MakePicture(In("phone/2024/may/b.jpg"), 80, 60, 24));
+    ASSERT_TRUE(MakePicture(In("single.jpg"), 80, 60, 24));
+    const std::vector<std::string> args = {"--keep-tree", "-r",        "--output-dir",
+                                           m_tmp / "out", In("phone"), In("single.jpg")};
+    std::vector<std::string> dryArgs = args;
+    dryArgs.insert(dryArgs.begin(), "--dry-run");
+    const ProgramResult dry = Run(dryArgs);
+    EXPECT_EQ(dry.nStatus, 0) << dry.err;
+    EXPECT_NE(dry.out.find(In("phone/2024/may/b.jpg") + " -> " + Out("2024/may/b_small.jpg")),
+              std::string::npos)
+        << dry.out;
+    EXPECT_FALSE(Exists(Out("2024")));
+
+    const ProgramResult result = Run(args);
+    EXPECT_EQ(result.nStatus, 0) << result.err;
+    EXPECT_EQ(FolderNames(m_tmp / "out"),
+              (std::vector<std::string>{"2024", "a_small.jpg", "single_small.jpg"}));
+    EXPECT_EQ(PictureSize(Out("2024/may/b_small.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
+}
+
+// A tree of phone photos into a dated, renamed copy of the same tree in one command; the second
+// run skips them. The photos carry no camera block, so their files' times date them.
+TEST_F(CliProgramTest, APhoneTreeBecomesADatedRenamedTreeAndASecondRunSkips) {
+    fs::create_directories(m_tmp / "in/phone/trip");
+    const std::time_t nTime = 1600000000;  // 2020-09-13 in every time zone
+    for (const char* pszName : {"phone/a.jpg", "phone/trip/b.jpg", "phone/trip/c.jpg"}) {
+        ASSERT_TRUE(MakePicture(In(pszName), 80, 60, 24));
+        const timeval times[2] = {{nTime, 0}, {nTime, 0}};
+        ASSERT_EQ(utimes(In(pszName).c_str(), times), 0);
+    }
+    const std::vector<std::string> args = {
+        "--keep-tree",  "-r",          "--name",   "{date:%Y}/{name}_{n:4}", "--existing", "skip",
+        "--output-dir", m_tmp / "out", In("phone")};
+    const ProgramResult first = Run(args);
+    EXPECT_EQ(first.nStatus, 0) << first.err;
+    for (const char* pszName : {"2020/a_0001.jpg", "trip/2020/b_0002.jpg", "trip/2020/c_0003.jpg"})
+        EXPECT_EQ(PictureSize(Out(pszName)), (std::pair<int32_t, int32_t>{64, 48})) << pszName;
+    const ProgramResult second = Run(args);
+    EXPECT_EQ(second.nStatus, 0) << second.err;
+    EXPECT_NE(second.err.find("0 converted, 0 renamed, 0 failed, 3 not written"), std::string::npos)
+        << second.err;
+    EXPECT_EQ(FolderNames(m_tmp / "out/trip/2020"),
+              (std::vector<std::string>{"b_0002.jpg", "c_0003.jpg"}));
+}
+
+TEST_F(CliProgramTest, ABadNamePatternIsAUsageErrorBeforeAnythingIsRead) {
+    ASSERT_TRUE(MakePicture(In("a.jpg"), 80, 60, 24));
+    const ProgramResult given = Run({"--name", "../{name}", In("a.jpg")});
+    EXPECT_EQ(given.nStatus, 2);
+    EXPECT_NE(given.err.find("vistrel-convert: --name \"../{name}\": The name pattern may not hold "
+                             "a folder named \".\" or \"..\"."),
+              std::string::npos)
+        << given.err;
+    WriteText(m_tmp / "bad.ini", "[Options]\nNameTemplate={nme}\n");
+    const ProgramResult fromFile = Run({"--settings", m_tmp / "bad.ini", In("a.jpg")});
+    EXPECT_EQ(fromFile.nStatus, 2);
+    EXPECT_NE(fromFile.err.find("the settings file \"" + (m_tmp / "bad.ini") +
+                                "\": The name pattern holds an unknown token {nme}."),
+              std::string::npos)
+        << fromFile.err;
+    EXPECT_EQ(FolderNames(m_tmp / "in"), std::vector<std::string>{"a.jpg"});
+}
+
+// --save-preset writes the command's settings beside the settings file and nothing else; --preset
+// starts from it, options after it overriding it; --list-presets names them all.
+TEST_F(CliProgramTest, PresetsAreSavedListedAndUsedWithOptionsAfterThemWinning) {
+    ASSERT_TRUE(MakePicture(In("a.jpg"), 400, 300, 24));
+    const std::string settings = m_tmp / "conf/vistrel.ini";
+    fs::create_directories(m_tmp / "conf");
+    WriteText(settings, "[Options]\nWidth=640\nHeight=480\n");
+    const ProgramResult save = Run({"--settings", settings, "--width", "100", "--height", "100",
+                                    "--mode", "fit", "--append", "_p", "--save-preset", "small"});
+    EXPECT_EQ(save.nStatus, 0) << save.err;
+    EXPECT_EQ(ReadText(settings), "[Options]\nWidth=640\nHeight=480\n");
+    EXPECT_NE(ReadText(m_tmp / "conf/presets/small.ini").find("\nWidth=100\nHeight=100\n"),
+              std::string::npos);
+
+    const ProgramResult list = Run({"--settings", settings, "--list-presets"});
+    EXPECT_EQ(list.nStatus, 0) << list.err;
+    EXPECT_EQ(list.out,
+              "Web: fit 2048 px, JPEG 82  (built in)\n"
+              "E-mail: fit 1280 px, JPEG 75, no location  (built in)\n"
+              "Thumbnails: fill 320 x 320  (built in)\nsmall\n");
+
+    const ProgramResult used = Run({"--settings", settings, "--width", "300", "--preset", "small",
+                                    "--height", "60", "--output-dir", m_tmp / "out", In("a.jpg")});
+    EXPECT_EQ(used.nStatus, 0) << used.err;
+    // The preset's 100 wide over the 300 before it, the 60 high after it over the preset's.
+    EXPECT_EQ(PictureSize(Out("a_p.jpg")), (std::pair<int32_t, int32_t>{80, 60}));
+
+    const ProgramResult missing = Run({"--settings", settings, "--preset", "none", In("a.jpg")});
+    EXPECT_EQ(missing.nStatus, 2);
+    EXPECT_NE(missing.err.find("there is no preset \"none\" (--list-presets lists them)"),
+              std::string::npos)
+        << missing.err;
+    const ProgramResult builtIn =
+        Run({"--settings", settings, "--save-preset", "Web: fit 2048 px, JPEG 82"});
+    EXPECT_EQ(builtIn.nStatus, 1);
+    EXPECT_NE(builtIn.err.find("is built in and cannot be changed or deleted"), std::string::npos);
 }
 
 TEST_F(CliProgramTest, ClashesAreRenamedAsTheWindowDoesAndListedEarlierCopiesReplaced) {

@@ -25,6 +25,26 @@ inline std::string CameraExif(const std::string& make) {
     return exif;
 }
 
+// Big-endian TIFF data whose first directory names the camera's model and points to an EXIF
+// directory holding when the photo was taken (its text as given, 19 characters as EXIF writes it).
+inline std::string DatedCameraExif(const std::string& model, const std::string& taken) {
+    const auto Long = [](size_t n) {
+        return std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16),
+                           static_cast<char>(n >> 8), static_cast<char>(n)};
+    };
+    const size_t nModel = 38;  // after the first directory
+    const size_t nExifDir = nModel + model.size() + 1 + (model.size() + 1) % 2;  // even
+    const size_t nTaken = nExifDir + 18;
+    std::string exif("Exif\0\0MM\0\x2a\0\0\0\x08\0\x02", 16);
+    exif += std::string("\x01\x10\0\x02", 4) + Long(model.size() + 1) + Long(nModel);
+    exif += std::string("\x87\x69\0\x04", 4) + Long(1) + Long(nExifDir) + Long(0);
+    exif += model + std::string(1 + (model.size() + 1) % 2, '\0');
+    exif +=
+        std::string("\0\x01\x90\x03\0\x02", 6) + Long(taken.size() + 1) + Long(nTaken) + Long(0);
+    exif += taken + '\0';
+    return exif;
+}
+
 // Big-endian TIFF data whose first directory holds only the orientation (1 to 8).
 inline std::string OrientationExif(int orientation) {
     std::string exif("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01", 16);

@@ -137,6 +137,30 @@ TEST_F(CatalogueTest, AFolderOfSubfoldersOnlyGivesPicturesWhenTheyAreEntered) {
     EXPECT_EQ(Paths(m_mgr), std::vector<std::string>{m_folder / "only/inner/q.avif"});
 }
 
+// Each picture of an added folder records that folder as its root, however the folder was
+// written; a picture added by itself, or listed before its folder was added, has none.
+TEST_F(CatalogueTest, PicturesOfAnAddedFolderRecordItAsTheirRoot) {
+    std::filesystem::create_directories(m_folder / "in/2024/may");
+    for (const char* pszName : {"in/a.jpg", "in/2024/b.jpg", "in/2024/may/c.jpg", "alone.jpg"})
+        WriteText(m_folder / pszName, "x");
+    ASSERT_TRUE(m_mgr.AddFile((m_folder / "alone.jpg").c_str()));
+    ASSERT_TRUE(m_mgr.AddFile((m_folder / "in/2024/b.jpg").c_str()));
+    ASSERT_TRUE(m_mgr.AddDirectory((m_folder / "in").c_str(), true));
+    const std::string rootText = m_folder / "in/";
+    const auto nRoot = static_cast<int32_t>(rootText.size());
+    std::vector<std::pair<std::string, int32_t>> roots;
+    for (PicFileInfo* pInfo = m_mgr.GetAt(0); pInfo; pInfo = m_mgr.GetNext())
+        roots.emplace_back(pInfo->szFileName, pInfo->nRootLength);
+    EXPECT_EQ(roots, (std::vector<std::pair<std::string, int32_t>>{
+                         {m_folder / "alone.jpg", 0},
+                         {m_folder / "in/2024/b.jpg", 0},
+                         {m_folder / "in/a.jpg", nRoot},
+                         {m_folder / "in/2024/may/c.jpg", nRoot}}));
+    PicFileMgr slashed;
+    ASSERT_TRUE(slashed.AddDirectory(rootText.c_str(), false));
+    EXPECT_EQ(slashed.GetAt(0)->nRootLength, nRoot);
+}
+
 TEST_F(CatalogueTest, AFolderWithoutPicturesAddsNothingAndSaysSo) {
     WriteText(m_folder / "notes.txt", "x");
     mkdir((m_folder / "empty").c_str(), 0755);

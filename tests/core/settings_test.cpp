@@ -37,6 +37,9 @@ const char kDefaultFile[] =
     "Background=#FFFFFF\n"
     "MaxFileKB=0\n"
     "Progressive=0\n"
+    "ExistingFiles=0\n"
+    "KeepFolderTree=0\n"
+    "NameTemplate=\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -298,6 +301,40 @@ TEST_F(SettingsTest, SizeModeLoadsItsSixValuesAndAnyOtherAsExact) {
     }
 }
 
+// What is done with existing files: the three values load as they are; anything else, and a file
+// of an older program without the key, replaces them as that program did.
+TEST_F(SettingsTest, ExistingFilesLoadsItsThreeValuesAndAnyOtherAsReplace) {
+    const struct {
+        const char* pszLine;
+        int32_t nLoaded;
+    } cases[] = {{"ExistingFiles=0\n", 0}, {"ExistingFiles=1\n", 1},  {"ExistingFiles=2\n", 2},
+                 {"ExistingFiles=3\n", 0}, {"ExistingFiles=-1\n", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLine);
+        LoadText((std::string("[Options]\nWidth=800\n") + c.pszLine).c_str());
+        EXPECT_EQ(AppSettings.ExistingFiles, c.nLoaded);
+        EXPECT_NE(SaveText().find("\nExistingFiles=" + std::to_string(c.nLoaded) + "\n"),
+                  std::string::npos);
+    }
+}
+
+// The folder tree is off unless the file turns it on.
+TEST_F(SettingsTest, KeepFolderTreeIsOffUnlessTheFileSaysOtherwise) {
+    const struct {
+        const char* pszLine;
+        bool bLoaded;
+    } cases[] = {{"KeepFolderTree=1\n", true}, {"KeepFolderTree=0\n", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLine);
+        LoadText((std::string("[Options]\n") + c.pszLine).c_str());
+        EXPECT_EQ(AppSettings.KeepFolderTree, c.bLoaded);
+        EXPECT_NE(SaveText().find(std::string("\nKeepFolderTree=") + (c.bLoaded ? "1" : "0")),
+                  std::string::npos);
+    }
+    LoadText(nullptr);
+    EXPECT_FALSE(AppSettings.KeepFolderTree);
+}
+
 TEST_F(SettingsTest, OverlongTextsAreCutToTheirFields) {
     const std::string append(40, 'a');
     const std::string output = "/" + std::string(4999, 'o');
@@ -401,6 +438,9 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "Background=#FFFFFF\n"
               "MaxFileKB=0\n"
               "Progressive=0\n"
+              "ExistingFiles=0\n"
+              "KeepFolderTree=0\n"
+              "NameTemplate=\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

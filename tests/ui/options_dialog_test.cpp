@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -174,6 +176,87 @@ TEST_F(OptionDialogTest, KeepCameraInformationShowsAndStoresKeepExif) {
         QTest::mouseClick(pDialog->chkKeepExif, Qt::LeftButton);
         pDialog->btnOK->click();
         EXPECT_EQ(AppSettings.KeepExif, !bKeep);
+    }
+}
+
+// "Keep the folder tree under the output folder" shows the setting, can be changed only with an
+// output folder chosen, and is stored with OK.
+TEST_F(OptionDialogTest, KeepFolderTreeFollowsTheOutputFolderChoiceAndIsStoredByOk) {
+    AppSettings.KeepFolderTree = true;
+    auto pDialog = OpenDialog();
+    EXPECT_EQ(pDialog->chkKeepTree->text(), "Keep the folder tree under the output folder");
+    EXPECT_TRUE(pDialog->chkKeepTree->isChecked());
+    EXPECT_FALSE(pDialog->chkKeepTree->isEnabled());  // beside each source: no tree to keep
+    pDialog->rbtnOutput->setChecked(true);
+    EXPECT_TRUE(pDialog->chkKeepTree->isEnabled());
+    pDialog->edtOutputDir->setText(QString::fromStdString(Folder()));
+    QTest::mouseClick(pDialog->chkKeepTree, Qt::LeftButton);
+    pDialog->btnOK->click();
+    EXPECT_FALSE(AppSettings.KeepFolderTree);
+    pDialog = OpenDialog();
+    EXPECT_TRUE(pDialog->chkKeepTree->isEnabled());
+    EXPECT_FALSE(pDialog->chkKeepTree->isChecked());
+}
+
+// "Name pattern:" shows the setting with a live example, the token menu puts a token in at the
+// cursor, and OK refuses a bad pattern with its problem, keeping the dialog open.
+TEST_F(OptionDialogTest, NamePatternShowsAnExampleOffersTokensAndIsCheckedByOk) {
+    std::strcpy(AppSettings.NameTemplate, "{date:%Y}/{name}");
+    std::strcpy(AppSettings.AppendText, "_small");
+    auto pDialog = OpenDialog();
+    EXPECT_EQ(pDialog->lblNamePattern->text(), "Name pattern:");
+    EXPECT_EQ(pDialog->edtNamePattern->text(), "{date:%Y}/{name}");
+    EXPECT_EQ(pDialog->lblNameExample->text(), "Example: 2024/IMG_0001.jpg");
+    pDialog->cmbFormat->setCurrentIndex(pDialog->cmbFormat->findText("PNG"));
+    EXPECT_EQ(pDialog->lblNameExample->text(), "Example: 2024/IMG_0001.png");
+
+    const QList<QAction*> tokens = pDialog->btnTokens->menu()->actions();
+    ASSERT_EQ(tokens.size(), 11);
+    EXPECT_EQ(tokens[4]->text(), "{n:3}");
+    pDialog->edtNamePattern->setCursorPosition(9);  // after "{date:%Y}"
+    tokens[4]->trigger();
+    EXPECT_EQ(pDialog->edtNamePattern->text(), "{date:%Y}{n:3}/{name}");
+    EXPECT_EQ(pDialog->lblNameExample->text(), "Example: 2024001/IMG_0001.png");
+
+    pDialog->edtNamePattern->setText("{name}/");
+    EXPECT_EQ(
+        pDialog->lblNameExample->text(),
+        "The name pattern may not hold an empty folder name (\"//\", or a \"/\" at its end).");
+    pDialog->btnOK->click();
+    ASSERT_EQ(m_dialogs.Requests().size(), 1u);
+    EXPECT_EQ(
+        m_dialogs.Requests()[0].szText.toStdString(),
+        "The name pattern may not hold an empty folder name (\"//\", or a \"/\" at its end).");
+    EXPECT_TRUE(pDialog->isVisible());
+    EXPECT_STREQ(AppSettings.NameTemplate, "{date:%Y}/{name}");
+
+    pDialog->edtNamePattern->setText("");
+    EXPECT_EQ(pDialog->lblNameExample->text(), "Example: IMG_0001_small.png");
+    pDialog->btnOK->click();
+    EXPECT_STREQ(AppSettings.NameTemplate, "");
+}
+
+// "If a copy's name is taken:" lists the three choices in the order of their values, shows the
+// setting and stores the choice with OK only.
+TEST_F(OptionDialogTest, ExistingFilesIsShownAndStoredOnlyByOk) {
+    for (int32_t nMode : {0, 1, 2}) {
+        SCOPED_TRACE(nMode);
+        AppSettings.ExistingFiles = nMode;
+        auto pDialog = OpenDialog();
+        EXPECT_EQ(pDialog->lblExisting->text(), "If a copy's name is taken:");
+        ASSERT_EQ(pDialog->cmbExisting->count(), 3);
+        EXPECT_EQ(pDialog->cmbExisting->itemText(0), "Replace older copies");
+        EXPECT_EQ(pDialog->cmbExisting->itemText(1), "Keep both: number the new copy");
+        EXPECT_EQ(pDialog->cmbExisting->itemText(2), "Skip the picture");
+        EXPECT_EQ(pDialog->cmbExisting->currentIndex(), nMode);
+        const int32_t nChosen = (nMode + 1) % 3;
+        pDialog->cmbExisting->setCurrentIndex(nChosen);
+        pDialog->btnCancel->click();
+        EXPECT_EQ(AppSettings.ExistingFiles, nMode);
+        pDialog = OpenDialog();
+        pDialog->cmbExisting->setCurrentIndex(nChosen);
+        pDialog->btnOK->click();
+        EXPECT_EQ(AppSettings.ExistingFiles, nChosen);
     }
 }
 

@@ -96,8 +96,8 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
     EXPECT_EQ(w.pbConvert->maximum(), 100);
     EXPECT_TRUE(w.pbConvert->isTextVisible());
 
-    // The name column takes the list's width beyond the five number columns and the results:
-    // at the design size, more than its minimum of 100.
+    // The name column takes the list's width beyond the five number columns and the results: at
+    // the design size, more than its minimum of 100; the new names follow the results.
     w.mnuViewMultiple->trigger();
     QApplication::processEvents();
     const int nNameWidth = w.tMore->lvPic->viewport()->width() - 505;
@@ -109,7 +109,8 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
     }
     EXPECT_EQ(columns,
               QStringList({"Picture File Name:" + QString::number(nNameWidth), "Width:60",
-                           "Height:60", "File Size:80", "New Size:70", "Saved:55", "Result:180"}));
+                           "Height:60", "File Size:80", "New Size:70", "Saved:55", "Result:180",
+                           "New Name:180"}));
 }
 
 TEST_F(WindowTest, MenuEntriesHaveTheirCaptionsInOrder) {

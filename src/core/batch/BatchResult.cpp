@@ -58,6 +58,8 @@ std::string ResultText(const RowResult& result) {
             return std::string("Failed: ") + FailureText(result.failure);
         case RowOutcome::Skipped:
             return "Skipped: a copy of " + result.copyOf.substr(result.copyOf.rfind('/') + 1);
+        case RowOutcome::SkippedExisting:
+            return "Skipped: a file of that name exists";
         case RowOutcome::Stopped:
             break;
     }
@@ -118,6 +120,11 @@ BatchMessage BatchClosingMessage(const BatchSummary& summary) {
         message.text += "\n" + std::to_string(nStopped) + Pictures(nStopped) +
                         (nStopped >= 2 ? " were" : " was") +
                         " not converted because the run was stopped.";
+    }
+    if (summary.nExisting > 0) {
+        message.text += "\n" + std::to_string(summary.nExisting) + Pictures(summary.nExisting) +
+                        (summary.nExisting >= 2 ? " were" : " was") +
+                        " skipped because a file of that name exists.";
     }
     const std::string failed =
         NoteLines("Not converted:", summary.failed,

@@ -9,7 +9,8 @@
 
 #include "convert/ConvertFailure.h"
 
-enum class RowOutcome { Converted, ConvertedAs, Failed, Stopped, Skipped };
+// SkippedExisting: not converted because a file holds the copy's name (ExistingFiles' Skip).
+enum class RowOutcome { Converted, ConvertedAs, Failed, Stopped, Skipped, SkippedExisting };
 
 struct RowResult {
     // Written as {outcome, failure, output}; copyOf only for Skipped.
@@ -40,7 +41,7 @@ struct RowResult {
 // file name), either followed by " (lossless)" for a copy made without decoding, or by
 // ": 612 KB, over the 500 KB asked" for a copy over its limit,
 // "Failed: the file is missing", "Stopped", "Skipped: a copy of a.jpg" (the original's file
-// name).
+// name), "Skipped: a file of that name exists".
 std::string ResultText(const RowResult& result);
 
 // "612 KB, over the 500 KB asked": the note of a copy over its limit (IsOverLimit).
@@ -62,7 +63,8 @@ struct BatchSummary {
     int64_t nCopyBytes = 0;
     int64_t nSourceBytes = 0;
     std::vector<BatchNote>
-        overLimit{};  // converted, larger than the file-size limit, in list order
+        overLimit{};    // converted, larger than the file-size limit, in list order
+    int nExisting = 0;  // not converted because a file holds the copy's name
 };
 
 // The row's "New Size" cell, the copy's size in whole KB as the "File Size" cell shows the
@@ -93,8 +95,10 @@ struct BatchMessage {
 
 // BatchDoneMessage, then BatchSavedMessage's line when it has one, then "%d pictures could not be
 // converted." when any failed and "%d pictures were not converted because the run was stopped."
-// when it was stopped before some (singular below 2, as the first line). The warning icon when any
-// failed, else the information icon: a stop is the user's own doing. The details list the pictures
-// that failed with their reasons, then those written under another name, then those whose copies
-// are over the file-size limit ("612 KB, over the 500 KB asked").
+// when it was stopped before some (singular below 2, as the first line), and "%d pictures were
+// skipped because a file of that name exists." ("1 picture was ...") when the existing-files
+// choice skipped some. The warning icon when any failed, else the information icon: a stop or a
+// skip is the user's own doing. The details list the pictures that failed with their reasons,
+// then those written under another name, then those whose copies are over the file-size limit
+// ("612 KB, over the 500 KB asked").
 BatchMessage BatchClosingMessage(const BatchSummary& summary);

@@ -27,13 +27,10 @@ struct PlannedRows {
 
 PlannedRows PlanRows(const PicRowSnapshot& snapshot, const ConvertSettings& settings) {
     PlannedRows planned;
-    std::vector<PlanRow> planRows;
     for (const PicRowPtr& row : snapshot) {
-        if (row->bRemoved) continue;
-        planned.rows.push_back(row);
-        planRows.push_back({row->pInfo->szFileName, row->bChecked});
+        if (!row->bRemoved) planned.rows.push_back(row);
     }
-    planned.plan = std::make_unique<OutputPlan>(planRows, settings);
+    planned.plan = std::make_unique<OutputPlan>(PlanRowsOf(planned.rows, settings), settings);
     return planned;
 }
 
@@ -48,7 +45,10 @@ RowResult ConvertRow(const PicRow& row, const PlannedOutput& planned,
                      const ConvertToOutputFn& convert, const ConvertSettings& settings) {
     if (!planned.copyOf.empty()) return {RowOutcome::Skipped, {}, {}, planned.copyOf};
     if (planned.output.empty()) return {RowOutcome::Failed, planned.failure, {}};
+    if (planned.bExists) return {RowOutcome::SkippedExisting, {}, planned.output};
     const char* pszSource = row.pInfo->szFileName;
+    if (!MakeCopyFolders(planned.output, pszSource, settings))
+        return {RowOutcome::Failed, ConvertFailure::FolderMissing, planned.output};
     const bool bLossless = CopyLosslessly(pszSource, planned.output.c_str(), settings);
     const ConvertFailure failure =
         bLossless ? ConvertFailure::None : convert(pszSource, planned.output.c_str(), settings);
@@ -66,15 +66,17 @@ bool IsConverted(const RowResult& result) {
     return result.outcome == RowOutcome::Converted || result.outcome == RowOutcome::ConvertedAs;
 }
 
-// A skipped copy is done with as a converted picture is: the bar still reaches its end.
+// A skipped picture is done with as a converted one is: the bar still reaches its end.
 bool IsDone(const RowResult& result) {
-    return IsConverted(result) || result.outcome == RowOutcome::Skipped;
+    return IsConverted(result) || result.outcome == RowOutcome::Skipped ||
+           result.outcome == RowOutcome::SkippedExisting;
 }
 
 void Note(BatchSummary& summary, const PicRow& row, const RowResult& result) {
     if (IsConverted(result)) ++summary.nConverted;
     if (result.outcome == RowOutcome::Skipped) ++summary.nSkipped;
     if (result.outcome == RowOutcome::Stopped) ++summary.nStopped;
+    if (result.outcome == RowOutcome::SkippedExisting) ++summary.nExisting;
     if (result.outcome == RowOutcome::Failed)
         summary.failed.push_back({row.pInfo->szFileName, result});
     if (result.outcome == RowOutcome::ConvertedAs)

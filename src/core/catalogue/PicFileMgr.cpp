@@ -33,6 +33,10 @@ PicFileMgr::~PicFileMgr() {
 }
 
 bool PicFileMgr::AddFile(const char* pszFile) {
+    return AddRecord(pszFile, 0);
+}
+
+bool PicFileMgr::AddRecord(const char* pszFile, int32_t nRootLength) {
     if (!pszFile || !*pszFile) return false;
     const size_t nLength = std::strlen(pszFile);
     if (nLength >= static_cast<size_t>(kMaxPath)) return false;
@@ -42,6 +46,7 @@ bool PicFileMgr::AddFile(const char* pszFile) {
     if (IsListed(pszFile) || m_files.count(id)) return true;
     auto pInfo = std::make_shared<PicFileInfo>();  // zero-filled
     std::memcpy(pInfo->szFileName, pszFile, nLength + 1);
+    pInfo->nRootLength = nRootLength;
     m_pList->Add(pInfo.get());
     m_paths.emplace(pszFile);
     m_files.emplace(id, pInfo.get());
@@ -54,8 +59,11 @@ bool PicFileMgr::AddDirectory(const char* pszDir, bool bSubfolders,
                               std::vector<std::string>* pRefused) {
     if (!pszDir || !*pszDir) return false;
     const std::vector<std::string> paths = ListFolderPictures(pszDir, bSubfolders);
+    // The pictures' paths start with the folder as given, with a '/' added when it has none.
+    const size_t nDir = std::strlen(pszDir);
+    const auto nRoot = static_cast<int32_t>(pszDir[nDir - 1] == '/' ? nDir : nDir + 1);
     for (const std::string& path : paths) {
-        if (!AddFile(path.c_str()) && pRefused) pRefused->push_back(path);
+        if (!AddRecord(path.c_str(), nRoot) && pRefused) pRefused->push_back(path);
     }
     return !paths.empty();
 }

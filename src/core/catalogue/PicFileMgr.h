@@ -33,6 +33,10 @@ struct PicFileInfo {
     int32_t nWidth;             // 0 until measured, and when measuring fails
     int32_t nHeight;
     int32_t nFileSize;
+    // The leading bytes of szFileName that name the folder the picture was added from (Add
+    // Directory, a dropped folder, a folder on the command line), its '/' included; 0 for a
+    // picture added by itself. Set when listed, never changed.
+    int32_t nRootLength;
 };
 
 // Measures the picture through the image library. False, the record untouched, for null or a
@@ -54,7 +58,8 @@ public:
     // false for null, empty, missing or longer than 4095 bytes.
     bool AddFile(const char* pszFile);
     // Adds the pictures of one folder, and of its subfolders when bSubfolders, as
-    // ListFolderPictures gives them (FolderPictures.h). False when the folder gave no picture.
+    // ListFolderPictures gives them (FolderPictures.h), each recording the folder as its root
+    // (a picture listed before keeps its own). False when the folder gave no picture.
     // The paths AddFile refused (too long) go to pRefused when given.
     bool AddDirectory(const char* pszDir, bool bSubfolders = false,
                       std::vector<std::string>* pRefused = nullptr);
@@ -72,6 +77,8 @@ public:
     std::shared_ptr<PicFileInfo> Share(const PicFileInfo* pInfo) const;
 
 private:
+    bool AddRecord(const char* pszFile, int32_t nRootLength);
+
     std::unique_ptr<NbList> m_pList;
     std::unordered_map<const PicFileInfo*, std::shared_ptr<PicFileInfo>> m_owners;
     std::unordered_set<std::string> m_paths;

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+std::shared_ptr<const PictureFacts> PicRow::Facts() const {
+    const std::lock_guard lock(m_factsMutex);
+    if (!m_pFacts)
+        m_pFacts = std::make_shared<const PictureFacts>(ReadPictureFacts(pInfo->szFileName));
+    return m_pFacts;
+}
+
 PicRowPtr PicRowList::At(int n) const {
     if (n < 0 || n >= Count()) return nullptr;
     return m_rows[static_cast<size_t>(n)];

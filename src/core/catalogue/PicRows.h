@@ -9,10 +9,12 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "catalogue/PicFileMgr.h"
+#include "naming/PictureFacts.h"
 
 struct PicRow {
     explicit PicRow(std::shared_ptr<PicFileInfo> pRecord) : pInfo(std::move(pRecord)) {}
@@ -22,6 +24,14 @@ struct PicRow {
     std::atomic<bool> bRemoved{false};         // set once, when the row leaves the list
     std::atomic<bool> bMeasured{false};        // a loader has read both sizes of the picture
     std::atomic<int64_t> nPixels{0};           // width x height once measured, for the workers
+
+    // The picture's facts for name patterns (size, date, camera), read on first use by whichever
+    // worker asks and kept with the row; never called on the user-interface thread.
+    std::shared_ptr<const PictureFacts> Facts() const;
+
+private:
+    mutable std::mutex m_factsMutex;  // held while the facts are read, so they are read once
+    mutable std::shared_ptr<const PictureFacts> m_pFacts;
 };
 
 using PicRowPtr = std::shared_ptr<PicRow>;

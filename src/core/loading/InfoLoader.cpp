@@ -39,6 +39,7 @@ WorkerJob MakeLoadInfoJob(PicRowSnapshot rows, ApplyPicSizes apply, int nThreads
                 // A previous run may have measured the row after this snapshot was taken.
                 if (row->bRemoved || row->bMeasured) continue;
                 const PicSizes sizes = MeasurePicture(*row->pInfo);
+                row->Facts();  // read with the measurement, so that naming never waits for it
                 if (sizes.nWidth != 0) {
                     row->nPixels = int64_t{sizes.nWidth} * sizes.nHeight;
                     row->bMeasured = true;

@@ -2,7 +2,8 @@
 // uses every core.
 //
 // The job measures a copy of each record (the catalogue's records are written on the
-// user-interface thread only) and posts the sizes; the window writes them into the record and
+// user-interface thread only), reads the row's facts for name patterns (PicRow::Facts) and posts
+// the sizes; the window writes them into the record and
 // the row. Rows removed meanwhile are skipped; the job's snapshot keeps their records alive.
 #pragma once
 

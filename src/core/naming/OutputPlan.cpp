@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "convert/Convert.h"
+#include "naming/ExistingFiles.h"
 
 namespace {
 
@@ -64,18 +66,44 @@ std::string Numbered(const std::string& name, std::string_view extension, int nN
     return stem + "-" + std::to_string(nNumber) + std::string(extension);
 }
 
-PlannedOutput PlanOne(const PlanRow& row, const ConvertSettings& settings, TakenNames& taken) {
-    const std::string name = ListOutputName(row.source, settings);
-    if (name.empty()) return {{}, ConvertFailure::Other, false, {}};
+// A plan's row with the names it passed over because files held them (so that a listed file
+// among them can be told to be the row's earlier copy).
+struct RowPlan {
+    PlannedOutput output;
+    std::vector<std::string> passedOver;
+};
+
+// Whether anything, even a dangling link, has the name.
+bool NameExists(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+// name: the row's plain name (CopyNamer's).
+RowPlan PlanOne(const std::string& name, const ConvertSettings& settings, TakenNames& taken) {
+    RowPlan plan{{{}, ConvertFailure::Other, false, {}}, {}};
+    if (name.empty()) return plan;
     const std::string_view extension = SaveFormatExtension(settings.OutputFormat);
+    const ExistingFilesMode mode = ToExistingFilesMode(settings.ExistingFiles);
     for (int nNumber = 1; nNumber <= kMaxNumber; ++nNumber) {
         std::string candidate = Numbered(name, extension, nNumber);
-        if (!OutputNameFits(candidate)) return {{}, ConvertFailure::NameTooLong, false, {}};
+        if (!OutputNameFits(candidate)) {
+            plan.output.failure = ConvertFailure::NameTooLong;
+            return plan;
+        }
         if (taken.IsTaken(candidate)) continue;
+        if (mode != ExistingFilesMode::Replace && NameExists(candidate)) {
+            plan.passedOver.push_back(candidate);
+            if (mode == ExistingFilesMode::Number) continue;
+            taken.AddOutput(candidate);  // a later row of the same name skips, not replaces
+            plan.output = {std::move(candidate), ConvertFailure::None, nNumber > 1, {}, true};
+            return plan;
+        }
         taken.AddOutput(candidate);
-        return {std::move(candidate), ConvertFailure::None, nNumber > 1, {}};
+        plan.output = {std::move(candidate), ConvertFailure::None, nNumber > 1, {}};
+        return plan;
     }
-    return {{}, ConvertFailure::Other, false, {}};
+    return plan;
 }
 
 // True when `name` is `plain` or one of its numbered forms ("a_small-2.jpg").
@@ -94,23 +122,34 @@ bool IsNumberedForm(std::string_view name, std::string_view plain, std::string_v
 // The rows whose file could be another row's output: a name the other row's plain name or a
 // numbered form of it, in the same folder.
 // Without an append text a copy is named as any picture might be: none is taken for a copy.
+// A pattern's names are not told from pictures of the same name either: none is a copy then.
 std::vector<bool> PossibleCopies(const std::vector<PlanRow>& rows,
+                                 const std::vector<std::string>& names,
                                  const ConvertSettings& settings) {
     std::vector<bool> copies(rows.size(), false);
-    if (settings.AppendText[0] == '\0') return copies;
+    if (settings.AppendText[0] == '\0' || settings.NameTemplate[0] != '\0') return copies;
     const std::string_view extension = SaveFormatExtension(settings.OutputFormat);
+    // The rows by the folder their file lies in (its place up to the last '/'), so that a name
+    // is compared with the files of its own folder only.
     std::vector<std::string> sources;
+    std::unordered_map<std::string_view, std::vector<size_t>> byFolder;
     for (const PlanRow& row : rows) sources.push_back(PlaceOf(row.source));
-    for (const PlanRow& row : rows) {
-        const std::string name = ListOutputName(row.source, settings);
+    for (size_t n = 0; n < rows.size(); ++n) {
+        const std::string_view source = sources[n];
+        byFolder[source.substr(0, source.rfind('/') + 1)].push_back(n);
+    }
+    for (size_t nRow = 0; nRow < rows.size(); ++nRow) {
+        const std::string& name = names[nRow];
         if (name.empty()) continue;
         const std::string plain = PlaceOf(name);
         const std::string_view folder = std::string_view(plain).substr(0, plain.rfind('/') + 1);
         const std::string_view plainName = std::string_view(plain).substr(folder.size());
-        for (size_t n = 0; n < rows.size(); ++n) {
-            const std::string_view source = sources[n];
-            if (rows[n].source != row.source && source.starts_with(folder) &&
-                IsNumberedForm(source.substr(folder.size()), plainName, extension)) {
+        const auto found = byFolder.find(folder);
+        if (found == byFolder.end()) continue;
+        for (const size_t n : found->second) {
+            if (rows[n].source != rows[nRow].source &&
+                IsNumberedForm(std::string_view(sources[n]).substr(folder.size()), plainName,
+                               extension)) {
                 copies[n] = true;
             }
         }
@@ -119,10 +158,10 @@ std::vector<bool> PossibleCopies(const std::vector<PlanRow>& rows,
 }
 
 // Names the rows that are not copies, copies being free to be replaced.
-std::vector<PlannedOutput> PlanAll(const std::vector<PlanRow>& rows,
-                                   const ConvertSettings& settings,
-                                   const std::vector<bool>& copies) {
-    std::vector<PlannedOutput> outputs(rows.size());
+std::vector<RowPlan> PlanAll(const std::vector<PlanRow>& rows,
+                             const std::vector<std::string>& names, const ConvertSettings& settings,
+                             const std::vector<bool>& copies) {
+    std::vector<RowPlan> plans(rows.size());
     TakenNames taken;
     for (size_t n = 0; n < rows.size(); ++n) {
         if (!copies[n]) taken.AddListed(rows[n].source);
@@ -130,21 +169,44 @@ std::vector<PlannedOutput> PlanAll(const std::vector<PlanRow>& rows,
     for (bool bChecked : {true, false}) {
         for (size_t n = 0; n < rows.size(); ++n) {
             if (rows[n].bChecked == bChecked && !copies[n])
-                outputs[n] = PlanOne(rows[n], settings, taken);
+                plans[n] = PlanOne(names[n], settings, taken);
         }
     }
-    return outputs;
+    return plans;
 }
 
-// The row whose planned output is the copy's file, or rows.size() when none is.
-size_t OriginalOf(size_t nCopy, const std::vector<PlanRow>& rows,
-                  const std::vector<PlannedOutput>& outputs, const std::vector<bool>& copies) {
+bool Reaches(const RowPlan& plan, const std::string& place) {
+    if (!plan.output.output.empty() && PlaceOf(plan.output.output) == place) return true;
+    for (const std::string& name : plan.passedOver) {
+        if (PlaceOf(name) == place) return true;
+    }
+    return false;
+}
+
+// The row whose planned output, or a name it passed over because a file held it, is the copy's
+// file; rows.size() when none is.
+size_t OriginalOf(size_t nCopy, const std::vector<PlanRow>& rows, const std::vector<RowPlan>& plans,
+                  const std::vector<bool>& copies) {
     const std::string place = PlaceOf(rows[nCopy].source);
     for (size_t n = 0; n < rows.size(); ++n) {
-        if (!copies[n] && !outputs[n].output.empty() && PlaceOf(outputs[n].output) == place)
-            return n;
+        if (!copies[n] && Reaches(plans[n], place)) return n;
     }
     return rows.size();
+}
+
+// Each row's plain name, the counter running through the checked rows in list order, then the
+// unchecked ones.
+std::vector<std::string> PlainNames(const std::vector<PlanRow>& rows,
+                                    const ConvertSettings& settings) {
+    const CopyNamer namer(settings);
+    std::vector<std::string> names(rows.size());
+    int64_t nCounter = 0;
+    for (bool bChecked : {true, false}) {
+        for (size_t n = 0; n < rows.size(); ++n) {
+            if (rows[n].bChecked == bChecked) names[n] = namer.Name(rows[n], ++nCounter);
+        }
+    }
+    return names;
 }
 
 }  // namespace
@@ -152,20 +214,24 @@ size_t OriginalOf(size_t nCopy, const std::vector<PlanRow>& rows,
 // A possible copy that no row's plan actually reaches is an ordinary picture after all: it is
 // planned again as one, until every copy left is some row's output.
 OutputPlan::OutputPlan(const std::vector<PlanRow>& rows, const ConvertSettings& settings) {
-    std::vector<bool> copies = PossibleCopies(rows, settings);
+    const std::vector<std::string> names = PlainNames(rows, settings);
+    std::vector<bool> copies = PossibleCopies(rows, names, settings);
     for (;;) {
-        m_outputs = PlanAll(rows, settings, copies);
+        std::vector<RowPlan> plans = PlanAll(rows, names, settings, copies);
         bool bChanged = false;
         for (size_t n = 0; n < rows.size(); ++n) {
             if (!copies[n]) continue;
-            const size_t nOriginal = OriginalOf(n, rows, m_outputs, copies);
+            const size_t nOriginal = OriginalOf(n, rows, plans, copies);
             if (nOriginal < rows.size()) {
-                m_outputs[n].copyOf = rows[nOriginal].source;
+                plans[n].output.copyOf = rows[nOriginal].source;
             } else {
                 copies[n] = false;
                 bChanged = true;
             }
         }
-        if (!bChanged) return;
+        if (bChanged) continue;
+        m_outputs.clear();
+        for (RowPlan& plan : plans) m_outputs.push_back(std::move(plan.output));
+        return;
     }
 }

@@ -2,7 +2,8 @@
 // the command line share it.
 //
 // Each row's name is its source's stem with the append text and the output format's extension
-// (".jpg", ".png", ...), in the output folder or beside the source (ListOutputName). Rows are
+// (".jpg", ".png", ...), in the output folder (in the row's folder tree there with
+// KeepFolderTree) or beside the source (CopyName). Rows are
 // named in list order, the checked ones first; a name already taken gets the first free number:
 // "a_small-2.jpg", "a_small-3.jpg", ... Taken are the outputs of rows named before, and every
 // listed picture, checked or not. Names are compared by the file they reach: the folder by its
@@ -15,6 +16,11 @@
 // sources): it is not converted, and the new copy replaces it. So running the same job again
 // gives the same files.
 //
+// That is the ExistingFiles setting's Replace. With Number an existing file's name is passed over
+// as taken; with Skip the row whose first free name a file holds is not converted (bExists). An
+// earlier copy among the listed files is then one of the names the row passed over, and is still
+// not converted.
+//
 // Rows unchecked when the plan is made are named after all checked ones: a row checked during
 // the run then has a name of its own, and no checked row's name depends on unchecked rows.
 #pragma once
@@ -24,20 +30,17 @@
 #include <vector>
 
 #include "convert/ConvertFailure.h"
+#include "naming/CopyName.h"
 #include "settings/AppSettings.h"
-
-struct PlanRow {
-    std::string source;  // the listed picture's path
-    bool bChecked;
-};
 
 struct PlannedOutput {
     std::string output;  // empty when no name could be made
     ConvertFailure
-        failure;         // why not: NameTooLong past Linux's limits, Other for a bad append text
-    bool bRenamed;       // numbered, because the plain name was taken
-    std::string copyOf;  // when this row's file is that listed picture's earlier copy, which
-                         // is not converted; output is then empty
+        failure;           // why not: NameTooLong past Linux's limits, Other for a bad append text
+    bool bRenamed;         // numbered, because the plain name was taken
+    std::string copyOf;    // when this row's file is that listed picture's earlier copy, which
+                           // is not converted; output is then empty
+    bool bExists = false;  // Skip: a file holds output, and the picture is not converted
 };
 
 class OutputPlan {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "batch/BatchSize.h"
+#include "naming/ExistingFiles.h"
 #include "settings/Background.h"
 #include "settings/IniFile.h"
 #include "settings/TextNumber.h"
@@ -96,6 +97,10 @@ void ReadRecord(const IniFile& ini, const BehaviourDefaults& d, AppSettingsRecor
     // A negative limit is no limit.
     r.MaxFileKB = std::max(ini.GetInt(kOptions, "MaxFileKB", 0), 0);
     r.Progressive = ini.GetInt(kOptions, "Progressive", 0) != 0;
+    r.ExistingFiles =
+        static_cast<int32_t>(ToExistingFilesMode(ini.GetInt(kOptions, "ExistingFiles", 0)));
+    r.KeepFolderTree = ini.GetInt(kOptions, "KeepFolderTree", 0) != 0;
+    ini.GetString(kOptions, "NameTemplate", "", r.NameTemplate, sizeof r.NameTemplate);
     // The record has room for kMaxRecentFiles entries; a larger count reads that many.
     const int32_t nCount = ini.GetInt(kRecent, "Count", 0);
     r.RecentCount = nCount < 0 ? 0 : (nCount > kMaxRecentFiles ? kMaxRecentFiles : nCount);
@@ -124,6 +129,9 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     ini.SetString(kOptions, "Background", BackgroundName(r.Background));
     ini.SetString(kOptions, "MaxFileKB", std::to_string(r.MaxFileKB));
     ini.SetString(kOptions, "Progressive", r.Progressive ? "1" : "0");
+    ini.SetString(kOptions, "ExistingFiles", std::to_string(r.ExistingFiles));
+    ini.SetString(kOptions, "KeepFolderTree", r.KeepFolderTree ? "1" : "0");
+    ini.SetString(kOptions, "NameTemplate", r.NameTemplate);
     const int nCount = r.RecentCount < 0 ? 0 : std::min<int>(r.RecentCount, kMaxRecentFiles);
     ini.SetString(kRecent, "Count", std::to_string(nCount));
     for (int i = 0; i < nCount; ++i) ini.SetString(kRecent, RecentKey(i), r.RecentFiles[i]);

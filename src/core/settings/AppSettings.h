@@ -7,9 +7,10 @@
 //
 // Threads: the user-interface thread loads, saves and writes the record. Writers of the fields
 // that conversions read (Width, Height, AppendText, OutputPath, Quality, Smooth, SizeMode,
-// NoEnlarge, KeepExif, OutputFormat, Background, MaxFileKB, Progressive and the One* fields) hold
-// LockAppSettings() while they change them; the user-interface thread reads without the lock. Any
-// other thread reads only through SnapshotConvertSettings().
+// NoEnlarge, KeepExif, OutputFormat, Background, MaxFileKB, Progressive, ExistingFiles,
+// KeepFolderTree, NameTemplate and the One* fields) hold LockAppSettings() while they change them;
+// the user-interface thread reads without the lock. Any other thread reads only through
+// SnapshotConvertSettings().
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 
 #include "WinUtil.h"
 #include "convert/SaveFormat.h"
+#include "naming/NamePattern.h"
 
 inline constexpr int kAppendTextSize = 32;        // at most 31 characters
 inline constexpr int kOutputPathSize = kMaxPath;  // at most 4095 bytes
@@ -48,6 +50,9 @@ struct ConvertSettings {
     uint32_t Background;      // 0xRRGGBB under copies in formats without alpha (Background.h)
     int32_t MaxFileKB;  // copies in a format with a quality take at most this many KB; 0: no limit
     bool Progressive;   // JPEG copies in progressive scans
+    int32_t ExistingFiles;    // a copy's name already a file's: an ExistingFilesMode value
+    bool KeepFolderTree;      // copies of an added folder's pictures keep its tree (CopyName.h)
+    char NameTemplate[kNameTemplateSize];  // a name pattern (NamePattern.h); empty: AppendText's
 };
 
 struct AppSettingsRecord : ConvertSettings {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int32_t kMinimumSizeExclusive = 10;
-
 bool IsUtf8Continuation(char ch) {
     return (static_cast<unsigned char>(ch) & 0xC0) == 0x80;
 }

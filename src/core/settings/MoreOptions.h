@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "batch/BatchSize.h"
+// The width and height a batch accepts are above this.
+inline constexpr int32_t kMinimumSizeExclusive = 10;
 
 inline constexpr char kWidthTooSmall[] = "The width of new picture is too small.";
 inline constexpr char kHeightTooSmall[] = "The height of the new picture is too small.";
