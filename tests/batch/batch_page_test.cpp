@@ -574,7 +574,8 @@ TEST_F(BatchPageTest, PresetsAreChosenSavedAndDeletedFromThePage) {
     page.m_pPresets = std::make_unique<PresetStore>(m_folder / "presets");
     page.FillPresets();
     QComboBox& presets = *page.cmbPreset;
-    ASSERT_EQ(presets.count(), 3);
+    const int nBuiltIn = 4;
+    ASSERT_EQ(presets.count(), nBuiltIn);
     EXPECT_EQ(presets.currentIndex(), -1);
     EXPECT_FALSE(page.btnDeletePreset->isEnabled());
     EXPECT_EQ(page.lblPreset->text(), "Preset:");
@@ -599,7 +600,7 @@ TEST_F(BatchPageTest, PresetsAreChosenSavedAndDeletedFromThePage) {
     page.edtWidth->setText("700");
     m_dialogs.QueueText("mine");
     page.btnSavePreset->click();
-    ASSERT_EQ(presets.count(), 4);
+    ASSERT_EQ(presets.count(), nBuiltIn + 1);
     EXPECT_EQ(presets.currentText(), "mine");
     EXPECT_TRUE(page.btnDeletePreset->isEnabled());
     EXPECT_NE(ReadText(m_folder / "presets/mine.ini").find("\nWidth=700\n"), std::string::npos);
@@ -618,7 +619,7 @@ TEST_F(BatchPageTest, PresetsAreChosenSavedAndDeletedFromThePage) {
     page.btnDeletePreset->click();
     EXPECT_EQ(Messages().back().szText, "Delete the preset \"mine\"?");
     EXPECT_FALSE(Exists(m_folder / "presets/mine.ini"));
-    EXPECT_EQ(presets.count(), 3);
+    EXPECT_EQ(presets.count(), nBuiltIn);
     EXPECT_EQ(presets.currentIndex(), -1);
 }
 

@@ -303,7 +303,7 @@ TEST_F(CliProgramTest, PresetsAreSavedListedAndUsedWithOptionsAfterThemWinning) 
     EXPECT_EQ(list.out,
               "Web: fit 2048 px, JPEG 82  (built in)\n"
               "E-mail: fit 1280 px, JPEG 75, no location  (built in)\n"
-              "Thumbnails: fill 320 x 320  (built in)\nsmall\n");
+              "Thumbnails: fill 320 x 320  (built in)\nSame size as JPEG  (built in)\nsmall\n");
 
     const ProgramResult used = Run({"--settings", settings, "--width", "300", "--preset", "small",
                                     "--height", "60", "--output-dir", m_tmp / "out", In("a.jpg")});

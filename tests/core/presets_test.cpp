@@ -29,6 +29,8 @@ ConvertSettings SomeSettings() {
     std::strcpy(s.NameTemplate, "{date:%Y}/{name}");
     s.ExistingFiles = 2;
     s.KeepFolderTree = true;
+    s.MaxFileKB = 300;
+    s.Progressive = true;
     return s;
 }
 
@@ -40,7 +42,7 @@ std::vector<std::string> Names(const PresetStore& store) {
 
 const std::vector<std::string> kBuiltInNames = {"Web: fit 2048 px, JPEG 82",
                                                 "E-mail: fit 1280 px, JPEG 75, no location",
-                                                "Thumbnails: fill 320 x 320"};
+                                                "Thumbnails: fill 320 x 320", "Same size as JPEG"};
 
 TEST(PresetsTest, ASavedPresetHoldsEveryConversionSettingAndLoadsBackWhole) {
     TempFolder folder;
@@ -51,7 +53,7 @@ TEST(PresetsTest, ASavedPresetHoldsEveryConversionSettingAndLoadsBackWhole) {
               "[Options]\nWidth=800\nHeight=600\nSizeMode=2\nNoEnlarge=1\nSmooth=1\n"
               "OutputFormat=WebP\nQuality=66\nBackground=#102030\nKeepExif=0\n"
               "OutputPath=/out/web\nAppendText=_w\nNameTemplate={date:%Y}/{name}\n"
-              "ExistingFiles=2\nKeepFolderTree=1\n");
+              "ExistingFiles=2\nKeepFolderTree=1\nMaxFileKB=300\nProgressive=1\n");
     ASSERT_EQ(store.Save("a first", PresetValuesOf(ConvertSettings{})), "");
     std::vector<std::string> expected = kBuiltInNames;
     expected.insert(expected.end(), {"a first", "web copies"});
@@ -98,7 +100,8 @@ TEST(PresetsTest, BuiltInPresetsSetTheirSizesAndCannotBeSavedOverOrDeleted) {
     } cases[] = {
         {"Web: fit 2048 px, JPEG 82", 2048, 2048, BatchSizeMode::Fit, 82, false},
         {"E-mail: fit 1280 px, JPEG 75, no location", 1280, 1280, BatchSizeMode::Fit, 75, false},
-        {"Thumbnails: fill 320 x 320", 320, 320, BatchSizeMode::Fill, 66, false}};
+        {"Thumbnails: fill 320 x 320", 320, 320, BatchSizeMode::Fill, 66, false},
+        {"Same size as JPEG", 800, 600, BatchSizeMode::Same, 66, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         const std::optional<Preset> preset = store.Find(c.pszName);
@@ -113,7 +116,7 @@ TEST(PresetsTest, BuiltInPresetsSetTheirSizesAndCannotBeSavedOverOrDeleted) {
         EXPECT_EQ(settings.Quality, c.nQuality);
         EXPECT_EQ(settings.KeepExif, std::string(c.pszName).find("location") == std::string::npos);
         EXPECT_TRUE(PresetMatches(*preset, settings));
-        settings.Width += 1;
+        settings.SizeMode = static_cast<int32_t>(BatchSizeMode::Exact);  // every preset names it
         EXPECT_FALSE(PresetMatches(*preset, settings));
         const std::string readOnly = "The preset \"" + std::string(c.pszName) +
                                      "\" is built in and cannot be changed or "

@@ -59,6 +59,8 @@ void ReadInto(const IniFile& ini, ConvertSettings& s) {
     s.ExistingFiles = static_cast<int32_t>(
         ToExistingFilesMode(ini.GetInt(kSection, "ExistingFiles", s.ExistingFiles)));
     s.KeepFolderTree = ReadFlag(ini, "KeepFolderTree", s.KeepFolderTree);
+    s.MaxFileKB = std::max(ini.GetInt(kSection, "MaxFileKB", s.MaxFileKB), 0);
+    s.Progressive = ReadFlag(ini, "Progressive", s.Progressive);
 }
 
 IniFile IniOf(const PresetValues& values) {
@@ -119,7 +121,9 @@ PresetValues PresetValuesOf(const ConvertSettings& s) {
             {"NameTemplate",
              std::string(s.NameTemplate, strnlen(s.NameTemplate, sizeof s.NameTemplate))},
             {"ExistingFiles", std::to_string(s.ExistingFiles)},
-            {"KeepFolderTree", Flag(s.KeepFolderTree)}};
+            {"KeepFolderTree", Flag(s.KeepFolderTree)},
+            {"MaxFileKB", std::to_string(s.MaxFileKB)},
+            {"Progressive", Flag(s.Progressive)}};
 }
 
 void ApplyPreset(const Preset& preset, ConvertSettings& settings) {
@@ -135,6 +139,7 @@ bool PresetMatches(const Preset& preset, const ConvertSettings& settings) {
 const std::vector<Preset>& BuiltInPresets() {
     const std::string fit = std::to_string(static_cast<int32_t>(BatchSizeMode::Fit));
     const std::string fill = std::to_string(static_cast<int32_t>(BatchSizeMode::Fill));
+    const std::string same = std::to_string(static_cast<int32_t>(BatchSizeMode::Same));
     static const std::vector<Preset> kBuiltIns = {
         BuiltIn("Web: fit 2048 px, JPEG 82", {{"Width", "2048"},
                                               {"Height", "2048"},
@@ -151,6 +156,7 @@ const std::vector<Preset>& BuiltInPresets() {
                                                               {"KeepExif", "0"}}),
         BuiltIn("Thumbnails: fill 320 x 320",
                 {{"Width", "320"}, {"Height", "320"}, {"SizeMode", fill}}),
+        BuiltIn("Same size as JPEG", {{"SizeMode", same}, {"OutputFormat", "JPEG"}}),
     };
     return kBuiltIns;
 }
