@@ -14,6 +14,7 @@
 #include "SpinEdit.h"
 #include "settings/AppSettings.h"
 #include "settings/Background.h"
+#include "settings/CopyChoices.h"
 #include "settings/OutputOptions.h"
 
 namespace {
@@ -24,8 +25,8 @@ constexpr char kOutputFolderTitle[] = "Choose Output Folder";
 
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     // Taller than the first design by the rows of the output format, smooth resizing, camera
-    // information and subfolder choices.
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 348));
+    // information, location and subfolder choices.
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 373));
 
     suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
     suiGroupBox1->setObjectName("suiGroupBox1");
@@ -82,17 +83,21 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     chkKeepExif = new QCheckBox("Keep camera information (date, camera, location)", this);
     chkKeepExif->setObjectName("chkKeepExif");
     chkKeepExif->setGeometry(DesignRect(23, 247, 420, 19));
+    // Indented under the camera information, of which it is a part.
+    chkKeepLocation = new QCheckBox("Keep location (GPS)", this);
+    chkKeepLocation->setObjectName("chkKeepLocation");
+    chkKeepLocation->setGeometry(DesignRect(43, 272, 180, 19));
     chkAddSubfolders = new QCheckBox("Include subfolders when adding a folder", this);
     chkAddSubfolders->setObjectName("chkAddSubfolders");
-    chkAddSubfolders->setGeometry(DesignRect(23, 272, 420, 19));
+    chkAddSubfolders->setGeometry(DesignRect(23, 297, 420, 19));
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(238, 304, 80, 27));
+    btnOK->setGeometry(DesignRect(238, 329, 80, 27));
     btnOK->setDefault(true);
     btnCancel = new QPushButton("&Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(DesignRect(349, 304, 80, 27));
+    btnCancel->setGeometry(DesignRect(349, 329, 80, 27));
 
     connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -101,6 +106,7 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     connect(btnBrowse, &QPushButton::clicked, this, &TfmOption::btnBrowseClick);
     connect(cmbFormat, &QComboBox::currentIndexChanged, this, &TfmOption::cmbFormatChange);
     connect(btnBackground, &QPushButton::clicked, this, &TfmOption::btnBackgroundClick);
+    connect(chkKeepExif, &QCheckBox::toggled, this, &TfmOption::chkKeepExifClick);
 }
 
 bool TfmOption::ExchangeOptions(bool bSave) {
@@ -112,6 +118,8 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         edtQuality->setValue(AppSettings.Quality);
         chkSmooth->setChecked(AppSettings.Smooth);
         chkKeepExif->setChecked(AppSettings.KeepExif);
+        chkKeepLocation->setChecked(AppSettings.KeepLocation);
+        chkKeepExifClick();
         chkAddSubfolders->setChecked(AppSettings.AddSubfolders);
         cmbFormat->setCurrentIndex(cmbFormat->findData(static_cast<int>(AppSettings.OutputFormat)));
         cmbFormatChange();
@@ -125,6 +133,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
     if (pszError == nullptr) {
         AppSettings.AddSubfolders = chkAddSubfolders->isChecked();  // no conversion reads it
         StoreBackground(m_nBackground);
+        StoreCopyChoices({chkKeepLocation->isChecked()});
         return true;
     }
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
@@ -160,6 +169,10 @@ void TfmOption::btnBackgroundClick() {
     const QColor colour =
         AppDialogs().ChooseColour(this, QColor::fromRgb(m_nBackground), "Background");
     if (colour.isValid()) ShowBackground(colour.rgb() & 0xFFFFFF);
+}
+
+void TfmOption::chkKeepExifClick() {
+    chkKeepLocation->setEnabled(chkKeepExif->isChecked());
 }
 
 void TfmOption::ShowBackground(uint32_t nRgb) {

@@ -32,6 +32,7 @@ public:
     void cmbFormatChange();
     // Asks for the background colour of copies without alpha.
     void btnBackgroundClick();
+    void chkKeepExifClick();
 
     QGroupBox* suiGroupBox1;
     TsuiRadioButton* rbtnSame;
@@ -45,6 +46,7 @@ public:
     QLabel* Label2;
     QCheckBox* chkSmooth;
     QCheckBox* chkKeepExif;
+    QCheckBox* chkKeepLocation;  // KeepLocation: usable only while chkKeepExif is checked
     QCheckBox* chkAddSubfolders;  // AddSubfolders: a folder added gives its subfolders' pictures
     QLabel* lblBackground;
     QPushButton* btnBackground;  // shows the colour; stored with OK

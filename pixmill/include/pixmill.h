@@ -131,13 +131,17 @@ PIXMILL_API int32_t NbImg_GetImageHeaderSize(const char* pszPath, int32_t* pnSiz
 
 /* Options of NbImg_SaveImageObjectEx. */
 enum {
-    NB_SAVE_WITHOUT_EXIF = 1 /* leave the camera information (EXIF) out; the profile stays */
+    NB_SAVE_WITHOUT_EXIF = 1,    /* leave the camera information (EXIF) out; the profile stays */
+    NB_SAVE_WITHOUT_LOCATION = 2 /* leave every GPS tag out of the EXIF; the rest stays */
 };
 
 /* NbImg_SaveImageObject with options (NB_SAVE_ bits). 0, with no file touched, also for an
  * option bit this library does not know. A newer export: programs look it up as optional. */
 PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
                                             int32_t nOptions);
+/* The NB_SAVE_ bits NbImg_SaveImageObjectEx knows. Newer than NB_SAVE_WITHOUT_EXIF: a library
+ * without this export knows that bit alone. Optional. */
+PIXMILL_API int32_t NbImg_GetSaveOptions(void);
 
 /* Composites a picture whose fourth bytes carry alpha over the colour nRgb (0xRRGGBB) and makes
  * every pixel opaque, for a format without alpha; any other picture is left as it is. 0 for a

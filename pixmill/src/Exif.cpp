@@ -197,4 +197,13 @@ bool ExifForCopy(const std::vector<uint8_t>& exif, int32_t width, int32_t height
     return Serialise(data.get(), out);
 }
 
+bool ExifWithoutLocation(const std::vector<uint8_t>& exif, std::vector<uint8_t>& out) {
+    out.clear();
+    ExifDataHandle data = Parse(ByteSpan{exif.data(), exif.size()});
+    if (!data) return false;
+    // libexif writes the GPS directory's pointer only for a directory with entries.
+    RemoveEntries(data->ifd[EXIF_IFD_GPS]);
+    return Serialise(data.get(), out);
+}
+
 }  // namespace pixmill

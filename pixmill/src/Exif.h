@@ -22,4 +22,8 @@ bool ReadExifOrientation(ByteSpan exif, int& orientation);
 bool ExifForCopy(const std::vector<uint8_t>& exif, int32_t width, int32_t height,
                  std::vector<uint8_t>& out);
 
+// The block without its location: every GPS tag left out, the rest as it was. False, `out`
+// empty, when the block cannot be rewritten.
+bool ExifWithoutLocation(const std::vector<uint8_t>& exif, std::vector<uint8_t>& out);
+
 }  // namespace pixmill

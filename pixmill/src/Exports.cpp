@@ -7,7 +7,10 @@
 
 #include <cerrno>
 #include <new>
+#include <utility>
+#include <vector>
 
+#include "Exif.h"
 #include "Flatten.h"
 #include "Guarded.h"
 #include "ImageObject.h"
@@ -22,6 +25,8 @@ using pixmill::GuardedExport;
 using pixmill::Picture;
 
 namespace {
+
+constexpr int32_t kSaveOptions = NB_SAVE_WITHOUT_EXIF | NB_SAVE_WITHOUT_LOCATION;
 
 bool HoldsPicture(const ImageObject* pImage) {
     return pImage && !pImage->picture.IsEmpty();
@@ -197,13 +202,25 @@ PIXMILL_API int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft
 PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
                                             int32_t nOptions) {
     return GuardedExport([&] {
-        if (!HoldsPicture(pImage) || !pszPath || (nOptions & ~NB_SAVE_WITHOUT_EXIF) != 0)
-            return false;
-        if (!(nOptions & NB_SAVE_WITHOUT_EXIF))
-            return pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
-        const pixmill::ExifSetAside aside(pImage->picture);
-        return pixmill::SavePictureFile(pImage->picture, pszPath, nFlag);
+        if (!HoldsPicture(pImage) || !pszPath || (nOptions & ~kSaveOptions) != 0) return false;
+        Picture& picture = pImage->picture;
+        if (nOptions & NB_SAVE_WITHOUT_EXIF) {
+            const pixmill::ExifSetAside aside(picture);
+            return pixmill::SavePictureFile(picture, pszPath, nFlag);
+        }
+        if ((nOptions & NB_SAVE_WITHOUT_LOCATION) && !picture.Metadata().exif.empty()) {
+            // A block that cannot be rewritten without its location is left out whole.
+            std::vector<uint8_t> unlocated;
+            pixmill::ExifWithoutLocation(picture.Metadata().exif, unlocated);
+            const pixmill::ExifSetAside aside(picture, std::move(unlocated));
+            return pixmill::SavePictureFile(picture, pszPath, nFlag);
+        }
+        return pixmill::SavePictureFile(picture, pszPath, nFlag);
     });
+}
+
+PIXMILL_API int32_t NbImg_GetSaveOptions(void) {
+    return kSaveOptions;
 }
 
 PIXMILL_API int32_t NbImg_FlattenImageObject(ImageObject* pImage, uint32_t nRgb) {

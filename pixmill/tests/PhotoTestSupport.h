@@ -101,6 +101,7 @@ struct CameraInfo {
     bool thumbnail = true;
     uint32_t pixelWidth = 0;  // 0: no pixel dimensions
     uint32_t pixelHeight = 0;
+    bool location = false;  // a GPS directory: latitude 52 deg 30 min north
 };
 
 inline void AddEntry(ExifData* data, ExifIfd ifd, ExifTag tag, ExifFormat format,
@@ -146,6 +147,15 @@ inline Bytes MakeExif(const CameraInfo& info, ExifByteOrder order = EXIF_BYTE_OR
                   info.pixelWidth);
         AddNumber(data, EXIF_IFD_EXIF, EXIF_TAG_PIXEL_Y_DIMENSION, EXIF_FORMAT_SHORT,
                   info.pixelHeight);
+    }
+    if (info.location) {
+        AddText(data, EXIF_IFD_GPS, static_cast<ExifTag>(EXIF_TAG_GPS_LATITUDE_REF), "N");
+        unsigned char degrees[24] = {};
+        const ExifRational parts[3] = {{52, 1}, {30, 1}, {0, 1}};
+        for (int i = 0; i < 3; ++i)
+            exif_set_rational(degrees + 8 * i, exif_data_get_byte_order(data), parts[i]);
+        AddEntry(data, EXIF_IFD_GPS, static_cast<ExifTag>(EXIF_TAG_GPS_LATITUDE),
+                 EXIF_FORMAT_RATIONAL, 3, degrees, sizeof degrees);
     }
     if (info.thumbnail) {
         // Only its being there matters: a JPEG's start and end with filler between.

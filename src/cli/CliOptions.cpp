@@ -9,6 +9,7 @@
 
 #include "settings/AppSettings.h"
 #include "settings/Background.h"
+#include "settings/CopyChoices.h"
 #include "settings/MoreOptions.h"
 #include "settings/OutputOptions.h"
 #include "settings/TextNumber.h"
@@ -36,6 +37,11 @@ const char kUsageText[] =
     "  --background COLOUR the colour, as #RRGGBB, under transparent parts of JPEG, BMP\n"
     "                      and GIF copies (default: Background)\n"
     "  --smooth            smooth resizing (default: Smooth; --no-smooth turns it off)\n"
+    "  --exif, --no-exif   keep the camera information, or leave it out (default:\n"
+    "                      KeepExif)\n"
+    "  --keep-location, --no-location\n"
+    "                      keep the GPS tags in the camera information, or leave them\n"
+    "                      out, the date and the rest kept (default: KeepLocation)\n"
     "  --recursive, -r     a folder gives the pictures of its subfolders too (default:\n"
     "                      AddSubfolders)\n"
     "  --jobs N            pictures at once (default: all hardware threads, within the\n"
@@ -170,6 +176,10 @@ bool SetFlag(std::string_view name, CliOptions& options) {
         options.bNoEnlarge = true;
     else if (name == "--enlarge")
         options.bNoEnlarge = false;
+    else if (name == "--exif" || name == "--no-exif")
+        options.bKeepExif = name == "--exif";
+    else if (name == "--keep-location" || name == "--no-location")
+        options.bKeepLocation = name == "--keep-location";
     else if (name == "--recursive" || name == "-r")
         options.bRecursive = true;
     else if (name == "--dry-run")
@@ -253,7 +263,9 @@ const char* StoreCliOptions(const CliOptions& options) {
     StoreSizeChoice(
         static_cast<int32_t>(options.sizeMode.value_or(ToBatchSizeMode(current.SizeMode))),
         options.bNoEnlarge.value_or(current.NoEnlarge));
+    StoreCopyChoices({options.bKeepLocation.value_or(current.KeepLocation)});
     return StoreOutputOptions(outputDir.empty(), outputDir.c_str(), nQuality,
-                              options.bSmooth.value_or(current.Smooth), current.KeepExif,
+                              options.bSmooth.value_or(current.Smooth),
+                              options.bKeepExif.value_or(current.KeepExif),
                               options.format.value_or(current.OutputFormat));
 }

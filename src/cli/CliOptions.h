@@ -17,6 +17,7 @@ struct CliOptions {
     std::optional<bool> bSmooth;
     std::optional<BatchSizeMode> sizeMode;
     std::optional<bool> bNoEnlarge;
+    std::optional<bool> bKeepExif, bKeepLocation;
     std::optional<SaveFormat> format;
     std::optional<uint32_t> background;  // 0xRRGGBB
     std::optional<int> nJobs;

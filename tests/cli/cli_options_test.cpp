@@ -125,6 +125,32 @@ TEST_F(CliStore, SizeChoiceAndFormatAreStoredOnlyWhenGiven) {
     EXPECT_EQ(AppSettings.OutputFormat, SaveFormat::Gif);
 }
 
+// The camera information and its location are stored only when given; the last flag counts.
+TEST_F(CliStore, CameraInformationAndLocationAreStoredOnlyWhenGiven) {
+    const struct {
+        std::vector<std::string> args;
+        bool bKeepExif, bKeepLocation;
+    } cases[] = {
+        {{"p"}, true, true},
+        {{"--no-exif", "p"}, false, true},
+        {{"--no-location", "p"}, true, false},
+        {{"--no-exif", "--exif", "--no-location", "p"}, true, false},
+        {{"--no-location", "--keep-location", "p"}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        LoadSettingsFile(nullptr);
+        EXPECT_EQ(StoreCliOptions(Parsed(c.args)), nullptr);
+        EXPECT_EQ(AppSettings.KeepExif, c.bKeepExif);
+        EXPECT_EQ(AppSettings.KeepLocation, c.bKeepLocation);
+    }
+    AppSettings.KeepExif = false;
+    AppSettings.KeepLocation = false;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_FALSE(AppSettings.KeepExif);
+    EXPECT_FALSE(AppSettings.KeepLocation);
+}
+
 // --background takes #RRGGBB in either case, is stored only when given, and refuses other text.
 TEST_F(CliStore, BackgroundIsReadAsRrggbbAndStoredOnlyWhenGiven) {
     AppSettings.Background = 0x123456;

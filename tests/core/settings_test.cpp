@@ -30,6 +30,7 @@ const char kDefaultFile[] =
     "SizeMode=1\n"
     "NoEnlarge=1\n"
     "KeepExif=1\n"
+    "KeepLocation=1\n"
     "OutputFormat=JPEG\n"
     "AddSubfolders=0\n"
     "LastFolder=\n"
@@ -158,6 +159,7 @@ TEST_P(BoolKeyTest, AnyNonZeroValueIsTrueAndIsWrittenAsOne) {
     const std::string key = c.pszKey;
     const bool bLoaded = key == "Smooth"         ? AppSettings.Smooth
                          : key == "KeepExif"     ? AppSettings.KeepExif
+                         : key == "KeepLocation" ? AppSettings.KeepLocation
                          : key == "OneKeepRatio" ? AppSettings.OneKeepRatio
                          : key == "NoEnlarge"    ? AppSettings.NoEnlarge
                                                  : AppSettings.OneFullPic;
@@ -190,7 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BoolKeyCase{"KeepExif1", "KeepExif", "1", true, "1"},
                     BoolKeyCase{"KeepExif3", "KeepExif", "3", true, "1"},
                     // A file of an older program has none: copies keep the camera information.
-                    BoolKeyCase{"KeepExifMissing", "KeepExif", nullptr, true, "1"}),
+                    BoolKeyCase{"KeepExifMissing", "KeepExif", nullptr, true, "1"},
+                    BoolKeyCase{"KeepLocation0", "KeepLocation", "0", false, "0"},
+                    BoolKeyCase{"KeepLocation2", "KeepLocation", "2", true, "1"},
+                    // Older files have none: copies keep the location, as they always did.
+                    BoolKeyCase{"KeepLocationMissing", "KeepLocation", nullptr, true, "1"}),
     [](const testing::TestParamInfo<BoolKeyCase>& info) { return info.param.pszName; });
 
 // The format is kept by its name, which an older program carries along untouched; a name this
@@ -370,6 +376,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "SizeMode=0\n"
               "NoEnlarge=0\n"
               "KeepExif=1\n"
+              "KeepLocation=1\n"
               "OutputFormat=JPEG\n"
               "AddSubfolders=0\n"
               "LastFolder=\n"

@@ -177,6 +177,28 @@ TEST_F(OptionDialogTest, KeepCameraInformationShowsAndStoresKeepExif) {
     }
 }
 
+// "Keep location (GPS)" shows KeepLocation, can be changed only while the camera information is
+// kept, and is stored by OK.
+TEST_F(OptionDialogTest, KeepLocationIsUsableOnlyWithTheCameraInformation) {
+    for (bool bExif : {true, false}) {
+        for (bool bLocation : {true, false}) {
+            SCOPED_TRACE(std::to_string(bExif) + std::to_string(bLocation));
+            AppSettings.KeepExif = bExif;
+            AppSettings.KeepLocation = bLocation;
+            auto pDialog = OpenDialog();
+            EXPECT_EQ(pDialog->chkKeepLocation->text(), "Keep location (GPS)");
+            EXPECT_EQ(pDialog->chkKeepLocation->isChecked(), bLocation);
+            EXPECT_EQ(pDialog->chkKeepLocation->isEnabled(), bExif);
+            QTest::mouseClick(pDialog->chkKeepExif, Qt::LeftButton);
+            EXPECT_EQ(pDialog->chkKeepLocation->isEnabled(), !bExif);
+            if (!bExif) QTest::mouseClick(pDialog->chkKeepLocation, Qt::LeftButton);
+            pDialog->btnOK->click();
+            EXPECT_EQ(AppSettings.KeepExif, !bExif);
+            EXPECT_EQ(AppSettings.KeepLocation, bExif ? bLocation : !bLocation);
+        }
+    }
+}
+
 // The format list shows the setting and OK stores the choice; the quality field is used by JPEG
 // and WebP only and shows as not used for the others.
 TEST_F(OptionDialogTest, OutputFormatIsShownAndStoredAndTellsWhetherTheQualityIsUsed) {

@@ -88,8 +88,11 @@ struct SaveTarget {
 
 SaveTarget MakeSaveTarget(const char* pszOut, const ConvertSettings& settings) {
     // The colour profile is part of the colours and always kept; the camera information as asked.
+    const int32_t nOptions = !settings.KeepExif       ? NB_SAVE_WITHOUT_EXIF
+                             : !settings.KeepLocation ? NB_SAVE_WITHOUT_LOCATION
+                                                      : 0;
     return {pszOut, settings.OutputFormat, SaveFlag(settings.OutputFormat, settings.Quality),
-            settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF, settings.Background};
+            nOptions, settings.Background};
 }
 
 ConvertFailure Save(const ImageHandle& image, const SaveTarget& target) {

@@ -39,7 +39,8 @@ namespace {
     X(NbImg_ResampleImageObject)         \
     X(NbImg_SaveImageObjectEx)           \
     X(NbImg_GetImageHeaderSize)          \
-    X(NbImg_FlattenImageObject)
+    X(NbImg_FlattenImageObject)          \
+    X(NbImg_GetSaveOptions)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
@@ -232,13 +233,26 @@ int32_t NbImg_GetImageHeaderSize(const char* pszPath, int32_t* pnSize) {
     return Forward<NbImg_GetImageHeaderSize>(k_NbImg_GetImageHeaderSize, pszPath, pnSize);
 }
 
+int32_t NbImg_GetSaveOptions(void) {
+    // A library without it knows the first option alone.
+    if (!g_table[k_NbImg_GetSaveOptions].load(std::memory_order_acquire))
+        return g_table[k_NbImg_SaveImageObjectEx].load(std::memory_order_acquire)
+                   ? NB_SAVE_WITHOUT_EXIF
+                   : 0;
+    return Forward<NbImg_GetSaveOptions>(k_NbImg_GetSaveOptions);
+}
+
 // A library without it writes no metadata at all, so its plain save leaves out whatever an
-// option asks to leave out.
+// option asks to leave out. One that cannot leave the location out alone leaves all the camera
+// information out: what was asked to stay private stays so.
 int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
                                 int32_t nOptions) {
     if (!g_table[k_NbImg_SaveImageObjectEx].load(std::memory_order_acquire)) {
         return NbImg_SaveImageObject(pImage, pszPath, nFlag);
     }
+    if ((nOptions & NB_SAVE_WITHOUT_LOCATION) &&
+        !(NbImg_GetSaveOptions() & NB_SAVE_WITHOUT_LOCATION))
+        nOptions = (nOptions & ~NB_SAVE_WITHOUT_LOCATION) | NB_SAVE_WITHOUT_EXIF;
     return Forward<NbImg_SaveImageObjectEx>(k_NbImg_SaveImageObjectEx, pImage, pszPath, nFlag,
                                             nOptions);
 }

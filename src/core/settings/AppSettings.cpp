@@ -87,6 +87,7 @@ void ReadRecord(const IniFile& ini, const BehaviourDefaults& d, AppSettingsRecor
         static_cast<int32_t>(ToBatchSizeMode(ini.GetInt(kOptions, "SizeMode", d.nSizeMode)));
     r.NoEnlarge = ini.GetInt(kOptions, "NoEnlarge", d.nNoEnlarge) != 0;
     r.KeepExif = ini.GetInt(kOptions, "KeepExif", 1) != 0;
+    r.KeepLocation = ini.GetInt(kOptions, "KeepLocation", 1) != 0;
     r.OutputFormat = ReadSaveFormat(ini);
     r.AddSubfolders = ini.GetInt(kOptions, "AddSubfolders", 0) != 0;
     ini.GetString(kOptions, "LastFolder", "", r.LastFolder, sizeof r.LastFolder);
@@ -113,6 +114,7 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     ini.SetString(kOptions, "SizeMode", std::to_string(r.SizeMode));
     ini.SetString(kOptions, "NoEnlarge", r.NoEnlarge ? "1" : "0");
     ini.SetString(kOptions, "KeepExif", r.KeepExif ? "1" : "0");
+    ini.SetString(kOptions, "KeepLocation", r.KeepLocation ? "1" : "0");
     ini.SetString(kOptions, "OutputFormat", SaveFormatName(r.OutputFormat));
     ini.SetString(kOptions, "AddSubfolders", r.AddSubfolders ? "1" : "0");
     ini.SetString(kOptions, "LastFolder", r.LastFolder);

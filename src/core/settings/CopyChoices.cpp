@@ -1,0 +1,8 @@
+#include "settings/CopyChoices.h"
+
+#include "settings/AppSettings.h"
+
+void StoreCopyChoices(const CopyChoices& choices) {
+    auto lock = LockAppSettings();
+    AppSettings.KeepLocation = choices.bKeepLocation;
+}
