@@ -25,8 +25,8 @@ constexpr char kOutputFolderTitle[] = "Choose Output Folder";
 
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     // Taller than the first design by the rows of the output format, smooth resizing, camera
-    // information, location and subfolder choices.
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 373));
+    // information, location, file time and subfolder choices.
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 398));
 
     suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
     suiGroupBox1->setObjectName("suiGroupBox1");
@@ -89,15 +89,24 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     chkKeepLocation->setGeometry(DesignRect(43, 272, 180, 19));
     chkAddSubfolders = new QCheckBox("Include subfolders when adding a folder", this);
     chkAddSubfolders->setObjectName("chkAddSubfolders");
-    chkAddSubfolders->setGeometry(DesignRect(23, 297, 420, 19));
+    lblFileTime = new QLabel("Copies' file time:", this);
+    lblFileTime->setObjectName("lblFileTime");
+    lblFileTime->move(DesignRect(23, 300, 0, 0).topLeft());
+    lblFileTime->adjustSize();
+    cmbFileTime = new QComboBox(this);
+    cmbFileTime->setObjectName("cmbFileTime");
+    cmbFileTime->setGeometry(DesignRect(125, 296, 240, 22));
+    for (FileTimeChoice choice : kFileTimeChoices)
+        cmbFileTime->addItem(FileTimeCaption(choice), static_cast<int>(choice));
+    chkAddSubfolders->setGeometry(DesignRect(23, 322, 420, 19));
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(238, 329, 80, 27));
+    btnOK->setGeometry(DesignRect(238, 354, 80, 27));
     btnOK->setDefault(true);
     btnCancel = new QPushButton("&Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(DesignRect(349, 329, 80, 27));
+    btnCancel->setGeometry(DesignRect(349, 354, 80, 27));
 
     connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -120,6 +129,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         chkKeepExif->setChecked(AppSettings.KeepExif);
         chkKeepLocation->setChecked(AppSettings.KeepLocation);
         chkKeepExifClick();
+        cmbFileTime->setCurrentIndex(cmbFileTime->findData(AppSettings.CopyFileTime));
         chkAddSubfolders->setChecked(AppSettings.AddSubfolders);
         cmbFormat->setCurrentIndex(cmbFormat->findData(static_cast<int>(AppSettings.OutputFormat)));
         cmbFormatChange();
@@ -133,7 +143,8 @@ bool TfmOption::ExchangeOptions(bool bSave) {
     if (pszError == nullptr) {
         AppSettings.AddSubfolders = chkAddSubfolders->isChecked();  // no conversion reads it
         StoreBackground(m_nBackground);
-        StoreCopyChoices({chkKeepLocation->isChecked()});
+        StoreCopyChoices(
+            {chkKeepLocation->isChecked(), ToFileTimeChoice(cmbFileTime->currentData().toInt())});
         return true;
     }
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);

@@ -143,6 +143,11 @@ PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* psz
  * without this export knows that bit alone. Optional. */
 PIXMILL_API int32_t NbImg_GetSaveOptions(void);
 
+/* When the picture's photo was taken, from its EXIF DateTimeOriginal (the camera's local time)
+ * into pnDateTime [6]: year, month, day, hour, minute, second. 0, the array left alone, for a
+ * picture without such a date. Optional. */
+PIXMILL_API int32_t NbImg_GetImageObjectDateTaken(ImageObject* pImage, int32_t* pnDateTime);
+
 /* Composites a picture whose fourth bytes carry alpha over the colour nRgb (0xRRGGBB) and makes
  * every pixel opaque, for a format without alpha; any other picture is left as it is. 0 for a
  * null or empty object. A newer export: programs look it up as optional. */

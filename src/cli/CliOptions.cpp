@@ -42,6 +42,10 @@ const char kUsageText[] =
     "  --keep-location, --no-location\n"
     "                      keep the GPS tags in the camera information, or leave them\n"
     "                      out, the date and the rest kept (default: KeepLocation)\n"
+    "  --file-time now|original|taken\n"
+    "                      the copies' file time: now, the original's modification time,\n"
+    "                      or the date the photo was taken, else the original's time\n"
+    "                      (default: CopyFileTime)\n"
     "  --recursive, -r     a folder gives the pictures of its subfolders too (default:\n"
     "                      AddSubfolders)\n"
     "  --jobs N            pictures at once (default: all hardware threads, within the\n"
@@ -105,6 +109,13 @@ bool SetFormat(CliOptions& options, const std::string& value, std::string& probl
     return false;
 }
 
+bool SetFileTime(CliOptions& options, const std::string& value, std::string& problem) {
+    options.fileTime = FindFileTimeChoice(value);
+    if (options.fileTime) return true;
+    problem = "--file-time needs now, original or taken, not \"" + value + "\"";
+    return false;
+}
+
 bool SetBackground(CliOptions& options, const std::string& value, std::string& problem) {
     options.background = ParseBackground(value);
     if (options.background) return true;
@@ -158,6 +169,7 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--mode", SetMode},
         {"--format", SetFormat},
         {"--background", SetBackground},
+        {"--file-time", SetFileTime},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
     };
     for (const ValueOption& option : kOptions) {
@@ -263,7 +275,8 @@ const char* StoreCliOptions(const CliOptions& options) {
     StoreSizeChoice(
         static_cast<int32_t>(options.sizeMode.value_or(ToBatchSizeMode(current.SizeMode))),
         options.bNoEnlarge.value_or(current.NoEnlarge));
-    StoreCopyChoices({options.bKeepLocation.value_or(current.KeepLocation)});
+    StoreCopyChoices({options.bKeepLocation.value_or(current.KeepLocation),
+                      options.fileTime.value_or(ToFileTimeChoice(current.CopyFileTime))});
     return StoreOutputOptions(outputDir.empty(), outputDir.c_str(), nQuality,
                               options.bSmooth.value_or(current.Smooth),
                               options.bKeepExif.value_or(current.KeepExif),

@@ -9,6 +9,7 @@
 
 #include "batch/BatchSize.h"
 #include "convert/SaveFormat.h"
+#include "settings/CopyChoices.h"
 
 inline constexpr int kUsageStatus = 2;
 
@@ -18,6 +19,7 @@ struct CliOptions {
     std::optional<BatchSizeMode> sizeMode;
     std::optional<bool> bNoEnlarge;
     std::optional<bool> bKeepExif, bKeepLocation;
+    std::optional<FileTimeChoice> fileTime;
     std::optional<SaveFormat> format;
     std::optional<uint32_t> background;  // 0xRRGGBB
     std::optional<int> nJobs;

@@ -151,6 +151,21 @@ TEST_F(CliStore, CameraInformationAndLocationAreStoredOnlyWhenGiven) {
     EXPECT_FALSE(AppSettings.KeepLocation);
 }
 
+// --file-time takes one of three names, is stored only when given, and refuses other text.
+TEST_F(CliStore, FileTimeIsReadByNameAndStoredOnlyWhenGiven) {
+    AppSettings.CopyFileTime = 1;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_EQ(AppSettings.CopyFileTime, 1);
+    const std::pair<const char*, int32_t> names[] = {{"now", 0}, {"original", 1}, {"taken", 2}};
+    for (const auto& [pszName, nStored] : names) {
+        SCOPED_TRACE(pszName);
+        EXPECT_EQ(StoreCliOptions(Parsed({"--file-time", pszName, "p"})), nullptr);
+        EXPECT_EQ(AppSettings.CopyFileTime, nStored);
+    }
+    EXPECT_EQ(ParseArguments({"--file-time=Taken", "p"}).problem,
+              "--file-time needs now, original or taken, not \"Taken\"");
+}
+
 // --background takes #RRGGBB in either case, is stored only when given, and refuses other text.
 TEST_F(CliStore, BackgroundIsReadAsRrggbbAndStoredOnlyWhenGiven) {
     AppSettings.Background = 0x123456;

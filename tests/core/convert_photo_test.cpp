@@ -2,7 +2,11 @@
 // with or without its location. Read back by exiftool, which shares no code with ours.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <ctime>
 #include <sstream>
 #include <string>
 
@@ -11,6 +15,7 @@
 #include "TestFiles.h"
 #include "convert/Convert.h"
 #include "library/ImageLibRef.h"
+#include "settings/CopyChoices.h"
 
 namespace {
 
@@ -60,6 +65,70 @@ TEST_F(ConvertPhotoTest, TheLocationAloneIsLeftOutWhenAsked) {
         s.Smooth = c.bSmooth;
         ASSERT_TRUE(ConvertPicture(&info, false, s));
         EXPECT_EQ(ExifTags(m_folder / "photo_small.jpg", kTags), c.expected);
+    }
+}
+
+std::time_t ModifiedAt(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? info.st_mtime : 0;
+}
+
+void SetModified(const std::string& path, std::time_t seconds) {
+    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(0, utimensat(AT_FDCWD, path.c_str(), times, 0));
+}
+
+// kDate as the local time it records.
+std::time_t TakenAt() {
+    std::tm local{};
+    local.tm_year = 2019 - 1900;
+    local.tm_mon = 3;
+    local.tm_mday = 5;
+    local.tm_hour = 6;
+    local.tm_min = 7;
+    local.tm_sec = 8;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
+// Every path that writes a copy gives it the time chosen: the nearest and the smooth resize, and
+// the drawing of a picture of fewer than 8 bits, whose BMP has no date taken.
+TEST_F(ConvertPhotoTest, CopiesGetTheFileTimeChosen) {
+    constexpr std::time_t kOriginal = 981173106;  // 2001-02-03, long before this test ran
+    const std::string palette = m_folder / "palette.bmp";
+    WriteTwoColourPaletteBmp(palette, 1);
+    SetModified(m_source, kOriginal);
+    SetModified(palette, kOriginal);
+    const struct {
+        FileTimeChoice choice;
+        std::time_t photo, paletteTime;  // 0: now
+    } cases[] = {
+        {FileTimeChoice::Now, 0, 0},
+        {FileTimeChoice::Original, kOriginal, kOriginal},
+        {FileTimeChoice::Taken, TakenAt(), kOriginal},
+    };
+    const std::time_t start = std::time(nullptr);
+    for (const auto& c : cases) {
+        for (bool bSmooth : {false, true}) {
+            SCOPED_TRACE(std::string(FileTimeName(c.choice)) + (bSmooth ? " smooth" : " nearest"));
+            ConvertSettings s = Settings();
+            s.CopyFileTime = static_cast<int32_t>(c.choice);
+            s.Smooth = bSmooth;
+            const struct {
+                std::string source, copy;
+                std::time_t expected;
+            } copies[] = {{m_source, m_folder / "photo_small.jpg", c.photo},
+                          {palette, m_folder / "palette_small.jpg", c.paletteTime}};
+            for (const auto& copy : copies) {
+                const PicFileInfo info = Record(copy.source);
+                ASSERT_TRUE(ConvertPicture(&info, false, s));
+                if (copy.expected) {
+                    EXPECT_EQ(ModifiedAt(copy.copy), copy.expected) << copy.copy;
+                } else {
+                    EXPECT_GE(ModifiedAt(copy.copy), start) << copy.copy;
+                }
+            }
+        }
     }
 }
 

@@ -31,6 +31,7 @@ const char kDefaultFile[] =
     "NoEnlarge=1\n"
     "KeepExif=1\n"
     "KeepLocation=1\n"
+    "CopyFileTime=0\n"
     "OutputFormat=JPEG\n"
     "AddSubfolders=0\n"
     "LastFolder=\n"
@@ -199,6 +200,25 @@ INSTANTIATE_TEST_SUITE_P(
                     BoolKeyCase{"KeepLocationMissing", "KeepLocation", nullptr, true, "1"}),
     [](const testing::TestParamInfo<BoolKeyCase>& info) { return info.param.pszName; });
 
+// The choices this program knows are read as they are; any other value, and a missing key (an
+// older program's file), give the first: copies written now, colours kept.
+TEST_F(SettingsTest, CopyChoicesReadOnlyKnownValues) {
+    const struct {
+        const char* pszValue;  // null: the key is missing
+        int32_t nLoaded;
+    } cases[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 0}, {"-1", 0}, {"x", 0}, {nullptr, 0}};
+    for (const char* pszKey : {"CopyFileTime"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(pszKey) + "=" + (c.pszValue ? c.pszValue : "(missing)"));
+            const std::string key = pszKey;
+            LoadText(("[Options]\n" + (c.pszValue ? key + "=" + c.pszValue + "\n" : "")).c_str());
+            EXPECT_EQ(AppSettings.CopyFileTime, c.nLoaded);
+            EXPECT_NE(SaveText().find("\n" + key + "=" + std::to_string(c.nLoaded) + "\n"),
+                      std::string::npos);
+        }
+    }
+}
+
 // The format is kept by its name, which an older program carries along untouched; a name this
 // program does not know, and a missing key, give JPEG.
 TEST_F(SettingsTest, TheOutputFormatIsReadAndWrittenByItsName) {
@@ -332,7 +352,7 @@ TEST_F(SettingsTest, WithoutARecentSectionTheListIsEmptyAndCountZeroIsWritten) {
     EXPECT_EQ(AppSettings.RecentCount, 0);
     const std::string saved = SaveText();
     EXPECT_NE(saved.find("[Recent]\nCount=0\n"), std::string::npos);
-    EXPECT_EQ(saved.find("File"), std::string::npos);
+    EXPECT_EQ(saved.find("\nFile"), std::string::npos);  // no recent file keys
 }
 
 TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPlace) {
@@ -377,6 +397,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "NoEnlarge=0\n"
               "KeepExif=1\n"
               "KeepLocation=1\n"
+              "CopyFileTime=0\n"
               "OutputFormat=JPEG\n"
               "AddSubfolders=0\n"
               "LastFolder=\n"

@@ -199,6 +199,24 @@ TEST_F(OptionDialogTest, KeepLocationIsUsableOnlyWithTheCameraInformation) {
     }
 }
 
+// "Copies' file time:" offers the three times, shows CopyFileTime and stores the choice by OK.
+TEST_F(OptionDialogTest, CopiesFileTimeIsShownAndStored) {
+    const char* const kCaptions[] = {"now", "the original's modification time",
+                                     "the date the photo was taken"};
+    for (int32_t nShown = 0; nShown < 3; ++nShown) {
+        SCOPED_TRACE(nShown);
+        AppSettings.CopyFileTime = nShown;
+        auto pDialog = OpenDialog();
+        EXPECT_EQ(pDialog->lblFileTime->text(), "Copies' file time:");
+        ASSERT_EQ(pDialog->cmbFileTime->count(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(pDialog->cmbFileTime->itemText(i), kCaptions[i]);
+        EXPECT_EQ(pDialog->cmbFileTime->currentIndex(), nShown);
+        pDialog->cmbFileTime->setCurrentIndex((nShown + 1) % 3);
+        pDialog->btnOK->click();
+        EXPECT_EQ(AppSettings.CopyFileTime, (nShown + 1) % 3);
+    }
+}
+
 // The format list shows the setting and OK stores the choice; the quality field is used by JPEG
 // and WebP only and shows as not used for the others.
 TEST_F(OptionDialogTest, OutputFormatIsShownAndStoredAndTellsWhetherTheQualityIsUsed) {

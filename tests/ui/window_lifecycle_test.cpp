@@ -79,7 +79,7 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
         "[Options]",     "Width",       "Height",       "Quality",      "OutputPath",
         "AppendText",    "OneFullPic",  "OneSelLeft",   "OneSelTop",    "OneSelWidth",
         "OneSelHeight",  "OneNewWidth", "OneNewHeight", "OneKeepRatio", "Smooth",
-        "SizeMode",      "NoEnlarge",   "KeepExif",     "KeepLocation", "OutputFormat",
+        "SizeMode",      "NoEnlarge",   "KeepExif",     "KeepLocation", "CopyFileTime", "OutputFormat",
         "AddSubfolders", "LastFolder",  "Background",   "[Recent]",     "Count"};
     EXPECT_EQ(SettingsKeysInOrder(), expected);
     const auto values = ReadSettings();
@@ -100,7 +100,7 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
                                                          {"Options/SizeMode", "1"},
                                                          {"Options/NoEnlarge", "1"},
                                                          {"Options/KeepExif", "1"},
-                                                         {"Options/KeepLocation", "1"},
+                                                         {"Options/KeepLocation", "1"}, {"Options/CopyFileTime", "0"},
                                                          {"Options/OutputFormat", "JPEG"},
                                                          {"Options/AddSubfolders", "0"},
                                                          {"Options/LastFolder", ""},

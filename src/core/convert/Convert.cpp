@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "batch/BatchSize.h"
+#include "convert/CopyTime.h"
 #include "convert/SaveFormat.h"
 #include "library/ImageLib.h"
 #include "naming/PathParts.h"
@@ -80,28 +81,43 @@ ConvertFailure Saved(int32_t nResult, const char* pszOut) {
 // format, the writer's flag and the library's save options.
 struct SaveTarget {
     const char* pszPath;
+    const char* pszSource;  // whose modification time the copy may be given
     SaveFormat format;
     int32_t nFlag;
     int32_t nOptions;      // NB_SAVE_ bits
     uint32_t nBackground;  // 0xRRGGBB under a picture with alpha, for a format without it
+    FileTimeChoice fileTime;
 };
 
-SaveTarget MakeSaveTarget(const char* pszOut, const ConvertSettings& settings) {
+SaveTarget MakeSaveTarget(const char* pszOut, const char* pszSource,
+                          const ConvertSettings& settings) {
     // The colour profile is part of the colours and always kept; the camera information as asked.
     const int32_t nOptions = !settings.KeepExif       ? NB_SAVE_WITHOUT_EXIF
                              : !settings.KeepLocation ? NB_SAVE_WITHOUT_LOCATION
                                                       : 0;
-    return {pszOut, settings.OutputFormat, SaveFlag(settings.OutputFormat, settings.Quality),
-            nOptions, settings.Background};
+    return {pszOut,
+            pszSource,
+            settings.OutputFormat,
+            SaveFlag(settings.OutputFormat, settings.Quality),
+            nOptions,
+            settings.Background,
+            ToFileTimeChoice(settings.CopyFileTime)};
+}
+
+// A written copy is given the file time chosen; one that cannot be set leaves it written now.
+ConvertFailure Finished(ConvertFailure failure, ImageObject* pImage, const SaveTarget& target) {
+    if (failure == ConvertFailure::None)
+        StampCopyTime(target.pszPath, target.pszSource, pImage, target.fileTime);
+    return failure;
 }
 
 ConvertFailure Save(const ImageHandle& image, const SaveTarget& target) {
     // A library without the flattening writes such a picture as it always did.
     if (!SaveFormatKeepsAlpha(target.format))
         NbImg_FlattenImageObject(image.Get(), target.nBackground);
-    return Saved(
-        NbImg_SaveImageObjectEx(image.Get(), target.pszPath, target.nFlag, target.nOptions),
-        target.pszPath);
+    const int32_t nSaved =
+        NbImg_SaveImageObjectEx(image.Get(), target.pszPath, target.nFlag, target.nOptions);
+    return Finished(Saved(nSaved, target.pszPath), image.Get(), target);
 }
 
 // Draws the rectangle of the picture at the target size on a 32-bit surface and writes that in
@@ -122,8 +138,9 @@ ConvertFailure DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t n
             nHeight)) {
         return LastLibraryFailure();
     }
-    return Saved(NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, target.pszPath, target.nFlag),
-                 target.pszPath);
+    const int32_t nSaved =
+        NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, target.pszPath, target.nFlag);
+    return Finished(Saved(nSaved, target.pszPath), pImage, target);
 }
 
 // Whether the library resizes and cuts the picture, which it does not for fewer than 8 bits per
@@ -402,7 +419,7 @@ ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
     if (!pszSource || !pszSource[0] || !pszOutput || !pszOutput[0]) return ConvertFailure::Other;
     if (settings.Width <= 0 || settings.Height <= 0) return ConvertFailure::Other;
     ImageHandle image;
-    const SaveTarget target = MakeSaveTarget(pszOutput, settings);
+    const SaveTarget target = MakeSaveTarget(pszOutput, pszSource, settings);
     // Without the library's smooth resizing, the nearest-neighbour path serves.
     if (settings.Smooth && ImageLibraryCanResample())
         return ResampleBatchAndSave(image, pszSource, settings, target);
@@ -426,7 +443,7 @@ ConvertFailure ConvertPictureFailure(const PicFileInfo* pInfo, bool bOnePic,
     ImageHandle image;
     if (!image.Get()) return ConvertFailure::Other;
     const Rect onePicRect = OnePicRect(*pInfo, settings);
-    const SaveTarget target = MakeSaveTarget(szOut, settings);
+    const SaveTarget target = MakeSaveTarget(szOut, pInfo->szFileName, settings);
     // Without the library's smooth resizing, the nearest-neighbour path serves.
     if (settings.Smooth && ImageLibraryCanResample()) {
         const SmoothJob job{nWidth, nHeight, &onePicRect};

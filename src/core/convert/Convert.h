@@ -44,8 +44,9 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut);  // with SnapshotCo
 // Smooth, when the library can, filters (a JPEG is then decoded at a reduced scale first). The
 // copy keeps the source's colour profile, and its camera information when KeepExif (a picture
 // drawn at the target size because the library does not resize it, one of fewer than 8 bits,
-// carries neither), without its GPS tags unless KeepLocation. True when the file was written; false leaves nothing under the output name
-// but what was there before.
+// carries neither), without its GPS tags unless KeepLocation; CopyFileTime chooses its file
+// time. True when the file was written; false leaves nothing under the output name but what was
+// there before.
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings);
 // ConvertPicture with the reason: None when the file was written. The one-picture rectangle is
 // never clipped: one not wholly inside the picture fails as OutsidePicture, reading nothing.

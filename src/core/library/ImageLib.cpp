@@ -40,7 +40,8 @@ namespace {
     X(NbImg_SaveImageObjectEx)           \
     X(NbImg_GetImageHeaderSize)          \
     X(NbImg_FlattenImageObject)          \
-    X(NbImg_GetSaveOptions)
+    X(NbImg_GetSaveOptions)              \
+    X(NbImg_GetImageObjectDateTaken)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
@@ -240,6 +241,11 @@ int32_t NbImg_GetSaveOptions(void) {
                    ? NB_SAVE_WITHOUT_EXIF
                    : 0;
     return Forward<NbImg_GetSaveOptions>(k_NbImg_GetSaveOptions);
+}
+
+int32_t NbImg_GetImageObjectDateTaken(ImageObject* pImage, int32_t* pnDateTime) {
+    return Forward<NbImg_GetImageObjectDateTaken>(k_NbImg_GetImageObjectDateTaken, pImage,
+                                                  pnDateTime);
 }
 
 // A library without it writes no metadata at all, so its plain save leaves out whatever an

@@ -10,6 +10,7 @@
 
 #include "batch/BatchSize.h"
 #include "settings/Background.h"
+#include "settings/CopyChoices.h"
 #include "settings/IniFile.h"
 
 AppSettingsRecord AppSettings;
@@ -88,6 +89,9 @@ void ReadRecord(const IniFile& ini, const BehaviourDefaults& d, AppSettingsRecor
     r.NoEnlarge = ini.GetInt(kOptions, "NoEnlarge", d.nNoEnlarge) != 0;
     r.KeepExif = ini.GetInt(kOptions, "KeepExif", 1) != 0;
     r.KeepLocation = ini.GetInt(kOptions, "KeepLocation", 1) != 0;
+    // A choice this program does not know reads as "now", the time copies always had.
+    r.CopyFileTime =
+        static_cast<int32_t>(ToFileTimeChoice(ini.GetInt(kOptions, "CopyFileTime", 0)));
     r.OutputFormat = ReadSaveFormat(ini);
     r.AddSubfolders = ini.GetInt(kOptions, "AddSubfolders", 0) != 0;
     ini.GetString(kOptions, "LastFolder", "", r.LastFolder, sizeof r.LastFolder);
@@ -115,6 +119,7 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     ini.SetString(kOptions, "NoEnlarge", r.NoEnlarge ? "1" : "0");
     ini.SetString(kOptions, "KeepExif", r.KeepExif ? "1" : "0");
     ini.SetString(kOptions, "KeepLocation", r.KeepLocation ? "1" : "0");
+    ini.SetString(kOptions, "CopyFileTime", std::to_string(r.CopyFileTime));
     ini.SetString(kOptions, "OutputFormat", SaveFormatName(r.OutputFormat));
     ini.SetString(kOptions, "AddSubfolders", r.AddSubfolders ? "1" : "0");
     ini.SetString(kOptions, "LastFolder", r.LastFolder);
