@@ -25,8 +25,8 @@ constexpr char kOutputFolderTitle[] = "Choose Output Folder";
 
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     // Taller than the first design by the rows of the output format, smooth resizing, camera
-    // information, location, file time and subfolder choices.
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 398));
+    // information, location, colour, file time and subfolder choices.
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 425));
 
     suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
     suiGroupBox1->setObjectName("suiGroupBox1");
@@ -89,24 +89,33 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     chkKeepLocation->setGeometry(DesignRect(43, 272, 180, 19));
     chkAddSubfolders = new QCheckBox("Include subfolders when adding a folder", this);
     chkAddSubfolders->setObjectName("chkAddSubfolders");
+    lblColours = new QLabel("Colours:", this);
+    lblColours->setObjectName("lblColours");
+    lblColours->move(DesignRect(23, 300, 0, 0).topLeft());
+    lblColours->adjustSize();
+    cmbColours = new QComboBox(this);
+    cmbColours->setObjectName("cmbColours");
+    cmbColours->setGeometry(DesignRect(125, 296, 240, 22));
+    for (ColourChoice choice : kColourChoices)
+        cmbColours->addItem(ColourCaption(choice), static_cast<int>(choice));
     lblFileTime = new QLabel("Copies' file time:", this);
     lblFileTime->setObjectName("lblFileTime");
-    lblFileTime->move(DesignRect(23, 300, 0, 0).topLeft());
+    lblFileTime->move(DesignRect(23, 327, 0, 0).topLeft());
     lblFileTime->adjustSize();
     cmbFileTime = new QComboBox(this);
     cmbFileTime->setObjectName("cmbFileTime");
-    cmbFileTime->setGeometry(DesignRect(125, 296, 240, 22));
+    cmbFileTime->setGeometry(DesignRect(125, 323, 240, 22));
     for (FileTimeChoice choice : kFileTimeChoices)
         cmbFileTime->addItem(FileTimeCaption(choice), static_cast<int>(choice));
-    chkAddSubfolders->setGeometry(DesignRect(23, 322, 420, 19));
+    chkAddSubfolders->setGeometry(DesignRect(23, 349, 420, 19));
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(238, 354, 80, 27));
+    btnOK->setGeometry(DesignRect(238, 381, 80, 27));
     btnOK->setDefault(true);
     btnCancel = new QPushButton("&Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(DesignRect(349, 354, 80, 27));
+    btnCancel->setGeometry(DesignRect(349, 381, 80, 27));
 
     connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -129,6 +138,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         chkKeepExif->setChecked(AppSettings.KeepExif);
         chkKeepLocation->setChecked(AppSettings.KeepLocation);
         chkKeepExifClick();
+        cmbColours->setCurrentIndex(cmbColours->findData(AppSettings.ColourOutput));
         cmbFileTime->setCurrentIndex(cmbFileTime->findData(AppSettings.CopyFileTime));
         chkAddSubfolders->setChecked(AppSettings.AddSubfolders);
         cmbFormat->setCurrentIndex(cmbFormat->findData(static_cast<int>(AppSettings.OutputFormat)));
@@ -143,8 +153,9 @@ bool TfmOption::ExchangeOptions(bool bSave) {
     if (pszError == nullptr) {
         AppSettings.AddSubfolders = chkAddSubfolders->isChecked();  // no conversion reads it
         StoreBackground(m_nBackground);
-        StoreCopyChoices(
-            {chkKeepLocation->isChecked(), ToFileTimeChoice(cmbFileTime->currentData().toInt())});
+        StoreCopyChoices({chkKeepLocation->isChecked(),
+                          ToFileTimeChoice(cmbFileTime->currentData().toInt()),
+                          ToColourChoice(cmbColours->currentData().toInt())});
         return true;
     }
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);

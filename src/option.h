@@ -47,6 +47,8 @@ public:
     QCheckBox* chkSmooth;
     QCheckBox* chkKeepExif;
     QCheckBox* chkKeepLocation;  // KeepLocation: usable only while chkKeepExif is checked
+    QLabel* lblColours;
+    QComboBox* cmbColours;  // ColourOutput, by its ColourChoice values
     QLabel* lblFileTime;
     QComboBox* cmbFileTime;       // CopyFileTime, by its FileTimeChoice values
     QCheckBox* chkAddSubfolders;  // AddSubfolders: a folder added gives its subfolders' pictures

@@ -148,6 +148,19 @@ PIXMILL_API int32_t NbImg_GetSaveOptions(void);
  * picture without such a date. Optional. */
 PIXMILL_API int32_t NbImg_GetImageObjectDateTaken(ImageObject* pImage, int32_t* pnDateTime);
 
+/* Colour choices of NbImg_ConvertImageObjectColours. */
+enum {
+    NB_COLOURS_SRGB = 1,         /* pixels converted to sRGB, a compact sRGB profile kept */
+    NB_COLOURS_SRGB_UNTAGGED = 2 /* the same pixels, no profile kept */
+};
+
+/* Converts the picture's pixels from its colour profile (RGB, grey, or CMYK for a picture read
+ * from CMYK) to sRGB, relative colorimetric with black point compensation, and gives it the
+ * profile nColours asks for. A picture without a profile is taken as sRGB and left alone; one
+ * whose profile cannot be used keeps its pixels and loses the profile. Transforms are kept per
+ * profile for later pictures. 0 for a null or empty object or an unknown choice. Optional. */
+PIXMILL_API int32_t NbImg_ConvertImageObjectColours(ImageObject* pImage, int32_t nColours);
+
 /* Composites a picture whose fourth bytes carry alpha over the colour nRgb (0xRRGGBB) and makes
  * every pixel opaque, for a format without alpha; any other picture is left as it is. 0 for a
  * null or empty object. A newer export: programs look it up as optional. */

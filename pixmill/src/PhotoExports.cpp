@@ -1,4 +1,5 @@
-// The exported functions for a photo's camera information.
+// The exported functions for a photo's camera information and colours.
+#include "Colour.h"
 #include "Exif.h"
 #include "Guarded.h"
 #include "ImageObject.h"
@@ -17,6 +18,14 @@ PIXMILL_API int32_t NbImg_GetImageObjectDateTaken(ImageObject* pImage, int32_t* 
             return false;
         for (int i = 0; i < 6; ++i) pnDateTime[i] = dateTime[i];
         return true;
+    });
+}
+
+PIXMILL_API int32_t NbImg_ConvertImageObjectColours(ImageObject* pImage, int32_t nColours) {
+    return GuardedExport([&] {
+        if (!pImage || pImage->picture.IsEmpty()) return false;
+        if (nColours != NB_COLOURS_SRGB && nColours != NB_COLOURS_SRGB_UNTAGGED) return false;
+        return pixmill::ConvertToSrgb(pImage->picture, nColours == NB_COLOURS_SRGB);
     });
 }
 

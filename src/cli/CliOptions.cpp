@@ -42,6 +42,10 @@ const char kUsageText[] =
     "  --keep-location, --no-location\n"
     "                      keep the GPS tags in the camera information, or leave them\n"
     "                      out, the date and the rest kept (default: KeepLocation)\n"
+    "  --colours keep|srgb|srgb-untagged\n"
+    "                      keep the pictures' colour profiles, convert the colours to\n"
+    "                      sRGB (with an sRGB profile), or to sRGB without a profile\n"
+    "                      (default: ColourOutput)\n"
     "  --file-time now|original|taken\n"
     "                      the copies' file time: now, the original's modification time,\n"
     "                      or the date the photo was taken, else the original's time\n"
@@ -109,6 +113,13 @@ bool SetFormat(CliOptions& options, const std::string& value, std::string& probl
     return false;
 }
 
+bool SetColours(CliOptions& options, const std::string& value, std::string& problem) {
+    options.colours = FindColourChoice(value);
+    if (options.colours) return true;
+    problem = "--colours needs keep, srgb or srgb-untagged, not \"" + value + "\"";
+    return false;
+}
+
 bool SetFileTime(CliOptions& options, const std::string& value, std::string& problem) {
     options.fileTime = FindFileTimeChoice(value);
     if (options.fileTime) return true;
@@ -170,6 +181,7 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--format", SetFormat},
         {"--background", SetBackground},
         {"--file-time", SetFileTime},
+        {"--colours", SetColours},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
     };
     for (const ValueOption& option : kOptions) {
@@ -276,7 +288,8 @@ const char* StoreCliOptions(const CliOptions& options) {
         static_cast<int32_t>(options.sizeMode.value_or(ToBatchSizeMode(current.SizeMode))),
         options.bNoEnlarge.value_or(current.NoEnlarge));
     StoreCopyChoices({options.bKeepLocation.value_or(current.KeepLocation),
-                      options.fileTime.value_or(ToFileTimeChoice(current.CopyFileTime))});
+                      options.fileTime.value_or(ToFileTimeChoice(current.CopyFileTime)),
+                      options.colours.value_or(ToColourChoice(current.ColourOutput))});
     return StoreOutputOptions(outputDir.empty(), outputDir.c_str(), nQuality,
                               options.bSmooth.value_or(current.Smooth),
                               options.bKeepExif.value_or(current.KeepExif),

@@ -20,6 +20,7 @@ struct CliOptions {
     std::optional<bool> bNoEnlarge;
     std::optional<bool> bKeepExif, bKeepLocation;
     std::optional<FileTimeChoice> fileTime;
+    std::optional<ColourChoice> colours;
     std::optional<SaveFormat> format;
     std::optional<uint32_t> background;  // 0xRRGGBB
     std::optional<int> nJobs;

@@ -151,6 +151,22 @@ TEST_F(CliStore, CameraInformationAndLocationAreStoredOnlyWhenGiven) {
     EXPECT_FALSE(AppSettings.KeepLocation);
 }
 
+// --colours takes one of three names, is stored only when given, and refuses other text.
+TEST_F(CliStore, ColoursAreReadByNameAndStoredOnlyWhenGiven) {
+    AppSettings.ColourOutput = 2;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_EQ(AppSettings.ColourOutput, 2);
+    const std::pair<const char*, int32_t> names[] = {
+        {"keep", 0}, {"srgb", 1}, {"srgb-untagged", 2}};
+    for (const auto& [pszName, nStored] : names) {
+        SCOPED_TRACE(pszName);
+        EXPECT_EQ(StoreCliOptions(Parsed({std::string("--colours=") + pszName, "p"})), nullptr);
+        EXPECT_EQ(AppSettings.ColourOutput, nStored);
+    }
+    EXPECT_EQ(ParseArguments({"--colours", "sRGB", "p"}).problem,
+              "--colours needs keep, srgb or srgb-untagged, not \"sRGB\"");
+}
+
 // --file-time takes one of three names, is stored only when given, and refuses other text.
 TEST_F(CliStore, FileTimeIsReadByNameAndStoredOnlyWhenGiven) {
     AppSettings.CopyFileTime = 1;

@@ -1,15 +1,19 @@
-// What a copy keeps of a photo beyond its pixels, as the settings ask: the camera information
-// with or without its location. Read back by exiftool, which shares no code with ours.
+// What a copy keeps of a photo beyond its size, as the settings ask: its colours or sRGB's, the
+// camera information with or without its location, and its file time. Read back by exiftool,
+// which shares no code with ours.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "ColourTestSupport.h"
 #include "ConvertCases.h"
 #include "PhotoSegments.h"
 #include "TestFiles.h"
@@ -68,6 +72,55 @@ TEST_F(ConvertPhotoTest, TheLocationAloneIsLeftOutWhenAsked) {
     }
 }
 
+// Whether each channel differs by at most nLevels.
+bool Within(const Colour& a, const Colour& b, int nLevels) {
+    return std::abs(a.nBlue - b.nBlue) <= nLevels && std::abs(a.nGreen - b.nGreen) <= nLevels &&
+           std::abs(a.nRed - b.nRed) <= nLevels;
+}
+
+// A P3 photo's copy in each colour choice, by either resize: the pixels kept or converted as
+// LittleCMS converts them, and the profile kept, replaced by sRGB's, or left out.
+TEST_F(ConvertPhotoTest, ColoursAreKeptOrConvertedToSrgbAsChosen) {
+    constexpr Colour kOrange{60, 110, 220};  // blue, green, red
+    const std::string plain = m_folder / "orange.jpg";
+    ASSERT_TRUE(MakePictureOf(plain, 40, 30, [&](int32_t, int32_t) { return kOrange; }));
+    const colour_test::Bytes p3 = colour_test::DisplayP3();
+    WriteText(m_source, WithSegment(ReadText(plain), kIccMarker,
+                                    IccPayload(std::string(p3.begin(), p3.end()))));
+    const Colour original = PixelOf(m_source, 20, 15);
+    const uint8_t rgb[3] = {static_cast<uint8_t>(original.nRed),
+                            static_cast<uint8_t>(original.nGreen),
+                            static_cast<uint8_t>(original.nBlue)};
+    const std::vector<double> srgb = colour_test::ReferenceToSrgb(p3, TYPE_RGB_8, rgb, 1).rgb;
+    const Colour converted{static_cast<int>(srgb[2] + 0.5), static_cast<int>(srgb[1] + 0.5),
+                           static_cast<int>(srgb[0] + 0.5)};
+    ASSERT_FALSE(Within(original, converted, 12));  // the colour tells the choices apart
+    const struct {
+        ColourChoice colours;
+        const char* pszProfile;
+        Colour expected;
+    } cases[] = {
+        {ColourChoice::Keep, "RGB built-in", original},
+        {ColourChoice::Srgb, "sRGB built-in", converted},
+        {ColourChoice::SrgbUntagged, "-", converted},
+    };
+    const PicFileInfo info = Record(m_source);
+    for (const auto& c : cases) {
+        for (bool bSmooth : {false, true}) {
+            SCOPED_TRACE(std::string(c.pszProfile) + (bSmooth ? " smooth" : " nearest"));
+            ConvertSettings s = Settings();
+            s.ColourOutput = static_cast<int32_t>(c.colours);
+            s.Smooth = bSmooth;
+            ASSERT_TRUE(ConvertPicture(&info, false, s));
+            const std::string copy = m_folder / "photo_small.jpg";
+            EXPECT_EQ(ExifTags(copy, "-ProfileDescription"), c.pszProfile);
+            const Colour pixel = PixelOf(copy, 20, 15);
+            EXPECT_TRUE(Within(pixel, c.expected, 4))
+                << pixel.nRed << " " << pixel.nGreen << " " << pixel.nBlue;
+        }
+    }
+}
+
 std::time_t ModifiedAt(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 ? info.st_mtime : 0;
@@ -110,7 +163,8 @@ TEST_F(ConvertPhotoTest, CopiesGetTheFileTimeChosen) {
     const std::time_t start = std::time(nullptr);
     for (const auto& c : cases) {
         for (bool bSmooth : {false, true}) {
-            SCOPED_TRACE(std::string(FileTimeName(c.choice)) + (bSmooth ? " smooth" : " nearest"));
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.choice)) +
+                         (bSmooth ? " smooth" : " nearest"));
             ConvertSettings s = Settings();
             s.CopyFileTime = static_cast<int32_t>(c.choice);
             s.Smooth = bSmooth;

@@ -32,6 +32,7 @@ const char kDefaultFile[] =
     "KeepExif=1\n"
     "KeepLocation=1\n"
     "CopyFileTime=0\n"
+    "ColourOutput=0\n"
     "OutputFormat=JPEG\n"
     "AddSubfolders=0\n"
     "LastFolder=\n"
@@ -207,12 +208,13 @@ TEST_F(SettingsTest, CopyChoicesReadOnlyKnownValues) {
         const char* pszValue;  // null: the key is missing
         int32_t nLoaded;
     } cases[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 0}, {"-1", 0}, {"x", 0}, {nullptr, 0}};
-    for (const char* pszKey : {"CopyFileTime"}) {
+    for (const char* pszKey : {"CopyFileTime", "ColourOutput"}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(pszKey) + "=" + (c.pszValue ? c.pszValue : "(missing)"));
             const std::string key = pszKey;
             LoadText(("[Options]\n" + (c.pszValue ? key + "=" + c.pszValue + "\n" : "")).c_str());
-            EXPECT_EQ(AppSettings.CopyFileTime, c.nLoaded);
+            EXPECT_EQ(key == "CopyFileTime" ? AppSettings.CopyFileTime : AppSettings.ColourOutput,
+                      c.nLoaded);
             EXPECT_NE(SaveText().find("\n" + key + "=" + std::to_string(c.nLoaded) + "\n"),
                       std::string::npos);
         }
@@ -398,6 +400,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "KeepExif=1\n"
               "KeepLocation=1\n"
               "CopyFileTime=0\n"
+              "ColourOutput=0\n"
               "OutputFormat=JPEG\n"
               "AddSubfolders=0\n"
               "LastFolder=\n"

@@ -199,6 +199,26 @@ TEST_F(OptionDialogTest, KeepLocationIsUsableOnlyWithTheCameraInformation) {
     }
 }
 
+// "Colours:" offers the three colour choices, shows ColourOutput and stores the choice by OK only.
+TEST_F(OptionDialogTest, ColoursAreShownAndStoredOnlyByOk) {
+    const char* const kCaptions[] = {"Keep the picture's colour profile", "Convert to sRGB",
+                                     "Convert to sRGB, no profile"};
+    for (int32_t nShown = 0; nShown < 3; ++nShown) {
+        for (bool bOk : {false, true}) {
+            SCOPED_TRACE(std::to_string(nShown) + (bOk ? " OK" : " Cancel"));
+            AppSettings.ColourOutput = nShown;
+            auto pDialog = OpenDialog();
+            EXPECT_EQ(pDialog->lblColours->text(), "Colours:");
+            ASSERT_EQ(pDialog->cmbColours->count(), 3);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(pDialog->cmbColours->itemText(i), kCaptions[i]);
+            EXPECT_EQ(pDialog->cmbColours->currentIndex(), nShown);
+            pDialog->cmbColours->setCurrentIndex((nShown + 2) % 3);
+            (bOk ? pDialog->btnOK : pDialog->btnCancel)->click();
+            EXPECT_EQ(AppSettings.ColourOutput, bOk ? (nShown + 2) % 3 : nShown);
+        }
+    }
+}
+
 // "Copies' file time:" offers the three times, shows CopyFileTime and stores the choice by OK.
 TEST_F(OptionDialogTest, CopiesFileTimeIsShownAndStored) {
     const char* const kCaptions[] = {"now", "the original's modification time",

@@ -76,11 +76,12 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
     OpenWindow();
     CloseAndDestroy();
     const std::vector<std::string> expected = {
-        "[Options]",     "Width",       "Height",       "Quality",      "OutputPath",
-        "AppendText",    "OneFullPic",  "OneSelLeft",   "OneSelTop",    "OneSelWidth",
-        "OneSelHeight",  "OneNewWidth", "OneNewHeight", "OneKeepRatio", "Smooth",
-        "SizeMode",      "NoEnlarge",   "KeepExif",     "KeepLocation", "CopyFileTime", "OutputFormat",
-        "AddSubfolders", "LastFolder",  "Background",   "[Recent]",     "Count"};
+        "[Options]",    "Width",        "Height",        "Quality",      "OutputPath",
+        "AppendText",   "OneFullPic",   "OneSelLeft",    "OneSelTop",    "OneSelWidth",
+        "OneSelHeight", "OneNewWidth",  "OneNewHeight",  "OneKeepRatio", "Smooth",
+        "SizeMode",     "NoEnlarge",    "KeepExif",      "KeepLocation", "CopyFileTime",
+        "ColourOutput", "OutputFormat", "AddSubfolders", "LastFolder",   "Background",
+        "[Recent]",     "Count"};
     EXPECT_EQ(SettingsKeysInOrder(), expected);
     const auto values = ReadSettings();
     const std::map<std::string, std::string> defaults = {{"Options/Width", "640"},
@@ -100,7 +101,9 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
                                                          {"Options/SizeMode", "1"},
                                                          {"Options/NoEnlarge", "1"},
                                                          {"Options/KeepExif", "1"},
-                                                         {"Options/KeepLocation", "1"}, {"Options/CopyFileTime", "0"},
+                                                         {"Options/KeepLocation", "1"},
+                                                         {"Options/CopyFileTime", "0"},
+                                                         {"Options/ColourOutput", "0"},
                                                          {"Options/OutputFormat", "JPEG"},
                                                          {"Options/AddSubfolders", "0"},
                                                          {"Options/LastFolder", ""},

@@ -87,6 +87,7 @@ struct SaveTarget {
     int32_t nOptions;      // NB_SAVE_ bits
     uint32_t nBackground;  // 0xRRGGBB under a picture with alpha, for a format without it
     FileTimeChoice fileTime;
+    ColourChoice colours;
 };
 
 SaveTarget MakeSaveTarget(const char* pszOut, const char* pszSource,
@@ -101,7 +102,16 @@ SaveTarget MakeSaveTarget(const char* pszOut, const char* pszSource,
             SaveFlag(settings.OutputFormat, settings.Quality),
             nOptions,
             settings.Background,
-            ToFileTimeChoice(settings.CopyFileTime)};
+            ToFileTimeChoice(settings.CopyFileTime),
+            ToColourChoice(settings.ColourOutput)};
+}
+
+// The colour step, on the copy at its size: its pixels converted as chosen (a library without
+// the conversion keeps the picture's colours), and with them the profile it carries.
+void ConvertColours(ImageObject* pImage, ColourChoice colours) {
+    if (colours == ColourChoice::Keep) return;
+    NbImg_ConvertImageObjectColours(
+        pImage, colours == ColourChoice::Srgb ? NB_COLOURS_SRGB : NB_COLOURS_SRGB_UNTAGGED);
 }
 
 // A written copy is given the file time chosen; one that cannot be set leaves it written now.
@@ -112,6 +122,7 @@ ConvertFailure Finished(ConvertFailure failure, ImageObject* pImage, const SaveT
 }
 
 ConvertFailure Save(const ImageHandle& image, const SaveTarget& target) {
+    ConvertColours(image.Get(), target.colours);
     // A library without the flattening writes such a picture as it always did.
     if (!SaveFormatKeepsAlpha(target.format))
         NbImg_FlattenImageObject(image.Get(), target.nBackground);
@@ -132,6 +143,8 @@ ConvertFailure DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t n
     std::unique_ptr<uint8_t[]> pBits(new (std::nothrow) uint8_t[nBytes]());
     if (!pBits) return ConvertFailure::TooLarge;
     NbDC dc{pBits.get(), nWidth, nHeight, nWidth * 4, 32, NB_COLORONCOLOR};
+    // Such a picture's colours are its palette's, converted before it is drawn at its size.
+    ConvertColours(pImage, target.colours);
     if (!NbImg_DrawImageObjectRectOnDCRect(
             pImage, &dc, static_cast<int32_t>(source.nLeft), static_cast<int32_t>(source.nTop),
             static_cast<int32_t>(source.nRight), static_cast<int32_t>(source.nBottom), 0, 0, nWidth,

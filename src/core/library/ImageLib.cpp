@@ -41,7 +41,8 @@ namespace {
     X(NbImg_GetImageHeaderSize)          \
     X(NbImg_FlattenImageObject)          \
     X(NbImg_GetSaveOptions)              \
-    X(NbImg_GetImageObjectDateTaken)
+    X(NbImg_GetImageObjectDateTaken)     \
+    X(NbImg_ConvertImageObjectColours)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
@@ -246,6 +247,11 @@ int32_t NbImg_GetSaveOptions(void) {
 int32_t NbImg_GetImageObjectDateTaken(ImageObject* pImage, int32_t* pnDateTime) {
     return Forward<NbImg_GetImageObjectDateTaken>(k_NbImg_GetImageObjectDateTaken, pImage,
                                                   pnDateTime);
+}
+
+int32_t NbImg_ConvertImageObjectColours(ImageObject* pImage, int32_t nColours) {
+    return Forward<NbImg_ConvertImageObjectColours>(k_NbImg_ConvertImageObjectColours, pImage,
+                                                    nColours);
 }
 
 // A library without it writes no metadata at all, so its plain save leaves out whatever an

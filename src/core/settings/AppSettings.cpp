@@ -89,7 +89,9 @@ void ReadRecord(const IniFile& ini, const BehaviourDefaults& d, AppSettingsRecor
     r.NoEnlarge = ini.GetInt(kOptions, "NoEnlarge", d.nNoEnlarge) != 0;
     r.KeepExif = ini.GetInt(kOptions, "KeepExif", 1) != 0;
     r.KeepLocation = ini.GetInt(kOptions, "KeepLocation", 1) != 0;
-    // A choice this program does not know reads as "now", the time copies always had.
+    // A choice this program does not know reads as what copies always had: their colours kept,
+    // written now.
+    r.ColourOutput = static_cast<int32_t>(ToColourChoice(ini.GetInt(kOptions, "ColourOutput", 0)));
     r.CopyFileTime =
         static_cast<int32_t>(ToFileTimeChoice(ini.GetInt(kOptions, "CopyFileTime", 0)));
     r.OutputFormat = ReadSaveFormat(ini);
@@ -120,6 +122,7 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     ini.SetString(kOptions, "KeepExif", r.KeepExif ? "1" : "0");
     ini.SetString(kOptions, "KeepLocation", r.KeepLocation ? "1" : "0");
     ini.SetString(kOptions, "CopyFileTime", std::to_string(r.CopyFileTime));
+    ini.SetString(kOptions, "ColourOutput", std::to_string(r.ColourOutput));
     ini.SetString(kOptions, "OutputFormat", SaveFormatName(r.OutputFormat));
     ini.SetString(kOptions, "AddSubfolders", r.AddSubfolders ? "1" : "0");
     ini.SetString(kOptions, "LastFolder", r.LastFolder);

@@ -7,9 +7,9 @@
 //
 // Threads: the user-interface thread loads, saves and writes the record. Writers of the fields
 // that conversions read (Width, Height, AppendText, OutputPath, Quality, Smooth, SizeMode,
-// NoEnlarge, KeepExif, KeepLocation, CopyFileTime, OutputFormat, Background and the One* fields)
-// hold LockAppSettings() while they change them; the user-interface thread reads without the lock.
-// Any other thread reads only through SnapshotConvertSettings().
+// NoEnlarge, KeepExif, KeepLocation, CopyFileTime, ColourOutput, OutputFormat, Background and
+// the One* fields) hold LockAppSettings() while they change them; the user-interface thread
+// reads without the lock. Any other thread reads only through SnapshotConvertSettings().
 #pragma once
 
 #include <cstdint>
@@ -44,6 +44,7 @@ struct ConvertSettings {
     bool KeepExif;         // copies keep the source's camera information (EXIF)
     bool KeepLocation;     // with KeepExif, the copies' EXIF keeps the GPS tags too
     int32_t CopyFileTime;  // the copies' file time: a FileTimeChoice value (CopyChoices.h)
+    int32_t ColourOutput;  // the copies' colours: a ColourChoice value (CopyChoices.h)
     SaveFormat OutputFormat;  // the format copies are written in
     uint32_t Background;      // 0xRRGGBB under copies in formats without alpha (Background.h)
 };
