@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ColourTestSupport.h"
+#include "ColourPhoto.h"
 #include "ConvertCases.h"
 #include "PhotoSegments.h"
 #include "TestFiles.h"
@@ -72,28 +72,12 @@ TEST_F(ConvertPhotoTest, TheLocationAloneIsLeftOutWhenAsked) {
     }
 }
 
-// Whether each channel differs by at most nLevels.
-bool Within(const Colour& a, const Colour& b, int nLevels) {
-    return std::abs(a.nBlue - b.nBlue) <= nLevels && std::abs(a.nGreen - b.nGreen) <= nLevels &&
-           std::abs(a.nRed - b.nRed) <= nLevels;
-}
-
 // A P3 photo's copy in each colour choice, by either resize: the pixels kept or converted as
 // LittleCMS converts them, and the profile kept, replaced by sRGB's, or left out.
 TEST_F(ConvertPhotoTest, ColoursAreKeptOrConvertedToSrgbAsChosen) {
-    constexpr Colour kOrange{60, 110, 220};  // blue, green, red
-    const std::string plain = m_folder / "orange.jpg";
-    ASSERT_TRUE(MakePictureOf(plain, 40, 30, [&](int32_t, int32_t) { return kOrange; }));
-    const colour_test::Bytes p3 = colour_test::DisplayP3();
-    WriteText(m_source, WithSegment(ReadText(plain), kIccMarker,
-                                    IccPayload(std::string(p3.begin(), p3.end()))));
+    ASSERT_TRUE(WriteP3Photo(m_source, 40, 30, Colour{60, 110, 220}));
     const Colour original = PixelOf(m_source, 20, 15);
-    const uint8_t rgb[3] = {static_cast<uint8_t>(original.nRed),
-                            static_cast<uint8_t>(original.nGreen),
-                            static_cast<uint8_t>(original.nBlue)};
-    const std::vector<double> srgb = colour_test::ReferenceToSrgb(p3, TYPE_RGB_8, rgb, 1).rgb;
-    const Colour converted{static_cast<int>(srgb[2] + 0.5), static_cast<int>(srgb[1] + 0.5),
-                           static_cast<int>(srgb[0] + 0.5)};
+    const Colour converted = P3InSrgb(original);
     ASSERT_FALSE(Within(original, converted, 12));  // the colour tells the choices apart
     const struct {
         ColourChoice colours;
