@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "LastError.h"
+#include "MatrixShaper.h"
 #include "PhotoMetadata.h"
 
 namespace pixmill {
@@ -31,7 +32,13 @@ using ProfileHandle = std::unique_ptr<void, ProfileClose>;
 struct TransformDelete {
     void operator()(void* transform) const { cmsDeleteTransform(transform); }
 };
-using TransformHandle = std::shared_ptr<void>;
+// A source profile's way to sRGB: LittleCMS's transform, and for matrix-shaper RGB profiles
+// the faster way that gives the same colours.
+struct Conversion {
+    std::shared_ptr<void> transform;
+    std::unique_ptr<MatrixShaper> shaper;
+};
+using ConversionHandle = std::shared_ptr<const Conversion>;
 
 // What the source's pixels are read as: their colour space and layout.
 enum class Source { Rgb24, Rgb32, Grey, Cmyk24, Cmyk32 };
@@ -95,7 +102,7 @@ cmsUInt32Number OutputFormat(Source source) {
     return source == Source::Rgb24 || source == Source::Cmyk24 ? TYPE_BGR_8 : TYPE_BGRA_8;
 }
 
-TransformHandle MakeTransform(const std::vector<uint8_t>& icc, Source source) {
+ConversionHandle MakeConversion(const std::vector<uint8_t>& icc, Source source) {
     ProfileHandle from(cmsOpenProfileFromMem(icc.data(), static_cast<cmsUInt32Number>(icc.size())));
     if (!from) return nullptr;
     ProfileHandle to(source == Source::Grey ? SrgbGreyProfile()
@@ -107,21 +114,26 @@ TransformHandle MakeTransform(const std::vector<uint8_t>& icc, Source source) {
     void* transform =
         cmsCreateTransform(from.get(), InputFormat(source), to.get(), OutputFormat(source), kIntent,
                            kFlags | (bCmyk ? cmsFLAGS_NOOPTIMIZE : 0));
-    return transform ? TransformHandle(transform, TransformDelete{}) : nullptr;
+    if (!transform) return nullptr;
+    auto conversion = std::make_shared<Conversion>();
+    conversion->transform = std::shared_ptr<void>(transform, TransformDelete{});
+    if (source == Source::Rgb24 || source == Source::Rgb32)
+        conversion->shaper = MatrixShaper::FromProfile(from.get());
+    return conversion;
 }
 
-// The transforms made so far, by source profile and layout. A profile that gave no transform
-// is remembered too (a null one), so that it is not tried again for every picture.
-class TransformCache {
+// The conversions made so far, by source profile and layout. A profile that gave none is
+// remembered too (a null one), so that it is not tried again for every picture.
+class ConversionCache {
 public:
-    TransformHandle Find(const std::vector<uint8_t>& icc, Source source) {
+    ConversionHandle Find(const std::vector<uint8_t>& icc, Source source) {
         const std::string_view key(reinterpret_cast<const char*>(icc.data()), icc.size());
         {
             const std::lock_guard lock(m_mutex);
             for (const Entry& entry : m_entries)
-                if (entry.source == source && entry.icc == key) return entry.transform;
+                if (entry.source == source && entry.icc == key) return entry.conversion;
         }
-        TransformHandle made = MakeTransform(icc, source);
+        ConversionHandle made = MakeConversion(icc, source);
         const std::lock_guard lock(m_mutex);
         if (m_entries.size() >= kMaxTransforms) m_entries.erase(m_entries.begin());
         m_entries.push_back(Entry{std::string(key), source, made});
@@ -132,14 +144,14 @@ private:
     struct Entry {
         std::string icc;
         Source source;
-        TransformHandle transform;
+        ConversionHandle conversion;
     };
     std::mutex m_mutex;
     std::vector<Entry> m_entries;
 };
 
-TransformCache& Transforms() {
-    static TransformCache cache;
+ConversionCache& Conversions() {
+    static ConversionCache cache;
     return cache;
 }
 
@@ -216,16 +228,24 @@ bool ConvertCmyk(Picture& picture, void* transform) {
     return true;
 }
 
-// Colour pixels, or a palette (whose entries are laid out as 32-bit pixels), in place.
-void ConvertRgb(Picture& picture, void* transform) {
-    if (picture.PaletteSize()) {
-        cmsDoTransform(transform, picture.Palette(), picture.Palette(), picture.PaletteSize());
+// Pixels laid out as the conversion's source says, in place.
+void ConvertRun(const Conversion& conversion, uint8_t* pixels, size_t count, size_t step) {
+    if (conversion.shaper) {
+        conversion.shaper->Convert(pixels, count, step);
         return;
     }
-    for (int32_t y = 0; y < picture.Height(); ++y) {
-        uint8_t* row = picture.RowFromTop(y);
-        cmsDoTransform(transform, row, row, static_cast<cmsUInt32Number>(picture.Width()));
+    cmsDoTransform(conversion.transform.get(), pixels, pixels, static_cast<cmsUInt32Number>(count));
+}
+
+// Colour pixels, or a palette (whose entries are laid out as 32-bit pixels), in place.
+void ConvertRgb(Picture& picture, const Conversion& conversion) {
+    if (picture.PaletteSize()) {
+        ConvertRun(conversion, &picture.Palette()->blue, picture.PaletteSize(), 4);
+        return;
     }
+    const size_t step = picture.BitsPerPixel() / 8;
+    for (int32_t y = 0; y < picture.Height(); ++y)
+        ConvertRun(conversion, picture.RowFromTop(y), static_cast<size_t>(picture.Width()), step);
 }
 
 // How the picture's pixels are read for a profile of this colour space; false for pixels the
@@ -250,17 +270,17 @@ bool SourceFor(const Picture& picture, cmsColorSpaceSignature space, Source& sou
     return true;
 }
 
-bool ConvertPixels(Picture& picture, Source source, void* transform) {
+bool ConvertPixels(Picture& picture, Source source, const Conversion& conversion) {
     switch (source) {
         case Source::Grey:
-            ConvertGrey(picture, transform);
+            ConvertGrey(picture, conversion.transform.get());
             return true;
         case Source::Cmyk24:
         case Source::Cmyk32:
-            return ConvertCmyk(picture, transform);
+            return ConvertCmyk(picture, conversion.transform.get());
         case Source::Rgb24:
         case Source::Rgb32:
-            ConvertRgb(picture, transform);
+            ConvertRgb(picture, conversion);
             return true;
     }
     return true;
@@ -274,9 +294,9 @@ bool ConvertToSrgb(Picture& picture, bool bTagged) {
     SilenceLittleCms();
     Source source = Source::Rgb24;
     const bool bUsable = SourceFor(picture, ProfileSpace(icc), source);
-    const TransformHandle transform = bUsable ? Transforms().Find(icc, source) : nullptr;
-    if (transform && !ConvertPixels(picture, source, transform.get())) return false;
-    if (!transform || !bTagged) {
+    const ConversionHandle conversion = bUsable ? Conversions().Find(icc, source) : nullptr;
+    if (conversion && !ConvertPixels(picture, source, *conversion)) return false;
+    if (!conversion || !bTagged) {
         icc.clear();
         return true;
     }

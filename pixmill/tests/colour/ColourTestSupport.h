@@ -61,38 +61,59 @@ inline Bytes Grey18() {
     return Saved(profile);
 }
 
-// A CMYK printer profile whose inks are simple: each ink takes its share of one channel away, and
-// black darkens all three, a little less than fully (a print's black is not quite black).
-inline Bytes SimpleCmyk() {
+// Linear light of sRGB's primaries to the PCS's Lab, encoded as a profile's table holds it.
+inline void LinearSrgbToLab(const double (&rgb)[3], cmsUInt16Number out[]) {
+    // sRGB's primaries adapted to D50.
+    const cmsCIEXYZ xyz{0.4361 * rgb[0] + 0.3851 * rgb[1] + 0.1431 * rgb[2],
+                        0.2225 * rgb[0] + 0.7169 * rgb[1] + 0.0606 * rgb[2],
+                        0.0139 * rgb[0] + 0.0971 * rgb[1] + 0.7141 * rgb[2]};
+    cmsCIELab lab;
+    cmsXYZ2Lab(cmsD50_XYZ(), &lab, &xyz);
+    cmsFloat2LabEncoded(out, &lab);
+}
+
+// A profile of `space` whose way to the PCS (Lab) is one table of `channels` inputs, sampled
+// from `sampler`: what printer and some camera profiles are, in place of a matrix.
+inline Bytes TableProfile(cmsProfileClassSignature deviceClass, cmsColorSpaceSignature space,
+                          cmsUInt32Number channels, cmsSAMPLER16 sampler) {
     cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
     cmsSetProfileVersion(profile, 2.1);
-    cmsSetDeviceClass(profile, cmsSigOutputClass);
-    cmsSetColorSpace(profile, cmsSigCmykData);
+    cmsSetDeviceClass(profile, deviceClass);
+    cmsSetColorSpace(profile, space);
     cmsSetPCS(profile, cmsSigLabData);
-    cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, 4, 3);
-    cmsStage* table = cmsStageAllocCLut16bit(nullptr, 9, 4, 3, nullptr);
-    cmsStageSampleCLut16bit(
-        table,
-        [](const cmsUInt16Number in[], cmsUInt16Number out[], void*) -> cmsInt32Number {
-            const double k = 0.9 * in[3] / 65535.0;
-            cmsCIEXYZ xyz;
-            const double rgb[3] = {(1 - in[0] / 65535.0) * (1 - k), (1 - in[1] / 65535.0) * (1 - k),
-                                   (1 - in[2] / 65535.0) * (1 - k)};
-            // Linear sRGB primaries adapted to D50.
-            xyz.X = 0.4361 * rgb[0] + 0.3851 * rgb[1] + 0.1431 * rgb[2];
-            xyz.Y = 0.2225 * rgb[0] + 0.7169 * rgb[1] + 0.0606 * rgb[2];
-            xyz.Z = 0.0139 * rgb[0] + 0.0971 * rgb[1] + 0.7141 * rgb[2];
-            cmsCIELab lab;
-            cmsXYZ2Lab(cmsD50_XYZ(), &lab, &xyz);
-            cmsFloat2LabEncoded(out, &lab);
-            return 1;
-        },
-        nullptr, 0);
+    cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, channels, 3);
+    cmsStage* table = cmsStageAllocCLut16bit(nullptr, 9, channels, 3, nullptr);
+    cmsStageSampleCLut16bit(table, sampler, nullptr, 0);
     cmsPipelineInsertStage(pipeline, cmsAT_BEGIN, table);
     cmsWriteTag(profile, cmsSigAToB0Tag, pipeline);
     cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
     cmsPipelineFree(pipeline);
     return Saved(profile);
+}
+
+// A CMYK printer profile whose inks are simple: each ink takes its share of one channel away, and
+// black darkens all three, a little less than fully (a print's black is not quite black).
+inline Bytes SimpleCmyk() {
+    return TableProfile(
+        cmsSigOutputClass, cmsSigCmykData, 4,
+        [](const cmsUInt16Number in[], cmsUInt16Number out[], void*) -> cmsInt32Number {
+            const double k = 0.9 * in[3] / 65535.0;
+            const double rgb[3] = {(1 - in[0] / 65535.0) * (1 - k), (1 - in[1] / 65535.0) * (1 - k),
+                                   (1 - in[2] / 65535.0) * (1 - k)};
+            LinearSrgbToLab(rgb, out);
+            return 1;
+        });
+}
+
+// An RGB profile made of a table, not a matrix: sRGB's primaries in linear light (no tone curve).
+inline Bytes TableLinearRgb() {
+    return TableProfile(
+        cmsSigInputClass, cmsSigRgbData, 3,
+        [](const cmsUInt16Number in[], cmsUInt16Number out[], void*) -> cmsInt32Number {
+            const double rgb[3] = {in[0] / 65535.0, in[1] / 65535.0, in[2] / 65535.0};
+            LinearSrgbToLab(rgb, out);
+            return 1;
+        });
 }
 
 // The reference: LittleCMS's floating-point transform of 8-bit pixels (layout `format`) from
