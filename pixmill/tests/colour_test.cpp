@@ -139,6 +139,8 @@ std::vector<ColourCase> Cases() {
         {"P3Palette", colour_test::DisplayP3(), Layout::Palette8, true, 1.5},
         {"AdobeRgb", colour_test::AdobeRgb(), Layout::Bgr24, true, 1.5},
         {"TableRgb", colour_test::TableLinearRgb(), Layout::Bgr24, true, 1.5},
+        // The same profile in another layout: a transform of its own.
+        {"TableRgbAlpha", colour_test::TableLinearRgb(), Layout::Bgra32, true, 1.5},
         {"Srgb", colour_test::Srgb(), Layout::Bgr24, true, 1.5},
         {"Grey", colour_test::Grey18(), Layout::Grey8, true, 1.5},
         {"Cmyk", colour_test::SimpleCmyk(), Layout::Cmyk, true, 1.5},
