@@ -86,7 +86,6 @@ std::unique_ptr<MatrixShaper> MatrixShaper::FromProfile(void* profile) {
             shaper->m_matrix[c][k] = static_cast<float>(sum);
         }
     }
-    SrgbEncoding();  // made once, before workers share it
     return shaper;
 }
 
