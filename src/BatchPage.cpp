@@ -21,6 +21,7 @@
 #include "catalogue/AddPaths.h"
 #include "catalogue/FolderPictures.h"
 #include "library/ImageLib.h"
+#include "loading/ShownPicture.h"
 #include "panel/PanelRaster.h"
 #include "settings/AppSettings.h"
 
@@ -50,7 +51,7 @@ void SetSizeCells(QTreeWidgetItem* pItem, const PicFileInfo& info) {
 }
 
 // The picture fitted into a box of the given size, its proportions kept, centred over the
-// background; a null image when the picture cannot be read.
+// background, in sRGB (ShownPicture.h); a null image when the picture cannot be read.
 QImage DrawThumbnail(const char* pszPath, QSize box, QColor background) {
     int32_t size[2] = {0, 0};
     if (!ReadPictureSize(pszPath, size)) return {};
@@ -64,11 +65,12 @@ QImage DrawThumbnail(const char* pszPath, QSize box, QColor background) {
     const int32_t nTop = (box.height() - fitted->nHeight) / 2;
     // Shows through the transparent parts of a picture with alpha.
     FillCheckerboard(&surface, {nLeft, nTop, nLeft + fitted->nWidth, nTop + fitted->nHeight});
-    if (!NbImg_DrawImageOnDCRect(pszPath, &surface, nLeft, nTop, nLeft + fitted->nWidth,
-                                 nTop + fitted->nHeight)) {
-        return {};
-    }
-    return thumbnail;
+    ImageObject* pImage = LoadShownPicture(pszPath, fitted->nWidth, fitted->nHeight);
+    const bool bDrawn =
+        pImage && NbImg_DrawImageObjectOnDCRect(pImage, &surface, nLeft, nTop,
+                                                nLeft + fitted->nWidth, nTop + fitted->nHeight);
+    if (pImage) NbImg_DestroyImageObject(pImage);
+    return bDrawn ? thumbnail : QImage();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "NbAssert.h"
 #include "PicPanelWindow.h"
 #include "library/ImageLib.h"
+#include "loading/ShownPicture.h"
 #include "panel/PanelRaster.h"
 
 namespace {
@@ -191,7 +192,7 @@ QWidget* PicPanel::GetHwnd() const {
 void PicPanel::LoadPicture(PicFileInfo* pInfo) {
     if (pInfo == nullptr) return;
     ReadPicFileInfo(pInfo);
-    ShowPicture(pInfo, NbImg_CreateImageObjectByFile(pInfo->szFileName));
+    ShowPicture(pInfo, LoadShownPicture(pInfo->szFileName));
 }
 
 void PicPanel::ShowPicture(PicFileInfo* pInfo, ImageObject* pImage) {

@@ -17,6 +17,7 @@
 #include "naming/CopyName.h"
 #include "settings/AppSettings.h"
 #include "settings/Background.h"
+#include "settings/CopyChoices.h"
 #include "settings/NamingOptions.h"
 #include "settings/OutputOptions.h"
 
@@ -28,9 +29,10 @@ constexpr char kOutputFolderTitle[] = "Choose Output Folder";
 
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     // Taller than the first design by the rows of the folder tree, name pattern, output format,
-    // file-size limit, smooth resizing, camera information, subfolder and existing-file choices;
-    // the tree's check box is in the output folder's group, whose choice it depends on.
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 478));
+    // file-size limit, smooth resizing, camera information, location, colour, file time,
+    // subfolder and existing-file choices; the tree's check box is in the output folder's group,
+    // whose choice it depends on.
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 555));
 
     suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
     suiGroupBox1->setObjectName("suiGroupBox1");
@@ -132,26 +134,48 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     chkKeepExif = new QCheckBox("Keep camera information (date, camera, location)", this);
     chkKeepExif->setObjectName("chkKeepExif");
     chkKeepExif->setGeometry(DesignRect(23, 347, 420, 19));
+    // Indented under the camera information, of which it is a part.
+    chkKeepLocation = new QCheckBox("Keep location (GPS)", this);
+    chkKeepLocation->setObjectName("chkKeepLocation");
+    chkKeepLocation->setGeometry(DesignRect(43, 372, 180, 19));
+    lblColours = new QLabel("Colours:", this);
+    lblColours->setObjectName("lblColours");
+    lblColours->move(DesignRect(23, 400, 0, 0).topLeft());
+    lblColours->adjustSize();
+    cmbColours = new QComboBox(this);
+    cmbColours->setObjectName("cmbColours");
+    cmbColours->setGeometry(DesignRect(125, 396, 240, 22));
+    for (ColourChoice choice : kColourChoices)
+        cmbColours->addItem(ColourCaption(choice), static_cast<int>(choice));
+    lblFileTime = new QLabel("Copies' file time:", this);
+    lblFileTime->setObjectName("lblFileTime");
+    lblFileTime->move(DesignRect(23, 427, 0, 0).topLeft());
+    lblFileTime->adjustSize();
+    cmbFileTime = new QComboBox(this);
+    cmbFileTime->setObjectName("cmbFileTime");
+    cmbFileTime->setGeometry(DesignRect(125, 423, 240, 22));
+    for (FileTimeChoice choice : kFileTimeChoices)
+        cmbFileTime->addItem(FileTimeCaption(choice), static_cast<int>(choice));
     chkAddSubfolders = new QCheckBox("Include subfolders when adding a folder", this);
     chkAddSubfolders->setObjectName("chkAddSubfolders");
-    chkAddSubfolders->setGeometry(DesignRect(23, 372, 420, 19));
+    chkAddSubfolders->setGeometry(DesignRect(23, 449, 420, 19));
 
     lblExisting = new QLabel("If a copy's name is taken:", this);
     lblExisting->setObjectName("lblExisting");
-    lblExisting->move(DesignRect(23, 403, 0, 0).topLeft());
+    lblExisting->move(DesignRect(23, 480, 0, 0).topLeft());
     lblExisting->adjustSize();
     cmbExisting = new QComboBox(this);
     cmbExisting->setObjectName("cmbExisting");
-    cmbExisting->setGeometry(DesignRect(190, 399, 250, 22));
+    cmbExisting->setGeometry(DesignRect(190, 476, 250, 22));
     for (const char* pszCaption : kExistingFilesCaptions) cmbExisting->addItem(pszCaption);
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(238, 434, 80, 27));
+    btnOK->setGeometry(DesignRect(238, 511, 80, 27));
     btnOK->setDefault(true);
     btnCancel = new QPushButton("&Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(DesignRect(349, 434, 80, 27));
+    btnCancel->setGeometry(DesignRect(349, 511, 80, 27));
 
     connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -161,6 +185,7 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     connect(cmbFormat, &QComboBox::currentIndexChanged, this, &TfmOption::cmbFormatChange);
     connect(btnBackground, &QPushButton::clicked, this, &TfmOption::btnBackgroundClick);
     connect(edtNamePattern, &QLineEdit::textChanged, this, &TfmOption::ShowNameExample);
+    connect(chkKeepExif, &QCheckBox::toggled, this, &TfmOption::chkKeepExifClick);
 }
 
 bool TfmOption::ExchangeOptions(bool bSave) {
@@ -172,6 +197,10 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         edtQuality->setValue(AppSettings.Quality);
         chkSmooth->setChecked(AppSettings.Smooth);
         chkKeepExif->setChecked(AppSettings.KeepExif);
+        chkKeepLocation->setChecked(AppSettings.KeepLocation);
+        chkKeepExifClick();
+        cmbColours->setCurrentIndex(cmbColours->findData(AppSettings.ColourOutput));
+        cmbFileTime->setCurrentIndex(cmbFileTime->findData(AppSettings.CopyFileTime));
         chkAddSubfolders->setChecked(AppSettings.AddSubfolders);
         edtMaxSize->setValue(AppSettings.MaxFileKB);
         chkProgressive->setChecked(AppSettings.Progressive);
@@ -201,6 +230,9 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         StoreExistingFiles(ToExistingFilesMode(cmbExisting->currentIndex()));
         StoreKeepFolderTree(chkKeepTree->isChecked());
         StoreNameTemplate(pattern.toStdString());
+        StoreCopyChoices({chkKeepLocation->isChecked(),
+                          ToFileTimeChoice(cmbFileTime->currentData().toInt()),
+                          ToColourChoice(cmbColours->currentData().toInt())});
         return true;
     }
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
@@ -248,6 +280,10 @@ void TfmOption::btnBackgroundClick() {
     const QColor colour =
         AppDialogs().ChooseColour(this, QColor::fromRgb(m_nBackground), "Background");
     if (colour.isValid()) ShowBackground(colour.rgb() & 0xFFFFFF);
+}
+
+void TfmOption::chkKeepExifClick() {
+    chkKeepLocation->setEnabled(chkKeepExif->isChecked());
 }
 
 void TfmOption::ShowBackground(uint32_t nRgb) {

@@ -33,6 +33,7 @@ public:
     void cmbFormatChange();
     // Asks for the background colour of copies without alpha.
     void btnBackgroundClick();
+    void chkKeepExifClick();
 
     QGroupBox* suiGroupBox1;
     TsuiRadioButton* rbtnSame;
@@ -54,6 +55,11 @@ public:
     QCheckBox* chkProgressive;
     QCheckBox* chkSmooth;
     QCheckBox* chkKeepExif;
+    QCheckBox* chkKeepLocation;  // KeepLocation: usable only while chkKeepExif is checked
+    QLabel* lblColours;
+    QComboBox* cmbColours;  // ColourOutput, by its ColourChoice values
+    QLabel* lblFileTime;
+    QComboBox* cmbFileTime;       // CopyFileTime, by its FileTimeChoice values
     QCheckBox* chkAddSubfolders;  // AddSubfolders: a folder added gives its subfolders' pictures
     QCheckBox* chkKeepTree;       // KeepFolderTree; used only with an output folder
     QLabel* lblExisting;

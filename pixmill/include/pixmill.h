@@ -131,16 +131,38 @@ PIXMILL_API int32_t NbImg_GetImageHeaderSize(const char* pszPath, int32_t* pnSiz
 
 /* Options of NbImg_SaveImageObjectEx. */
 enum {
-    NB_SAVE_WITHOUT_EXIF = 1, /* leave the camera information (EXIF) out; the profile stays */
-    NB_SAVE_PROGRESSIVE = 2   /* a JPEG in progressive scans with optimised tables; the other
-                                 formats ignore it. Newer than the first: older libraries refuse
-                                 it as unknown */
+    NB_SAVE_WITHOUT_EXIF = 1,    /* leave the camera information (EXIF) out; the profile stays */
+    NB_SAVE_PROGRESSIVE = 2,     /* a JPEG in progressive scans with optimised tables; the other
+                                    formats ignore it. Newer than the first: older libraries
+                                    refuse it as unknown */
+    NB_SAVE_WITHOUT_LOCATION = 4 /* leave every GPS tag out of the EXIF; the rest stays */
 };
 
 /* NbImg_SaveImageObject with options (NB_SAVE_ bits). 0, with no file touched, also for an
  * option bit this library does not know. A newer export: programs look it up as optional. */
 PIXMILL_API int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
                                             int32_t nOptions);
+/* The NB_SAVE_ bits NbImg_SaveImageObjectEx knows. Newer than NB_SAVE_WITHOUT_EXIF: a library
+ * without this export knows that bit alone. Optional. */
+PIXMILL_API int32_t NbImg_GetSaveOptions(void);
+
+/* When the picture's photo was taken, from its EXIF DateTimeOriginal (the camera's local time)
+ * into pnDateTime [6]: year, month, day, hour, minute, second. 0, the array left alone, for a
+ * picture without such a date. Optional. */
+PIXMILL_API int32_t NbImg_GetImageObjectDateTaken(ImageObject* pImage, int32_t* pnDateTime);
+
+/* Colour choices of NbImg_ConvertImageObjectColours. */
+enum {
+    NB_COLOURS_SRGB = 1,         /* pixels converted to sRGB, a compact sRGB profile kept */
+    NB_COLOURS_SRGB_UNTAGGED = 2 /* the same pixels, no profile kept */
+};
+
+/* Converts the picture's pixels from its colour profile (RGB, grey, or CMYK for a picture read
+ * from CMYK) to sRGB, relative colorimetric with black point compensation, and gives it the
+ * profile nColours asks for. A picture without a profile is taken as sRGB and left alone; one
+ * whose profile cannot be used keeps its pixels and loses the profile. Transforms are kept per
+ * profile for later pictures. 0 for a null or empty object or an unknown choice. Optional. */
+PIXMILL_API int32_t NbImg_ConvertImageObjectColours(ImageObject* pImage, int32_t nColours);
 
 /* NbImg_SaveImageObjectEx within a file size. For a format whose writer takes a quality (JPEG,
  * WebP) and an nFlag of 0 to 100, the file is written at the highest quality not above nFlag

@@ -4,6 +4,7 @@
 #include <libexif/exif-mem.h>
 #include <libexif/exif-utils.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -210,6 +211,36 @@ std::vector<std::string> ReadExifTexts(const std::vector<uint8_t>& exif,
         texts[i].assign(text, strnlen(text, entry->size));
     }
     return texts;
+}
+
+bool ExifWithoutLocation(const std::vector<uint8_t>& exif, std::vector<uint8_t>& out) {
+    out.clear();
+    ExifDataHandle data = Parse(ByteSpan{exif.data(), exif.size()});
+    if (!data) return false;
+    // libexif writes the GPS directory's pointer only for a directory with entries.
+    RemoveEntries(data->ifd[EXIF_IFD_GPS]);
+    return Serialise(data.get(), out);
+}
+
+bool ReadExifDateTaken(ByteSpan exif, int32_t (&dateTime)[6]) {
+    ExifDataHandle data = Parse(exif);
+    if (!data) return false;
+    const ExifEntry* entry = Entry(data.get(), EXIF_IFD_EXIF, EXIF_TAG_DATE_TIME_ORIGINAL);
+    if (!entry || entry->format != EXIF_FORMAT_ASCII || !entry->data || entry->size < 19)
+        return false;
+    const std::string text(reinterpret_cast<const char*>(entry->data), 19);
+    int32_t fields[6] = {};
+    if (std::sscanf(text.c_str(), "%4d:%2d:%2d %2d:%2d:%2d", &fields[0], &fields[1], &fields[2],
+                    &fields[3], &fields[4], &fields[5]) != 6) {
+        return false;
+    }
+    static constexpr int32_t kLowest[6] = {1900, 1, 1, 0, 0, 0};
+    static constexpr int32_t kHighest[6] = {9999, 12, 31, 23, 59, 60};
+    for (int i = 0; i < 6; ++i) {
+        if (fields[i] < kLowest[i] || fields[i] > kHighest[i]) return false;
+        dateTime[i] = fields[i];
+    }
+    return true;
 }
 
 }  // namespace pixmill

@@ -28,4 +28,13 @@ bool ExifForCopy(const std::vector<uint8_t>& exif, int32_t width, int32_t height
 std::vector<std::string> ReadExifTexts(const std::vector<uint8_t>& exif,
                                        const std::vector<uint16_t>& tags);
 
+// The block without its location: every GPS tag left out, the rest as it was. False, `out`
+// empty, when the block cannot be rewritten.
+bool ExifWithoutLocation(const std::vector<uint8_t>& exif, std::vector<uint8_t>& out);
+
+// When the photo was taken, as its DateTimeOriginal records it ("YYYY:MM:DD HH:MM:SS", the
+// camera's local time): year, month, day, hour, minute, second. False when the block has no
+// such date or one out of range.
+bool ReadExifDateTaken(ByteSpan exif, int32_t (&dateTime)[6]);
+
 }  // namespace pixmill

@@ -8,7 +8,10 @@
 #include <cerrno>
 #include <new>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "Exif.h"
 #include "Flatten.h"
 #include "Guarded.h"
 #include "ImageObject.h"
@@ -24,7 +27,8 @@ using pixmill::Picture;
 
 namespace {
 
-constexpr int32_t kKnownSaveOptions = NB_SAVE_WITHOUT_EXIF | NB_SAVE_PROGRESSIVE;
+constexpr int32_t kSaveOptions =
+    NB_SAVE_WITHOUT_EXIF | NB_SAVE_PROGRESSIVE | NB_SAVE_WITHOUT_LOCATION;
 
 bool HoldsPicture(const ImageObject* pImage) {
     return pImage && !pImage->picture.IsEmpty();
@@ -206,12 +210,20 @@ PIXMILL_API int32_t NbImg_SaveImageObjectWithin(ImageObject* pImage, const char*
                                                 int32_t nFlag, int32_t nOptions, int64_t nMaxBytes,
                                                 int32_t* pnFlag, int64_t* pnBytes) {
     return GuardedExport([&] {
-        if (!HoldsPicture(pImage) || !pszPath || (nOptions & ~kKnownSaveOptions) != 0) return false;
+        if (!HoldsPicture(pImage) || !pszPath || (nOptions & ~kSaveOptions) != 0) return false;
+        Picture& picture = pImage->picture;
         const pixmill::SaveChoice choice{nFlag, (nOptions & NB_SAVE_PROGRESSIVE) != 0, nMaxBytes};
         pixmill::SavedFile saved;
         std::optional<pixmill::ExifSetAside> aside;
-        if (nOptions & NB_SAVE_WITHOUT_EXIF) aside.emplace(pImage->picture);
-        if (!pixmill::SavePictureFileAs(pImage->picture, pszPath, choice, saved)) return false;
+        if (nOptions & NB_SAVE_WITHOUT_EXIF) {
+            aside.emplace(picture);
+        } else if ((nOptions & NB_SAVE_WITHOUT_LOCATION) && !picture.Metadata().exif.empty()) {
+            // A block that cannot be rewritten without its location is left out whole.
+            std::vector<uint8_t> unlocated;
+            pixmill::ExifWithoutLocation(picture.Metadata().exif, unlocated);
+            aside.emplace(picture, std::move(unlocated));
+        }
+        if (!pixmill::SavePictureFileAs(picture, pszPath, choice, saved)) return false;
         if (pnFlag) *pnFlag = saved.flag;
         if (pnBytes) *pnBytes = saved.bytes;
         return true;
@@ -221,12 +233,17 @@ PIXMILL_API int32_t NbImg_SaveImageObjectWithin(ImageObject* pImage, const char*
 PIXMILL_API int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char* pszPath,
                                               int32_t nOptions) {
     return GuardedExport([&] {
-        if (!pszSource || !pszPath || (nOptions & ~kKnownSaveOptions) != 0) return false;
+        if (!pszSource || !pszPath || (nOptions & ~kSaveOptions) != 0) return false;
         const pixmill::UprightChoice choice{(nOptions & NB_SAVE_WITHOUT_EXIF) != 0,
-                                            (nOptions & NB_SAVE_PROGRESSIVE) != 0};
+                                            (nOptions & NB_SAVE_PROGRESSIVE) != 0,
+                                            (nOptions & NB_SAVE_WITHOUT_LOCATION) != 0};
         pixmill::SavedFile saved;
         return pixmill::SaveJpegFileUpright(pszSource, pszPath, choice, saved);
     });
+}
+
+PIXMILL_API int32_t NbImg_GetSaveOptions(void) {
+    return kSaveOptions;
 }
 
 PIXMILL_API int32_t NbImg_FlattenImageObject(ImageObject* pImage, uint32_t nRgb) {

@@ -112,6 +112,11 @@ bool Transform(ByteSpan file, const UprightChoice& choice, std::vector<uint8_t>&
         !ExifForCopy(metadata.exif, bSwapped ? height : width, bSwapped ? width : height, exif)) {
         exif.clear();  // a block that cannot be rewritten is left out, as the writer does
     }
+    if (choice.bWithoutLocation && !exif.empty()) {
+        std::vector<uint8_t> unlocated;
+        ExifWithoutLocation(exif, unlocated);  // empty when it cannot be: left out whole
+        exif = std::move(unlocated);
+    }
     metadata.exif = std::move(exif);
 
     tjtransform transform{};

@@ -15,6 +15,7 @@ namespace pixmill {
 struct UprightChoice {
     bool bWithoutExif = false;
     bool bProgressive = false;
+    bool bWithoutLocation = false;  // every GPS tag left out of the EXIF
 };
 
 // The file's JPEG turned upright, in `out`. False when the file is no JPEG, is damaged (libjpeg

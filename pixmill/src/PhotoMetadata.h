@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Codecs.h"
@@ -32,10 +33,12 @@ bool ProfileFits(const std::vector<uint8_t>& icc, bool bGrey);
 bool MetadataForCopy(const Picture& picture, bool bGrey, size_t nMaxExifBytes,
                      PictureMetadata& chosen);
 
-// Holds a picture's EXIF block aside while it lives: a save in between writes none.
+// Holds a picture's EXIF block aside while it lives, the replacement (by default none) in its
+// place: a save in between writes that.
 class ExifSetAside {
 public:
-    explicit ExifSetAside(Picture& picture) : m_picture(picture) {
+    explicit ExifSetAside(Picture& picture, std::vector<uint8_t> replacement = {})
+        : m_picture(picture), m_exif(std::move(replacement)) {
         m_exif.swap(picture.Metadata().exif);
     }
     ~ExifSetAside() { m_exif.swap(m_picture.Metadata().exif); }

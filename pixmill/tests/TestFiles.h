@@ -84,4 +84,16 @@ inline int OpenFdCount() {
     return count;
 }
 
+// What the shell command writes to its standard output.
+inline std::string RunCapturing(const std::string& command) {
+    std::string out;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+    pclose(pipe);
+    return out;
+}
+
 }  // namespace pixmill_test

@@ -161,7 +161,7 @@ TEST(JpegUpright, OptionsLeaveOutTheCameraInformationAndMakeProgressiveScans) {
     const std::string frame(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     EXPECT_NE(frame.find("\xFF\xC2"), std::string::npos);  // a progressive frame
     EXPECT_TRUE(SameCoefficientsTurned(CoefficientsOf(ReadFile(source)), CoefficientsOf(bytes), 6));
-    EXPECT_EQ(0, NbImg_SaveJpegFileUpright(source.c_str(), copy.c_str(), 4));  // unknown bit
+    EXPECT_EQ(0, NbImg_SaveJpegFileUpright(source.c_str(), copy.c_str(), 8));  // unknown bit
 }
 
 // Blocks are 8 x 8 here: a stored width of 50 leaves a partial block column at the right edge,

@@ -196,7 +196,7 @@ TEST(Metadata, CameraInformationCanBeLeftOutWhileTheProfileStays) {
     EXPECT_EQ(icc, kept.icc);
 
     const std::string unknown = folder.Path("unknown.jpg");
-    EXPECT_EQ(0, NbImg_SaveImageObjectEx(copy.get(), unknown.c_str(), 80, 4));
+    EXPECT_EQ(0, NbImg_SaveImageObjectEx(copy.get(), unknown.c_str(), 80, 8));
     EXPECT_FALSE(std::filesystem::exists(unknown));
     EXPECT_EQ(0, NbImg_SaveImageObjectEx(nullptr, with.c_str(), 80, 0));
 }

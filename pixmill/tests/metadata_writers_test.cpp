@@ -17,6 +17,7 @@
 namespace {
 
 using photo_test::Bytes;
+using pixmill_test::RunCapturing;
 
 struct Writer {
     const char* extension;
@@ -55,17 +56,6 @@ struct ReadBack {
 const char* const kTags[] = {"Make",           "Model",           "Orientation",
                              "ExifImageWidth", "ExifImageHeight", "DateTimeOriginal",
                              "GPSLatitude"};
-
-std::string RunCapturing(const std::string& command) {
-    std::string out;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-    pclose(pipe);
-    return out;
-}
 
 // One exiftool run for the tags of every file and one that writes each file's profile beside it
 // as <file>.icc: starting exiftool takes longer than reading the files.

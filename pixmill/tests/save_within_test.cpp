@@ -164,7 +164,7 @@ TEST_F(SaveWithinFile, ProgressiveJpegIsWrittenOnlyWhenAskedAndReadsBack) {
         EXPECT_EQ(IsProgressive(ReadFile(path)), bProgressive);
         EXPECT_TRUE(NbImg_SaveImageObjectEx(m_picture.get(), webp.c_str(), 85, nOptions));
     }
-    EXPECT_FALSE(NbImg_SaveImageObjectEx(m_picture.get(), path.c_str(), 85, 4));  // unknown bit
+    EXPECT_FALSE(NbImg_SaveImageObjectEx(m_picture.get(), path.c_str(), 85, 8));  // unknown bit
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "naming/NamePattern.h"
 #include "settings/AppSettings.h"
 #include "settings/Background.h"
+#include "settings/CopyChoices.h"
 #include "settings/MoreOptions.h"
 #include "settings/NamingOptions.h"
 #include "settings/OutputOptions.h"
@@ -57,6 +58,19 @@ const char kUsageText[] =
     "  --keep-tree         a folder's pictures keep its tree under the output folder\n"
     "                      (default: KeepFolderTree; --no-keep-tree turns it off)\n"
     "  --smooth            smooth resizing (default: Smooth; --no-smooth turns it off)\n"
+    "  --exif, --no-exif   keep the camera information, or leave it out (default:\n"
+    "                      KeepExif)\n"
+    "  --keep-location, --no-location\n"
+    "                      keep the GPS tags in the camera information, or leave them\n"
+    "                      out, the date and the rest kept (default: KeepLocation)\n"
+    "  --colours keep|srgb|srgb-untagged\n"
+    "                      keep the pictures' colour profiles, convert the colours to\n"
+    "                      sRGB (with an sRGB profile), or to sRGB without a profile\n"
+    "                      (default: ColourOutput)\n"
+    "  --file-time now|original|taken\n"
+    "                      the copies' file time: now, the original's modification time,\n"
+    "                      or the date the photo was taken, else the original's time\n"
+    "                      (default: CopyFileTime)\n"
     "  --recursive, -r     a folder gives the pictures of its subfolders too (default:\n"
     "                      AddSubfolders)\n"
     "  --jobs N            pictures at once (default: all hardware threads, within the\n"
@@ -139,6 +153,20 @@ bool SetMaxSize(CliOptions& options, const std::string& value, std::string& prob
     options.nMaxFileKB = ReadFileSizeKB(value);
     if (options.nMaxFileKB) return true;
     problem = "--max-size needs a size such as 500k or 2m, up to 2048m, not \"" + value + "\"";
+    return false;
+}
+
+bool SetColours(CliOptions& options, const std::string& value, std::string& problem) {
+    options.colours = FindColourChoice(value);
+    if (options.colours) return true;
+    problem = "--colours needs keep, srgb or srgb-untagged, not \"" + value + "\"";
+    return false;
+}
+
+bool SetFileTime(CliOptions& options, const std::string& value, std::string& problem) {
+    options.fileTime = FindFileTimeChoice(value);
+    if (options.fileTime) return true;
+    problem = "--file-time needs now, original or taken, not \"" + value + "\"";
     return false;
 }
 
@@ -253,6 +281,8 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--name", SetNamePattern},
         {"--preset", SetPreset},
         {"--save-preset", TextSetter(&CliOptions::savePreset)},
+        {"--file-time", SetFileTime},
+        {"--colours", SetColours},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
     };
     for (const ValueOption& option : kOptions) {
@@ -279,6 +309,10 @@ bool SetFlag(std::string_view name, CliOptions& options) {
         options.bKeepTree = true;
     else if (name == "--no-keep-tree")
         options.bKeepTree = false;
+    else if (name == "--exif" || name == "--no-exif")
+        options.bKeepExif = name == "--exif";
+    else if (name == "--keep-location" || name == "--no-location")
+        options.bKeepLocation = name == "--keep-location";
     else if (name == "--recursive" || name == "-r")
         options.bRecursive = true;
     else if (name == "--dry-run")
@@ -369,7 +403,11 @@ const char* StoreCliOptions(const CliOptions& options) {
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
     StoreSizeChoice(static_cast<int32_t>(mode), options.bNoEnlarge.value_or(current.NoEnlarge));
+    StoreCopyChoices({options.bKeepLocation.value_or(current.KeepLocation),
+                      options.fileTime.value_or(ToFileTimeChoice(current.CopyFileTime)),
+                      options.colours.value_or(ToColourChoice(current.ColourOutput))});
     return StoreOutputOptions(outputDir.empty(), outputDir.c_str(), nQuality,
-                              options.bSmooth.value_or(current.Smooth), current.KeepExif,
+                              options.bSmooth.value_or(current.Smooth),
+                              options.bKeepExif.value_or(current.KeepExif),
                               options.format.value_or(current.OutputFormat));
 }

@@ -11,6 +11,7 @@
 #include "batch/BatchSize.h"
 #include "convert/SaveFormat.h"
 #include "naming/ExistingFiles.h"
+#include "settings/CopyChoices.h"
 
 inline constexpr int kUsageStatus = 2;
 
@@ -19,6 +20,9 @@ struct CliOptions {
     std::optional<bool> bSmooth;
     std::optional<BatchSizeMode> sizeMode;
     std::optional<bool> bNoEnlarge;
+    std::optional<bool> bKeepExif, bKeepLocation;
+    std::optional<FileTimeChoice> fileTime;
+    std::optional<ColourChoice> colours;
     std::optional<SaveFormat> format;
     std::optional<uint32_t> background;  // 0xRRGGBB
     std::optional<int32_t> nMaxFileKB;   // 0 for no limit

@@ -23,6 +23,7 @@
 
 #include "BatchPage.h"
 #include "BatchPageFixture.h"
+#include "ColourPhoto.h"
 #include "Edit.h"
 #include "ImageBox.h"
 #include "OnePicturePage.h"
@@ -129,6 +130,19 @@ TEST_F(BatchPageTest, RemoveSelectedRemovesCheckedRowsOnly) {
     EXPECT_FALSE(m_pMain->tMore->btnDel->isEnabled());
     EXPECT_FALSE(m_pMain->tMore->btnSelAll->isEnabled());
     EXPECT_FALSE(m_pMain->tMore->btnClear->isEnabled());
+}
+
+// A Display P3 photo's thumbnail shows its colour converted to sRGB, as a browser shows it.
+TEST_F(BatchPageTest, TheThumbnailShowsAWideGamutPhotoInSrgb) {
+    const std::string path = m_folder / "p3.jpg";
+    ASSERT_TRUE(WriteP3Photo(path, 64, 48, Colour{60, 110, 220}));
+    const Colour expected = P3InSrgb(PixelOf(path, 32, 24));
+    ASSERT_FALSE(Within(expected, PixelOf(path, 32, 24), 12));
+    AddPictures({path});
+    ASSERT_TRUE(ThumbnailDone());
+    const QRgb shown = m_pMain->tMore->imgPreview->picture().pixel(80, 60);
+    EXPECT_TRUE(Within(Colour{qBlue(shown), qGreen(shown), qRed(shown)}, expected, 4))
+        << qRed(shown) << " " << qGreen(shown) << " " << qBlue(shown);
 }
 
 // A picture's transparent parts show a light checkerboard in the thumbnail, never black.

@@ -259,6 +259,63 @@ TEST_F(CliStore, KeepTreeIsStoredOnlyWhenGiven) {
     EXPECT_TRUE(AppSettings.KeepFolderTree);
 }
 
+// The camera information and its location are stored only when given; the last flag counts.
+TEST_F(CliStore, CameraInformationAndLocationAreStoredOnlyWhenGiven) {
+    const struct {
+        std::vector<std::string> args;
+        bool bKeepExif, bKeepLocation;
+    } cases[] = {
+        {{"p"}, true, true},
+        {{"--no-exif", "p"}, false, true},
+        {{"--no-location", "p"}, true, false},
+        {{"--no-exif", "--exif", "--no-location", "p"}, true, false},
+        {{"--no-location", "--keep-location", "p"}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        LoadSettingsFile(nullptr);
+        EXPECT_EQ(StoreCliOptions(Parsed(c.args)), nullptr);
+        EXPECT_EQ(AppSettings.KeepExif, c.bKeepExif);
+        EXPECT_EQ(AppSettings.KeepLocation, c.bKeepLocation);
+    }
+    AppSettings.KeepExif = false;
+    AppSettings.KeepLocation = false;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_FALSE(AppSettings.KeepExif);
+    EXPECT_FALSE(AppSettings.KeepLocation);
+}
+
+// --colours takes one of three names, is stored only when given, and refuses other text.
+TEST_F(CliStore, ColoursAreReadByNameAndStoredOnlyWhenGiven) {
+    AppSettings.ColourOutput = 2;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_EQ(AppSettings.ColourOutput, 2);
+    const std::pair<const char*, int32_t> names[] = {
+        {"keep", 0}, {"srgb", 1}, {"srgb-untagged", 2}};
+    for (const auto& [pszName, nStored] : names) {
+        SCOPED_TRACE(pszName);
+        EXPECT_EQ(StoreCliOptions(Parsed({std::string("--colours=") + pszName, "p"})), nullptr);
+        EXPECT_EQ(AppSettings.ColourOutput, nStored);
+    }
+    EXPECT_EQ(ParseArguments({"--colours", "sRGB", "p"}).problem,
+              "--colours needs keep, srgb or srgb-untagged, not \"sRGB\"");
+}
+
+// --file-time takes one of three names, is stored only when given, and refuses other text.
+TEST_F(CliStore, FileTimeIsReadByNameAndStoredOnlyWhenGiven) {
+    AppSettings.CopyFileTime = 1;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_EQ(AppSettings.CopyFileTime, 1);
+    const std::pair<const char*, int32_t> names[] = {{"now", 0}, {"original", 1}, {"taken", 2}};
+    for (const auto& [pszName, nStored] : names) {
+        SCOPED_TRACE(pszName);
+        EXPECT_EQ(StoreCliOptions(Parsed({"--file-time", pszName, "p"})), nullptr);
+        EXPECT_EQ(AppSettings.CopyFileTime, nStored);
+    }
+    EXPECT_EQ(ParseArguments({"--file-time=Taken", "p"}).problem,
+              "--file-time needs now, original or taken, not \"Taken\"");
+}
+
 // --background takes #RRGGBB in either case, is stored only when given, and refuses other text.
 TEST_F(CliStore, BackgroundIsReadAsRrggbbAndStoredOnlyWhenGiven) {
     AppSettings.Background = 0x123456;

@@ -14,7 +14,8 @@ inline PicFileInfo Record(const std::string& source, int32_t nWidth = 0, int32_t
     return info;
 }
 
-// 64 x 48 for a batch, 50 x 40 for one picture (whole), quality 90, nearest neighbour.
+// 64 x 48 for a batch, 50 x 40 for one picture (whole), quality 90, nearest neighbour, the
+// location kept with the camera information (when that is).
 inline ConvertSettings Settings() {
     ConvertSettings s{};
     s.Width = 64;
@@ -24,5 +25,6 @@ inline ConvertSettings Settings() {
     s.OneFullPic = true;
     s.OneNewWidth = 50;
     s.OneNewHeight = 40;
+    s.KeepLocation = true;
     return s;
 }

@@ -45,6 +45,30 @@ inline std::string DatedCameraExif(const std::string& model, const std::string& 
     return exif;
 }
 
+// Big-endian TIFF data as a camera writes it: the maker (over 4 bytes) in the first directory,
+// the date taken ("YYYY:MM:DD HH:MM:SS") in the Exif directory and, with bLocation, a GPS
+// directory holding the latitude's reference ("N").
+inline std::string PhotoExif(const std::string& make, const std::string& date, bool bLocation) {
+    const auto be16 = [](size_t v) { return std::string{char(v >> 8), char(v)}; };
+    const auto be32 = [](size_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    const auto entry = [&](size_t tag, size_t type, size_t count, const std::string& value) {
+        return be16(tag) + be16(type) + be32(count) + value;
+    };
+    const size_t nFirst = bLocation ? 3 : 2;
+    const size_t nExifAt = 8 + 2 + 12 * nFirst + 4;
+    const size_t nGpsAt = nExifAt + 18;
+    const size_t nMakeAt = nGpsAt + (bLocation ? 18 : 0);
+    const size_t nDateAt = nMakeAt + make.size() + 1;
+    std::string tiff = "MM" + be16(42) + be32(8) + be16(nFirst);
+    tiff += entry(0x010f, 2, make.size() + 1, be32(nMakeAt)) + entry(0x8769, 4, 1, be32(nExifAt));
+    if (bLocation) tiff += entry(0x8825, 4, 1, be32(nGpsAt));
+    tiff += be32(0) + be16(1) + entry(0x9003, 2, date.size() + 1, be32(nDateAt)) + be32(0);
+    if (bLocation) tiff += be16(1) + entry(0x0001, 2, 2, std::string("N\0\0\0", 4)) + be32(0);
+    return std::string("Exif\0\0", 6) + tiff + make + '\0' + date + '\0';
+}
+
 // Big-endian TIFF data whose first directory holds only the orientation (1 to 8).
 inline std::string OrientationExif(int orientation) {
     std::string exif("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01", 16);

@@ -31,6 +31,9 @@ const char kDefaultFile[] =
     "SizeMode=1\n"
     "NoEnlarge=1\n"
     "KeepExif=1\n"
+    "KeepLocation=1\n"
+    "CopyFileTime=0\n"
+    "ColourOutput=0\n"
     "OutputFormat=JPEG\n"
     "AddSubfolders=0\n"
     "LastFolder=\n"
@@ -188,6 +191,7 @@ TEST_P(BoolKeyTest, AnyNonZeroValueIsTrueAndIsWrittenAsOne) {
     const std::string key = c.pszKey;
     const bool bLoaded = key == "Smooth"         ? AppSettings.Smooth
                          : key == "KeepExif"     ? AppSettings.KeepExif
+                         : key == "KeepLocation" ? AppSettings.KeepLocation
                          : key == "OneKeepRatio" ? AppSettings.OneKeepRatio
                          : key == "NoEnlarge"    ? AppSettings.NoEnlarge
                                                  : AppSettings.OneFullPic;
@@ -220,8 +224,32 @@ INSTANTIATE_TEST_SUITE_P(
                     BoolKeyCase{"KeepExif1", "KeepExif", "1", true, "1"},
                     BoolKeyCase{"KeepExif3", "KeepExif", "3", true, "1"},
                     // A file of an older program has none: copies keep the camera information.
-                    BoolKeyCase{"KeepExifMissing", "KeepExif", nullptr, true, "1"}),
+                    BoolKeyCase{"KeepExifMissing", "KeepExif", nullptr, true, "1"},
+                    BoolKeyCase{"KeepLocation0", "KeepLocation", "0", false, "0"},
+                    BoolKeyCase{"KeepLocation2", "KeepLocation", "2", true, "1"},
+                    // Older files have none: copies keep the location, as they always did.
+                    BoolKeyCase{"KeepLocationMissing", "KeepLocation", nullptr, true, "1"}),
     [](const testing::TestParamInfo<BoolKeyCase>& info) { return info.param.pszName; });
+
+// The choices this program knows are read as they are; any other value, and a missing key (an
+// older program's file), give the first: copies written now, colours kept.
+TEST_F(SettingsTest, CopyChoicesReadOnlyKnownValues) {
+    const struct {
+        const char* pszValue;  // null: the key is missing
+        int32_t nLoaded;
+    } cases[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 0}, {"-1", 0}, {"x", 0}, {nullptr, 0}};
+    for (const char* pszKey : {"CopyFileTime", "ColourOutput"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(pszKey) + "=" + (c.pszValue ? c.pszValue : "(missing)"));
+            const std::string key = pszKey;
+            LoadText(("[Options]\n" + (c.pszValue ? key + "=" + c.pszValue + "\n" : "")).c_str());
+            EXPECT_EQ(key == "CopyFileTime" ? AppSettings.CopyFileTime : AppSettings.ColourOutput,
+                      c.nLoaded);
+            EXPECT_NE(SaveText().find("\n" + key + "=" + std::to_string(c.nLoaded) + "\n"),
+                      std::string::npos);
+        }
+    }
+}
 
 // The format is kept by its name, which an older program carries along untouched; a name this
 // program does not know, and a missing key, give JPEG.
@@ -388,7 +416,7 @@ TEST_F(SettingsTest, WithoutARecentSectionTheListIsEmptyAndCountZeroIsWritten) {
     EXPECT_EQ(AppSettings.RecentCount, 0);
     const std::string saved = SaveText();
     EXPECT_NE(saved.find("[Recent]\nCount=0\n"), std::string::npos);
-    EXPECT_EQ(saved.find("\nFile"), std::string::npos);
+    EXPECT_EQ(saved.find("\nFile"), std::string::npos);  // no recent file keys
 }
 
 TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPlace) {
@@ -432,6 +460,9 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "SizeMode=0\n"
               "NoEnlarge=0\n"
               "KeepExif=1\n"
+              "KeepLocation=1\n"
+              "CopyFileTime=0\n"
+              "ColourOutput=0\n"
               "OutputFormat=JPEG\n"
               "AddSubfolders=0\n"
               "LastFolder=\n"

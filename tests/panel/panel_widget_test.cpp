@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ColourPhoto.h"
 #include "OnePicTestSupport.h"
 #include "PicPanel.h"
 #include "TestFiles.h"
@@ -81,6 +82,32 @@ protected:
     PicPanel* m_pPanel = nullptr;
     PicFileInfo m_info{};
 };
+
+// A Display P3 photo is drawn in sRGB from its profile, as a browser shows it; a picture without
+// a profile is drawn as its numbers.
+TEST_F(PanelTest, DrawsAWideGamutPhotoInSrgb) {
+    MakePanel(400, 300);
+    const Colour kOrange{60, 110, 220};
+    const struct {
+        const char* pszName;
+        bool bTagged;
+    } cases[] = {{"p3.jpg", true}, {"plain.jpg", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string path = m_folder / c.pszName;
+        ASSERT_TRUE(c.bTagged
+                        ? WriteP3Photo(path, 100, 80, kOrange)
+                        : MakePictureOf(path, 100, 80, [&](int32_t, int32_t) { return kOrange; }));
+        const Colour stored = PixelOf(path, 50, 40);
+        const Colour expected = c.bTagged ? P3InSrgb(stored) : stored;
+        std::snprintf(m_info.szFileName, sizeof m_info.szFileName, "%s", path.c_str());
+        m_pPanel->LoadPicture(&m_info);
+        QApplication::processEvents();
+        const QRgb shown = Render().pixel(32 + 50, 32 + 40);
+        EXPECT_TRUE(Within(Colour{qBlue(shown), qGreen(shown), qRed(shown)}, expected, 2))
+            << qRed(shown) << " " << qGreen(shown) << " " << qBlue(shown);
+    }
+}
 
 TEST_F(PanelTest, RendersPictureFrameAndRulersAtTheirPixels) {
     MakePanel(400, 300);

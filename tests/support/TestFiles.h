@@ -28,6 +28,8 @@ private:
 void WriteText(const std::string& path, const std::string& text);
 std::string ReadText(const std::string& path);
 bool Exists(const std::string& path);
+// What the shell command writes to its standard output.
+std::string CommandOutput(const std::string& command);
 // The names in a folder, sorted.
 std::vector<std::string> FolderNames(const std::string& folder);
 

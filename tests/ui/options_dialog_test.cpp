@@ -260,8 +260,70 @@ TEST_F(OptionDialogTest, ExistingFilesIsShownAndStoredOnlyByOk) {
     }
 }
 
-// The format list shows the setting and OK stores the choice; the quality field is used by JPEG
-// and WebP only and shows as not used for the others.
+// "Keep location (GPS)" shows KeepLocation, can be changed only while the camera
+// information is kept, and is stored by OK.
+TEST_F(OptionDialogTest, KeepLocationIsUsableOnlyWithTheCameraInformation) {
+    for (bool bExif : {true, false}) {
+        for (bool bLocation : {true, false}) {
+            SCOPED_TRACE(std::to_string(bExif) + std::to_string(bLocation));
+            AppSettings.KeepExif = bExif;
+            AppSettings.KeepLocation = bLocation;
+            auto pDialog = OpenDialog();
+            EXPECT_EQ(pDialog->chkKeepLocation->text(), "Keep location (GPS)");
+            EXPECT_EQ(pDialog->chkKeepLocation->isChecked(), bLocation);
+            EXPECT_EQ(pDialog->chkKeepLocation->isEnabled(), bExif);
+            QTest::mouseClick(pDialog->chkKeepExif, Qt::LeftButton);
+            EXPECT_EQ(pDialog->chkKeepLocation->isEnabled(), !bExif);
+            if (!bExif) QTest::mouseClick(pDialog->chkKeepLocation, Qt::LeftButton);
+            pDialog->btnOK->click();
+            EXPECT_EQ(AppSettings.KeepExif, !bExif);
+            EXPECT_EQ(AppSettings.KeepLocation, bExif ? bLocation : !bLocation);
+        }
+    }
+}
+
+// "Colours:" offers the three colour choices, shows ColourOutput and stores the choice by
+// OK only.
+TEST_F(OptionDialogTest, ColoursAreShownAndStoredOnlyByOk) {
+    const char* const kCaptions[] = {"Keep the picture's colour profile", "Convert to sRGB",
+                                     "Convert to sRGB, no profile"};
+    for (int32_t nShown = 0; nShown < 3; ++nShown) {
+        for (bool bOk : {false, true}) {
+            SCOPED_TRACE(std::to_string(nShown) + (bOk ? " OK" : " Cancel"));
+            AppSettings.ColourOutput = nShown;
+            auto pDialog = OpenDialog();
+            EXPECT_EQ(pDialog->lblColours->text(), "Colours:");
+            ASSERT_EQ(pDialog->cmbColours->count(), 3);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(pDialog->cmbColours->itemText(i), kCaptions[i]);
+            EXPECT_EQ(pDialog->cmbColours->currentIndex(), nShown);
+            pDialog->cmbColours->setCurrentIndex((nShown + 2) % 3);
+            (bOk ? pDialog->btnOK : pDialog->btnCancel)->click();
+            EXPECT_EQ(AppSettings.ColourOutput, bOk ? (nShown + 2) % 3 : nShown);
+        }
+    }
+}
+
+// "Copies' file time:" offers the three times, shows CopyFileTime and stores the choice by
+// OK.
+TEST_F(OptionDialogTest, CopiesFileTimeIsShownAndStored) {
+    const char* const kCaptions[] = {"now", "the original's modification time",
+                                     "the date the photo was taken"};
+    for (int32_t nShown = 0; nShown < 3; ++nShown) {
+        SCOPED_TRACE(nShown);
+        AppSettings.CopyFileTime = nShown;
+        auto pDialog = OpenDialog();
+        EXPECT_EQ(pDialog->lblFileTime->text(), "Copies' file time:");
+        ASSERT_EQ(pDialog->cmbFileTime->count(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(pDialog->cmbFileTime->itemText(i), kCaptions[i]);
+        EXPECT_EQ(pDialog->cmbFileTime->currentIndex(), nShown);
+        pDialog->cmbFileTime->setCurrentIndex((nShown + 1) % 3);
+        pDialog->btnOK->click();
+        EXPECT_EQ(AppSettings.CopyFileTime, (nShown + 1) % 3);
+    }
+}
+
+// The format list shows the setting and OK stores the choice; the quality field is used by
+// JPEG and WebP only and shows as not used for the others.
 TEST_F(OptionDialogTest, OutputFormatIsShownAndStoredAndTellsWhetherTheQualityIsUsed) {
     const struct {
         SaveFormat format;
@@ -302,8 +364,9 @@ TEST_F(OptionDialogTest, OutputFormatIsShownAndStoredAndTellsWhetherTheQualityIs
     }
 }
 
-// "At most ... KB" goes with the quality (JPEG and WebP), "Progressive JPEG" with JPEG alone;
-// both are shown from the settings and stored by OK only, the limit held to its range.
+// "At most ... KB" goes with the quality (JPEG and WebP), "Progressive JPEG" with JPEG
+// alone; both are shown from the settings and stored by OK only, the limit held to its
+// range.
 TEST_F(OptionDialogTest, FileSizeLimitAndProgressiveFollowTheFormatAndAreStoredByOk) {
     const struct {
         const char* pszFormat;
@@ -360,8 +423,8 @@ TEST_F(OptionDialogTest, CancelLeavesTheSettingsAlone) {
     EXPECT_TRUE(AppSettings.KeepExif);
 }
 
-// The colour button "Background:" shows the setting; a chosen colour is stored by OK only, and a
-// cancelled chooser keeps the colour shown.
+// The colour button "Background:" shows the setting; a chosen colour is stored by OK only,
+// and a cancelled chooser keeps the colour shown.
 TEST_F(OptionDialogTest, BackgroundIsShownChosenAndStoredOnlyByOk) {
     AppSettings.Background = 0x102030;
     auto pDialog = OpenDialog();
@@ -419,8 +482,8 @@ TEST_F(OptionDialogTest, SmoothResizingIsShownAndStoredOnlyByOk) {
     }
 }
 
-// The smooth resizing and camera information boxes and the buttons each have a row of their own:
-// no control covers another, and every one lies inside the dialog.
+// The smooth resizing and camera information boxes and the buttons each have a row of their
+// own: no control covers another, and every one lies inside the dialog.
 TEST_F(OptionDialogTest, NoControlOverlapsAnother) {
     auto pDialog = OpenDialog();
     const QList<QWidget*> controls = pDialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

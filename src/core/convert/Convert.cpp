@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "batch/BatchSize.h"
+#include "convert/CopyTime.h"
 #include "convert/SaveFormat.h"
 #include "library/ImageLib.h"
 #include "naming/PathParts.h"
@@ -80,31 +81,62 @@ ConvertFailure Saved(int32_t nResult, const char* pszOut) {
 // format, the writer's flag and the library's save options.
 struct SaveTarget {
     const char* pszPath;
+    const char* pszSource;  // whose modification time the copy may be given
     SaveFormat format;
     int32_t nFlag;
     int32_t nOptions;      // NB_SAVE_ bits
     uint32_t nBackground;  // 0xRRGGBB under a picture with alpha, for a format without it
     int64_t nMaxBytes;     // the largest file the quality is lowered for; 0 for no limit
+    FileTimeChoice fileTime;
+    ColourChoice colours;
 };
 
-SaveTarget MakeSaveTarget(const char* pszOut, const ConvertSettings& settings) {
+SaveTarget MakeSaveTarget(const char* pszOut, const char* pszSource,
+                          const ConvertSettings& settings) {
     // The colour profile is part of the colours and always kept; the camera information as asked.
     // Only JPEG copies are asked for progressive scans, which older libraries refuse.
+    const int32_t nMetadata = !settings.KeepExif       ? NB_SAVE_WITHOUT_EXIF
+                              : !settings.KeepLocation ? NB_SAVE_WITHOUT_LOCATION
+                                                       : 0;
     const int32_t nOptions =
-        (settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF) |
+        nMetadata |
         (settings.Progressive && settings.OutputFormat == SaveFormat::Jpeg ? NB_SAVE_PROGRESSIVE
                                                                            : 0);
-    return {pszOut,   settings.OutputFormat, SaveFlag(settings.OutputFormat, settings.Quality),
-            nOptions, settings.Background,   FileSizeLimitBytes(settings)};
+    return {pszOut,
+            pszSource,
+            settings.OutputFormat,
+            SaveFlag(settings.OutputFormat, settings.Quality),
+            nOptions,
+            settings.Background,
+            FileSizeLimitBytes(settings),
+            ToFileTimeChoice(settings.CopyFileTime),
+            ToColourChoice(settings.ColourOutput)};
+}
+
+// The colour step, on the copy at its size: its pixels converted as chosen (a library without
+// the conversion keeps the picture's colours), and with them the profile it carries.
+void ConvertColours(ImageObject* pImage, ColourChoice colours) {
+    if (colours == ColourChoice::Keep) return;
+    NbImg_ConvertImageObjectColours(
+        pImage, colours == ColourChoice::Srgb ? NB_COLOURS_SRGB : NB_COLOURS_SRGB_UNTAGGED);
+}
+
+// A written copy is given the file time chosen; one that cannot be set leaves it written now.
+ConvertFailure Finished(ConvertFailure failure, ImageObject* pImage, const SaveTarget& target) {
+    if (failure == ConvertFailure::None)
+        StampCopyTime(target.pszPath, target.pszSource, pImage, target.fileTime);
+    return failure;
 }
 
 ConvertFailure Save(const ImageHandle& image, const SaveTarget& target) {
+    ConvertColours(image.Get(), target.colours);
     // A library without the flattening writes such a picture as it always did.
     if (!SaveFormatKeepsAlpha(target.format))
         NbImg_FlattenImageObject(image.Get(), target.nBackground);
-    return Saved(NbImg_SaveImageObjectWithin(image.Get(), target.pszPath, target.nFlag,
-                                             target.nOptions, target.nMaxBytes, nullptr, nullptr),
-                 target.pszPath);
+    const int32_t nSaved =
+        NbImg_SaveImageObjectWithin(image.Get(), target.pszPath, target.nFlag, target.nOptions,
+                                    target.nMaxBytes, nullptr, nullptr);
+    return Finished(Saved(nSaved, target.pszPath), image.Get(), target);
 }
 
 // Draws the rectangle of the picture at the target size on a 32-bit surface and writes that in
@@ -119,14 +151,17 @@ ConvertFailure DrawAndCapture(ImageObject* pImage, const Rect& source, int32_t n
     std::unique_ptr<uint8_t[]> pBits(new (std::nothrow) uint8_t[nBytes]());
     if (!pBits) return ConvertFailure::TooLarge;
     NbDC dc{pBits.get(), nWidth, nHeight, nWidth * 4, 32, NB_COLORONCOLOR};
+    // Such a picture's colours are its palette's, converted before it is drawn at its size.
+    ConvertColours(pImage, target.colours);
     if (!NbImg_DrawImageObjectRectOnDCRect(
             pImage, &dc, static_cast<int32_t>(source.nLeft), static_cast<int32_t>(source.nTop),
             static_cast<int32_t>(source.nRight), static_cast<int32_t>(source.nBottom), 0, 0, nWidth,
             nHeight)) {
         return LastLibraryFailure();
     }
-    return Saved(NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, target.pszPath, target.nFlag),
-                 target.pszPath);
+    const int32_t nSaved =
+        NbImg_CaptureDCToJPEG(&dc, 0, 0, nWidth, nHeight, target.pszPath, target.nFlag);
+    return Finished(Saved(nSaved, target.pszPath), pImage, target);
 }
 
 // Whether the library resizes and cuts the picture, which it does not for fewer than 8 bits per
@@ -389,8 +424,11 @@ bool CopyLosslessly(const char* pszSource, const char* pszOutput, const ConvertS
     if (ToBatchSizeMode(settings.SizeMode) != BatchSizeMode::Same) return false;
     if (settings.OutputFormat != SaveFormat::Jpeg || FileSizeLimitBytes(settings) != 0)
         return false;
-    return NbImg_SaveJpegFileUpright(pszSource, pszOutput,
-                                     MakeSaveTarget(pszOutput, settings).nOptions) != 0;
+    const SaveTarget target = MakeSaveTarget(pszOutput, pszSource, settings);
+    if (target.colours != ColourChoice::Keep) return false;
+    if (!NbImg_SaveJpegFileUpright(pszSource, pszOutput, target.nOptions)) return false;
+    StampCopyTimeFromFile(pszOutput, pszSource, target.fileTime);
+    return true;
 }
 
 int64_t FileSizeLimitBytes(const ConvertSettings& settings) {
@@ -455,7 +493,7 @@ ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
     // An asked size no picture could be made at (a side of no pixels, a percent out of range).
     if (!BatchSizeOf(Rect{0, 0, 1, 1}, settings)) return ConvertFailure::Other;
     ImageHandle image;
-    const SaveTarget target = MakeSaveTarget(pszOutput, settings);
+    const SaveTarget target = MakeSaveTarget(pszOutput, pszSource, settings);
     // Without the library's smooth resizing, the nearest-neighbour path serves.
     if (settings.Smooth && ImageLibraryCanResample())
         return ResampleBatchAndSave(image, pszSource, settings, target);
@@ -479,7 +517,7 @@ ConvertFailure ConvertPictureFailure(const PicFileInfo* pInfo, bool bOnePic,
     ImageHandle image;
     if (!image.Get()) return ConvertFailure::Other;
     const Rect onePicRect = OnePicRect(*pInfo, settings);
-    const SaveTarget target = MakeSaveTarget(szOut, settings);
+    const SaveTarget target = MakeSaveTarget(szOut, pInfo->szFileName, settings);
     // Without the library's smooth resizing, the nearest-neighbour path serves.
     if (settings.Smooth && ImageLibraryCanResample()) {
         const SmoothJob job{nWidth, nHeight, &onePicRect};

@@ -43,10 +43,12 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut);  // with SnapshotCo
 // Progressive; TGA with run-length encoded rows) under
 // MakeOutputName's name, replacing an existing file. The resize takes the nearest pixel, or with
 // Smooth, when the library can, filters (a JPEG is then decoded at a reduced scale first). The
-// copy keeps the source's colour profile, and its camera information when KeepExif (a picture
-// drawn at the target size because the library does not resize it, one of fewer than 8 bits,
-// carries neither). True when the file was written; false leaves nothing under the output name
-// but what was there before.
+// copy keeps the source's colour profile, or with ColourOutput has its resized pixels converted
+// to sRGB (through the profile, when the library can) and an sRGB profile or none; it keeps its
+// camera information when KeepExif (a picture drawn at the target size because the library does
+// not resize it, one of fewer than 8 bits, carries neither profile nor camera information),
+// without its GPS tags unless KeepLocation; CopyFileTime chooses its file time. True when the
+// file was written; false leaves nothing under the output name but what was there before.
 bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic, const ConvertSettings& settings);
 // ConvertPicture with the reason: None when the file was written. The one-picture rectangle is
 // never clipped: one not wholly inside the picture fails as OutsidePicture, reading nothing.

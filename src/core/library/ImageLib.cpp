@@ -41,7 +41,10 @@ namespace {
     X(NbImg_GetImageHeaderSize)          \
     X(NbImg_FlattenImageObject)          \
     X(NbImg_SaveImageObjectWithin)       \
-    X(NbImg_SaveJpegFileUpright)
+    X(NbImg_SaveJpegFileUpright)         \
+    X(NbImg_GetSaveOptions)              \
+    X(NbImg_GetImageObjectDateTaken)     \
+    X(NbImg_ConvertImageObjectColours)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
@@ -238,6 +241,34 @@ int32_t NbImg_GetImageHeaderSize(const char* pszPath, int32_t* pnSize) {
     return Forward<NbImg_GetImageHeaderSize>(k_NbImg_GetImageHeaderSize, pszPath, pnSize);
 }
 
+int32_t NbImg_GetSaveOptions(void) {
+    // A library without it knows the first option alone.
+    if (!g_table[k_NbImg_GetSaveOptions].load(std::memory_order_acquire))
+        return g_table[k_NbImg_SaveImageObjectEx].load(std::memory_order_acquire)
+                   ? NB_SAVE_WITHOUT_EXIF
+                   : 0;
+    return Forward<NbImg_GetSaveOptions>(k_NbImg_GetSaveOptions);
+}
+
+int32_t NbImg_GetImageObjectDateTaken(ImageObject* pImage, int32_t* pnDateTime) {
+    return Forward<NbImg_GetImageObjectDateTaken>(k_NbImg_GetImageObjectDateTaken, pImage,
+                                                  pnDateTime);
+}
+
+int32_t NbImg_ConvertImageObjectColours(ImageObject* pImage, int32_t nColours) {
+    return Forward<NbImg_ConvertImageObjectColours>(k_NbImg_ConvertImageObjectColours, pImage,
+                                                    nColours);
+}
+
+// Options for a library that cannot leave the location out alone: all the camera information is
+// left out, so that what was asked to stay private stays so.
+static int32_t PrivateOptions(int32_t nOptions) {
+    if (!(nOptions & NB_SAVE_WITHOUT_LOCATION) ||
+        (NbImg_GetSaveOptions() & NB_SAVE_WITHOUT_LOCATION))
+        return nOptions;
+    return (nOptions & ~NB_SAVE_WITHOUT_LOCATION) | NB_SAVE_WITHOUT_EXIF;
+}
+
 // A library without it writes no metadata at all, so its plain save leaves out whatever an
 // option asks to leave out.
 int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_t nFlag,
@@ -246,13 +277,13 @@ int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_
         return NbImg_SaveImageObject(pImage, pszPath, nFlag);
     }
     return Forward<NbImg_SaveImageObjectEx>(k_NbImg_SaveImageObjectEx, pImage, pszPath, nFlag,
-                                            nOptions);
+                                            PrivateOptions(nOptions));
 }
 
 // A library without it copies nothing this way: the caller decodes and encodes.
 int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char* pszPath, int32_t nOptions) {
     return Forward<NbImg_SaveJpegFileUpright>(k_NbImg_SaveJpegFileUpright, pszSource, pszPath,
-                                              nOptions);
+                                              PrivateOptions(nOptions));
 }
 
 // A library without it writes as it did, whatever the file's size; the caller sees the size of
@@ -266,7 +297,8 @@ int32_t NbImg_SaveImageObjectWithin(ImageObject* pImage, const char* pszPath, in
         return NbImg_SaveImageObjectEx(pImage, pszPath, nFlag, nOptions);
     }
     return Forward<NbImg_SaveImageObjectWithin>(k_NbImg_SaveImageObjectWithin, pImage, pszPath,
-                                                nFlag, nOptions, nMaxBytes, pnFlag, pnBytes);
+                                                nFlag, PrivateOptions(nOptions), nMaxBytes, pnFlag,
+                                                pnBytes);
 }
 
 }  // extern "C"

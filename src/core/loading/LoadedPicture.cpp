@@ -6,6 +6,7 @@
 
 #include "convert/Convert.h"
 #include "library/ImageLib.h"
+#include "loading/ShownPicture.h"
 
 std::shared_ptr<LoadedPicture> LoadedPicture::Load(const char* pszPath) {
     std::shared_ptr<LoadedPicture> loaded(new LoadedPicture);
@@ -14,7 +15,7 @@ std::shared_ptr<LoadedPicture> LoadedPicture::Load(const char* pszPath) {
         return loaded;
     }
     loaded->m_bExists = true;
-    loaded->m_pImage = NbImg_CreateImageObjectByFile(pszPath);
+    loaded->m_pImage = LoadShownPicture(pszPath);
     // Asked at once: the reason is the calling thread's last call's.
     if (!loaded->m_pImage) loaded->m_failure = LoadFailure(pszPath);
     int32_t size[2] = {0, 0};

@@ -11,8 +11,8 @@
 
 class LoadedPicture {
 public:
-    // Decodes the whole file once and measures it; a file that is missing or no readable
-    // picture gives a LoadedPicture without a picture.
+    // Decodes the whole file once, in the colours it is shown in (ShownPicture.h), and measures it;
+    // a file that is missing or no readable picture gives a LoadedPicture without a picture.
     static std::shared_ptr<LoadedPicture> Load(const char* pszPath);
 
     // Destroys the picture unless it was taken.

@@ -12,6 +12,7 @@
 #include "batch/BatchSize.h"
 #include "naming/ExistingFiles.h"
 #include "settings/Background.h"
+#include "settings/CopyChoices.h"
 #include "settings/IniFile.h"
 #include "settings/TextNumber.h"
 
@@ -90,6 +91,12 @@ void ReadRecord(const IniFile& ini, const BehaviourDefaults& d, AppSettingsRecor
         static_cast<int32_t>(ToBatchSizeMode(ini.GetInt(kOptions, "SizeMode", d.nSizeMode)));
     r.NoEnlarge = ini.GetInt(kOptions, "NoEnlarge", d.nNoEnlarge) != 0;
     r.KeepExif = ini.GetInt(kOptions, "KeepExif", 1) != 0;
+    r.KeepLocation = ini.GetInt(kOptions, "KeepLocation", 1) != 0;
+    // A choice this program does not know reads as what copies always had: their colours kept,
+    // written now.
+    r.ColourOutput = static_cast<int32_t>(ToColourChoice(ini.GetInt(kOptions, "ColourOutput", 0)));
+    r.CopyFileTime =
+        static_cast<int32_t>(ToFileTimeChoice(ini.GetInt(kOptions, "CopyFileTime", 0)));
     r.OutputFormat = ReadSaveFormat(ini);
     r.AddSubfolders = ini.GetInt(kOptions, "AddSubfolders", 0) != 0;
     ini.GetString(kOptions, "LastFolder", "", r.LastFolder, sizeof r.LastFolder);
@@ -123,6 +130,9 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     ini.SetString(kOptions, "SizeMode", std::to_string(r.SizeMode));
     ini.SetString(kOptions, "NoEnlarge", r.NoEnlarge ? "1" : "0");
     ini.SetString(kOptions, "KeepExif", r.KeepExif ? "1" : "0");
+    ini.SetString(kOptions, "KeepLocation", r.KeepLocation ? "1" : "0");
+    ini.SetString(kOptions, "CopyFileTime", std::to_string(r.CopyFileTime));
+    ini.SetString(kOptions, "ColourOutput", std::to_string(r.ColourOutput));
     ini.SetString(kOptions, "OutputFormat", SaveFormatName(r.OutputFormat));
     ini.SetString(kOptions, "AddSubfolders", r.AddSubfolders ? "1" : "0");
     ini.SetString(kOptions, "LastFolder", r.LastFolder);

@@ -7,10 +7,10 @@
 //
 // Threads: the user-interface thread loads, saves and writes the record. Writers of the fields
 // that conversions read (Width, Height, AppendText, OutputPath, Quality, Smooth, SizeMode,
-// NoEnlarge, KeepExif, OutputFormat, Background, MaxFileKB, Progressive, ExistingFiles,
-// KeepFolderTree, NameTemplate and the One* fields) hold LockAppSettings() while they change them;
-// the user-interface thread reads without the lock. Any other thread reads only through
-// SnapshotConvertSettings().
+// NoEnlarge, KeepExif, KeepLocation, CopyFileTime, ColourOutput, OutputFormat, Background,
+// MaxFileKB, Progressive, ExistingFiles, KeepFolderTree, NameTemplate and the One* fields) hold
+// LockAppSettings() while they change them; the user-interface thread reads without the lock. Any
+// other thread reads only through SnapshotConvertSettings().
 #pragma once
 
 #include <cstdint>
@@ -42,10 +42,13 @@ struct ConvertSettings {
     int32_t OneSelHeight;
     int32_t OneNewWidth;
     int32_t OneNewHeight;
-    bool Smooth;       // smooth resizing instead of nearest neighbour
-    int32_t SizeMode;  // how a batch meets Width x Height: a BatchSizeMode value (BatchSize.h)
-    bool NoEnlarge;    // a batch scales no picture up
-    bool KeepExif;     // copies keep the source's camera information (EXIF)
+    bool Smooth;           // smooth resizing instead of nearest neighbour
+    int32_t SizeMode;      // how a batch meets Width x Height: a BatchSizeMode value (BatchSize.h)
+    bool NoEnlarge;        // a batch scales no picture up
+    bool KeepExif;         // copies keep the source's camera information (EXIF)
+    bool KeepLocation;     // with KeepExif, the copies' EXIF keeps the GPS tags too
+    int32_t CopyFileTime;  // the copies' file time: a FileTimeChoice value (CopyChoices.h)
+    int32_t ColourOutput;  // the copies' colours: a ColourChoice value (CopyChoices.h)
     SaveFormat OutputFormat;  // the format copies are written in
     uint32_t Background;      // 0xRRGGBB under copies in formats without alpha (Background.h)
     int32_t MaxFileKB;  // copies in a format with a quality take at most this many KB; 0: no limit
