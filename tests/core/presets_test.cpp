@@ -24,6 +24,9 @@ ConvertSettings SomeSettings() {
     s.Quality = 66;
     s.Background = 0x102030;
     s.KeepExif = false;
+    s.KeepLocation = false;
+    s.CopyFileTime = 2;
+    s.ColourOutput = 1;
     std::strcpy(s.OutputPath, "/out/web");
     std::strcpy(s.AppendText, "_w");
     std::strcpy(s.NameTemplate, "{date:%Y}/{name}");
@@ -52,6 +55,7 @@ TEST(PresetsTest, ASavedPresetHoldsEveryConversionSettingAndLoadsBackWhole) {
     EXPECT_EQ(ReadText(folder / "presets/web copies.ini"),
               "[Options]\nWidth=800\nHeight=600\nSizeMode=2\nNoEnlarge=1\nSmooth=1\n"
               "OutputFormat=WebP\nQuality=66\nBackground=#102030\nKeepExif=0\n"
+              "KeepLocation=0\nCopyFileTime=2\nColourOutput=1\n"
               "OutputPath=/out/web\nAppendText=_w\nNameTemplate={date:%Y}/{name}\n"
               "ExistingFiles=2\nKeepFolderTree=1\nMaxFileKB=300\nProgressive=1\n");
     ASSERT_EQ(store.Save("a first", PresetValuesOf(ConvertSettings{})), "");
@@ -96,12 +100,10 @@ TEST(PresetsTest, BuiltInPresetsSetTheirSizesAndCannotBeSavedOverOrDeleted) {
         int32_t nWidth, nHeight;
         BatchSizeMode mode;
         int32_t nQuality;  // the settings' own (66) unless the preset names one
-        bool bKeepExif;
-    } cases[] = {
-        {"Web: fit 2048 px, JPEG 82", 2048, 2048, BatchSizeMode::Fit, 82, false},
-        {"E-mail: fit 1280 px, JPEG 75, no location", 1280, 1280, BatchSizeMode::Fit, 75, false},
-        {"Thumbnails: fill 320 x 320", 320, 320, BatchSizeMode::Fill, 66, false},
-        {"Same size as JPEG", 800, 600, BatchSizeMode::Same, 66, false}};
+    } cases[] = {{"Web: fit 2048 px, JPEG 82", 2048, 2048, BatchSizeMode::Fit, 82},
+                 {"E-mail: fit 1280 px, JPEG 75, no location", 1280, 1280, BatchSizeMode::Fit, 75},
+                 {"Thumbnails: fill 320 x 320", 320, 320, BatchSizeMode::Fill, 66},
+                 {"Same size as JPEG", 800, 600, BatchSizeMode::Same, 66}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         const std::optional<Preset> preset = store.Find(c.pszName);
@@ -109,12 +111,15 @@ TEST(PresetsTest, BuiltInPresetsSetTheirSizesAndCannotBeSavedOverOrDeleted) {
         EXPECT_TRUE(preset->bBuiltIn);
         ConvertSettings settings = SomeSettings();
         settings.KeepExif = true;
+        settings.KeepLocation = true;
         ApplyPreset(*preset, settings);
         EXPECT_EQ(settings.Width, c.nWidth);
         EXPECT_EQ(settings.Height, c.nHeight);
         EXPECT_EQ(settings.SizeMode, static_cast<int32_t>(c.mode));
         EXPECT_EQ(settings.Quality, c.nQuality);
-        EXPECT_EQ(settings.KeepExif, std::string(c.pszName).find("location") == std::string::npos);
+        EXPECT_TRUE(settings.KeepExif);  // the e-mail preset drops the location alone
+        EXPECT_EQ(settings.KeepLocation,
+                  std::string(c.pszName).find("location") == std::string::npos);
         EXPECT_TRUE(PresetMatches(*preset, settings));
         settings.SizeMode = static_cast<int32_t>(BatchSizeMode::Exact);  // every preset names it
         EXPECT_FALSE(PresetMatches(*preset, settings));

@@ -10,6 +10,7 @@
 #include "batch/BatchSize.h"
 #include "naming/ExistingFiles.h"
 #include "settings/Background.h"
+#include "settings/CopyChoices.h"
 #include "settings/IniFile.h"
 
 namespace {
@@ -53,6 +54,11 @@ void ReadInto(const IniFile& ini, ConvertSettings& s) {
     s.Quality = ini.GetInt(kSection, "Quality", s.Quality);
     s.Background = ParseBackground(ValueText(ini, "Background")).value_or(s.Background);
     s.KeepExif = ReadFlag(ini, "KeepExif", s.KeepExif);
+    s.KeepLocation = ReadFlag(ini, "KeepLocation", s.KeepLocation);
+    s.CopyFileTime = static_cast<int32_t>(
+        ToFileTimeChoice(ini.GetInt(kSection, "CopyFileTime", s.CopyFileTime)));
+    s.ColourOutput =
+        static_cast<int32_t>(ToColourChoice(ini.GetInt(kSection, "ColourOutput", s.ColourOutput)));
     ReadText(ini, "OutputPath", s.OutputPath);
     ReadText(ini, "AppendText", s.AppendText);
     ReadText(ini, "NameTemplate", s.NameTemplate);
@@ -116,6 +122,9 @@ PresetValues PresetValuesOf(const ConvertSettings& s) {
             {"Quality", std::to_string(s.Quality)},
             {"Background", BackgroundName(s.Background)},
             {"KeepExif", Flag(s.KeepExif)},
+            {"KeepLocation", Flag(s.KeepLocation)},
+            {"CopyFileTime", std::to_string(s.CopyFileTime)},
+            {"ColourOutput", std::to_string(s.ColourOutput)},
             {"OutputPath", std::string(s.OutputPath, strnlen(s.OutputPath, sizeof s.OutputPath))},
             {"AppendText", std::string(s.AppendText, strnlen(s.AppendText, sizeof s.AppendText))},
             {"NameTemplate",
@@ -153,7 +162,7 @@ const std::vector<Preset>& BuiltInPresets() {
                                                               {"NoEnlarge", "1"},
                                                               {"OutputFormat", "JPEG"},
                                                               {"Quality", "75"},
-                                                              {"KeepExif", "0"}}),
+                                                              {"KeepLocation", "0"}}),
         BuiltIn("Thumbnails: fill 320 x 320",
                 {{"Width", "320"}, {"Height", "320"}, {"SizeMode", fill}}),
         BuiltIn("Same size as JPEG", {{"SizeMode", same}, {"OutputFormat", "JPEG"}}),

@@ -31,9 +31,9 @@ void ApplyPreset(const Preset& preset, ConvertSettings& settings);
 // Whether the settings are what the preset makes of them.
 bool PresetMatches(const Preset& preset, const ConvertSettings& settings);
 
-// "Web: fit 2048 px, JPEG 82", "E-mail: fit 1280 px, JPEG 75, no location" (no camera
-// information at all, which holds the location), "Thumbnails: fill 320 x 320" and "Same size as
-// JPEG" (the format changed alone).
+// "Web: fit 2048 px, JPEG 82", "E-mail: fit 1280 px, JPEG 75, no location" (the camera
+// information without its GPS tags), "Thumbnails: fill 320 x 320" and "Same size as JPEG" (the
+// format changed alone).
 const std::vector<Preset>& BuiltInPresets();
 
 // The presets folder beside a settings file: "/x/vistrel.ini" gives "/x/presets/".
