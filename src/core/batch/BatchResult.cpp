@@ -106,9 +106,19 @@ std::string BatchDoneMessage(int nConverted) {
     return std::to_string(nConverted) + Pictures(nConverted) + " converted successfully.";
 }
 
+namespace {
+
+// "\n2 pictures were <what>" ("1 picture was ..."); nothing for none.
+std::string CountLine(int nCount, const char* pszWhat) {
+    if (nCount <= 0) return {};
+    return "\n" + std::to_string(nCount) + Pictures(nCount) + (nCount >= 2 ? " were " : " was ") +
+           pszWhat;
+}
+
+}  // namespace
+
 BatchMessage BatchClosingMessage(const BatchSummary& summary) {
     const int nFailed = static_cast<int>(summary.failed.size());
-    const int nStopped = summary.nStopped;
     BatchMessage message{BatchDoneMessage(summary.nConverted), nFailed > 0, {}};
     const std::string saved = BatchSavedMessage(summary);
     if (!saved.empty()) message.text += "\n" + saved;
@@ -116,16 +126,8 @@ BatchMessage BatchClosingMessage(const BatchSummary& summary) {
         message.text +=
             "\n" + std::to_string(nFailed) + Pictures(nFailed) + " could not be converted.";
     }
-    if (nStopped > 0) {
-        message.text += "\n" + std::to_string(nStopped) + Pictures(nStopped) +
-                        (nStopped >= 2 ? " were" : " was") +
-                        " not converted because the run was stopped.";
-    }
-    if (summary.nExisting > 0) {
-        message.text += "\n" + std::to_string(summary.nExisting) + Pictures(summary.nExisting) +
-                        (summary.nExisting >= 2 ? " were" : " was") +
-                        " skipped because a file of that name exists.";
-    }
+    message.text += CountLine(summary.nStopped, "not converted because the run was stopped.");
+    message.text += CountLine(summary.nExisting, "skipped because a file of that name exists.");
     const std::string failed =
         NoteLines("Not converted:", summary.failed,
                   [](const RowResult& result) { return std::string(FailureText(result.failure)); });
