@@ -56,9 +56,11 @@ std::optional<unsigned long> FindWindow(pid_t pid) {
     return std::nullopt;
 }
 
-pid_t Start(const fs::path& program) {
+// The program with its configuration folder (XDG_CONFIG_HOME) in configHome.
+pid_t Start(const fs::path& program, const fs::path& configHome) {
     const pid_t pid = fork();
     if (pid == 0) {
+        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -128,7 +130,7 @@ protected:
     // Starts the program, checks that it bound the library, closes its window as a user would,
     // and returns the exit status.
     void RunAndClose(const fs::path& program, const fs::path& library) {
-        const pid_t pid = Start(program);
+        const pid_t pid = Start(program, ConfigHome());
         ASSERT_GT(pid, 0);
         const std::optional<unsigned long> window = FindWindow(pid);
         if (!window) {
@@ -144,10 +146,13 @@ protected:
         EXPECT_EQ(WEXITSTATUS(*status), 0);
     }
 
+    fs::path ConfigHome() const { return m_folder / "config"; }
+    fs::path ConfigFile() const { return ConfigHome() / "vistrel/vistrel.ini"; }
+
     fs::path m_folder;
 };
 
-TEST_F(ProgramTest, ClosingTheWindowEndsWithCodeZeroAndSavesTheSettings) {
+TEST_F(ProgramTest, ClosingTheWindowEndsWithCodeZeroAndSavesTheSettingsInTheConfigFolder) {
     const fs::path program = m_folder / "vistrel";
     const fs::path library = m_folder / "libpixmill.so";
     fs::copy_file(VISTREL_PROGRAM, program);
@@ -155,17 +160,19 @@ TEST_F(ProgramTest, ClosingTheWindowEndsWithCodeZeroAndSavesTheSettings) {
 
     RunAndClose(program, library);
 
-    const std::string szSettings = ReadAll(m_folder / "vistrel.ini");
+    EXPECT_FALSE(fs::exists(m_folder / "vistrel.ini"));
+    const std::string szSettings = ReadAll(ConfigFile());
     EXPECT_NE(szSettings.find("[Options]"), std::string::npos) << szSettings;
     EXPECT_NE(szSettings.find("Width=640"), std::string::npos) << szSettings;
     EXPECT_NE(szSettings.find("AppendText=_small"), std::string::npos) << szSettings;
     EXPECT_NE(szSettings.find("[Recent]"), std::string::npos) << szSettings;
 }
 
-TEST_F(ProgramTest, RunsWithoutTheLibrary) {
+TEST_F(ProgramTest, RunsWithoutTheLibraryAndKeepsACarriedSettingsFileBesideItself) {
     const fs::path program = m_folder / "vistrel";
     fs::copy_file(VISTREL_PROGRAM, program);
-    const pid_t pid = Start(program);
+    std::ofstream(m_folder / "vistrel.ini") << "[Options]\nWidth=321\n";
+    const pid_t pid = Start(program, ConfigHome());
     ASSERT_GT(pid, 0);
     const std::optional<unsigned long> window = FindWindow(pid);
     if (!window) {
@@ -178,7 +185,10 @@ TEST_F(ProgramTest, RunsWithoutTheLibrary) {
     ASSERT_TRUE(status.has_value());
     ASSERT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 0);
-    EXPECT_TRUE(fs::exists(m_folder / "vistrel.ini"));
+    const std::string szSettings = ReadAll(m_folder / "vistrel.ini");
+    EXPECT_NE(szSettings.find("Width=321"), std::string::npos) << szSettings;
+    EXPECT_NE(szSettings.find("[Recent]"), std::string::npos) << szSettings;
+    EXPECT_FALSE(fs::exists(ConfigHome()));
 }
 
 TEST_F(ProgramTest, InstalledProgramFindsItsLibraryAndDesktopEntry) {
@@ -201,8 +211,9 @@ TEST_F(ProgramTest, InstalledProgramFindsItsLibraryAndDesktopEntry) {
     EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/org.vistrel.converter.svg"));
 
     RunAndClose(launcher, library);
-    // The installed folder is writable here, so the settings land beside the program.
-    EXPECT_TRUE(fs::exists(program.parent_path() / "vistrel.ini"));
+    // Though the installed folder is writable here (as it is to root), nothing is written there.
+    EXPECT_FALSE(fs::exists(program.parent_path() / "vistrel.ini"));
+    EXPECT_TRUE(fs::exists(ConfigFile()));
 }
 
 }  // namespace
