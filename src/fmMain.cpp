@@ -18,6 +18,7 @@
 #include "about.h"
 #include "option.h"
 #include "settings/AppSettings.h"
+#include "window/LaunchRequest.h"
 #include "window/ManualFinder.h"
 
 TfmMain* fmMain = nullptr;
@@ -152,6 +153,22 @@ void TfmMain::ConvertOnePicture1Click() {
 void TfmMain::ShowOnePic(PicFileInfo* pInfo) {
     tOne->LoadOnePic(pInfo);
     pcMain->setActivePage(tOne);
+}
+
+void TfmMain::OpenFromOutside(const LaunchRequest& request) {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    if (request.paths.empty()) return;  // a plain second start: the window, as it is
+    QStringList paths;
+    for (const std::string& path : request.paths) paths << QString::fromStdString(path);
+    if (request.page == LaunchPage::OnePicture) {
+        ConvertOnePicture1Click();
+        tOne->OpenPicture(paths.first());
+        return;
+    }
+    mnuViewMultipleClick();
+    tMore->AddDroppedPaths(paths);
 }
 
 void TfmMain::btnMoreOptionClick() {

@@ -20,6 +20,7 @@ class BatchPage;
 class OnePicturePage;
 class TImage;
 class TsuiPageControl;
+struct LaunchRequest;
 struct PicFileInfo;
 
 // The two web addresses the Help menu and the logo open.
@@ -84,6 +85,11 @@ public:
     // Layout
     void pTopResize();
     void suiStatusBar1Resize();
+
+    // What the program was started with, or a later start handed over: pictures and folders
+    // for the batch list, shown on its page, or one picture on the one-picture page. The
+    // window comes forward; without paths nothing else changes.
+    void OpenFromOutside(const LaunchRequest& request);
 
     // Copies *pInfo into the one-picture page's own record, shows it and brings the page
     // forward (a list row's double click).
