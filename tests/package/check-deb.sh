@@ -26,6 +26,8 @@ $libdir/libpixmill\.so
 usr/bin/vistrel
 usr/bin/vistrel-convert
 usr/share/applications/$app\.desktop
+usr/share/kio/servicemenus/$app\.desktop
+usr/share/nemo/actions/$app\.nemo_action
 usr/share/metainfo/$app\.metainfo\.xml
 usr/share/icons/hicolor/scalable/apps/$app\.svg
 usr/share/icons/hicolor/48x48/apps/$app\.png
@@ -87,8 +89,28 @@ for page in vistrel vistrel-convert; do
     gzip -dc "$gz" | grep -q '^\.TH ' || fail "$gz is not a compressed man page"
 done
 
-desktop-file-validate "$root/usr/share/applications/$app.desktop" ||
-    fail "desktop-file-validate rejects the desktop entry"
+entry="$root/usr/share/applications/$app.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
+# has FILE LINE...: each line is in the file, whole.
+has() {
+    file="$1"
+    shift
+    for line in "$@"; do
+        grep -qxF "$line" "$file" 2>/dev/null || fail "${file#"$root"/} lacks the line: $line"
+    done
+}
+has "$entry" 'Exec=vistrel %F' 'Actions=ConvertPictures;ConvertOnePicture;' \
+    '[Desktop Action ConvertPictures]' 'Name=Convert Pictures' \
+    '[Desktop Action ConvertOnePicture]' 'Name=Convert One Picture' 'Exec=vistrel --one %f'
+# Every picture type the program reads, by its shared-mime-info name.
+for type in jpeg png gif tiff bmp x-tga heif avif webp; do
+    sed -n 's/^MimeType=//p' "$entry" | tr ';' '\n' | grep -qxF "image/$type" ||
+        fail "the desktop entry's MimeType lacks image/$type"
+done
+has "$root/usr/share/kio/servicemenus/$app.desktop" 'Type=Service' \
+    'X-KDE-ServiceTypes=KonqPopupMenu/Plugin' 'Name=Convert with Vistrel' 'Exec=vistrel %F'
+has "$root/usr/share/nemo/actions/$app.nemo_action" '[Nemo Action]' \
+    'Name=Convert with Vistrel' 'Exec=vistrel %F' 'Quote=double' 'Selection=notnone'
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app.metainfo.xml" ||
     fail "appstreamcli rejects the metainfo"
 # The metainfo's launchable, the desktop entry and its icon as an installed tree.
@@ -107,7 +129,7 @@ field_lists() {
     done
 }
 field_lists Depends libc6 libstdc++6 libjpeg62-turbo libpng16-16 libgif7 libtiff6 libexif12 \
-    libwebp7 libqt6core6 libqt6widgets6
+    libwebp7 libqt6core6 libqt6widgets6 libqt6network6
 # Loaded only when a HEIF file is met.
 field_lists Recommends libheif1
 
