@@ -23,10 +23,11 @@ class TsuiPageControl;
 struct LaunchRequest;
 struct PicFileInfo;
 
-// The two web addresses the Help menu and the logo open.
+// The two web addresses the Help menu and the logo open; empty while the project has no pages
+// on the web: the installed manual stands in for both.
 struct ShellAddresses {
-    std::string szWebPage = "https://vistrel.example.com/";
-    std::string szHelpPage = "https://vistrel.example.com/help/";
+    std::string szWebPage;
+    std::string szHelpPage;
 };
 
 class TfmMain : public QMainWindow {
@@ -41,9 +42,10 @@ public:
     // Opens the help and web pages, and the one-picture page's converted picture.
     void SetShellOpener(ShellOpener fnOpen);
     // Where Help looks for the local manual (ProgramManualFolders until set); with none holding
-    // it, Help opens the online help page.
+    // it, Help opens the online help page, if there is one.
     void SetManualFolders(std::vector<std::string> folders);
     const ShellAddresses& Addresses() const { return m_addresses; }
+    void SetAddresses(ShellAddresses addresses) { m_addresses = std::move(addresses); }
 
     // Main menu
     QMenu* mnuFile;

@@ -51,6 +51,7 @@ TEST_F(WindowTest, HelpAndWebCommandsOpenTheirAddresses) {
     OpenWindow();
     TfmMain& w = *m_pWindow;
     w.SetManualFolders({});  // no local manual: Help falls back to the online page
+    w.SetAddresses({"https://vistrel.test/", "https://vistrel.test/help/"});
     const std::string szHelp = w.Addresses().szHelpPage;
     const std::string szWeb = w.Addresses().szWebPage;
     ASSERT_NE(szHelp, szWeb);
