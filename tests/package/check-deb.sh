@@ -73,6 +73,18 @@ if grep -rlF "$(pwd)" "$root" >"$work/build-paths" 2>/dev/null; then
     cat "$work/build-paths" >&2
 fi
 
+# No placeholder address anywhere: not in a file, not in the control fields.
+if grep -rlF 'example.com' "$root" >"$work/placeholders" 2>/dev/null; then
+    fail "files hold example.com:"
+    cat "$work/placeholders" >&2
+fi
+dpkg-deb -f "$deb" | grep -F 'example.com' >&2 && fail "the control fields hold example.com"
+# The licence, as the package's copyright file and the metainfo state it.
+grep -qx 'License: Expat' "$root/usr/share/doc/vistrel/copyright" ||
+    fail "the copyright file does not give the program's licence (Expat)"
+grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/$app.metainfo.xml" ||
+    fail "the metainfo's project_license is not MIT"
+
 find "$root/usr/lib" -type f >"$work/binaries"
 while read -r binary; do
     file -b "$binary" | grep -q ', stripped$' || fail "$binary is not stripped"
