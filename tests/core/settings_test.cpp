@@ -476,6 +476,25 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"BuildTreeWithFile", {true, false, true}, SettingsPlace::BesideProgram}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.pszName); });
 
+TEST_F(SettingsPathTest, AProgramFoldersFactsAreSeenInIt) {
+    const std::string program = InstalledFolder(true);
+    EXPECT_EQ(LookAtProgramFolder(program.c_str()), (ProgramFolderFacts{false, false, false}));
+    WriteText(program + "vistrel.ini", "");
+    EXPECT_EQ(LookAtProgramFolder(program.c_str()), (ProgramFolderFacts{false, false, true}));
+    WriteText(m_home / "lib/CMakeCache.txt", "");  // the parent's: lib/vistrel/ is its bin/
+    EXPECT_EQ(LookAtProgramFolder(program.c_str()), (ProgramFolderFacts{true, false, true}));
+    unlink((program + "vistrel.ini").c_str());
+    WriteText(program + "CMakeCache.txt", "");
+    unlink((m_home / "lib/CMakeCache.txt").c_str());
+    EXPECT_EQ(LookAtProgramFolder(program.c_str()), (ProgramFolderFacts{true, false, false}));
+    for (const char* pszSystem : {"/usr/lib/vistrel", "/usr/lib/x86_64-linux-gnu/vistrel/"}) {
+        EXPECT_TRUE(LookAtProgramFolder(pszSystem).bSystemFolder) << pszSystem;
+    }
+    for (const char* pszOther : {"/opt/usr/lib/vistrel", "/usrlocal/vistrel", "usr/lib/vistrel"}) {
+        EXPECT_FALSE(LookAtProgramFolder(pszOther).bSystemFolder) << pszOther;
+    }
+}
+
 TEST_F(SettingsPathTest, AnInstalledProgramUsesTheConfigFolderWhetherItsFolderIsWritableOrNot) {
     const std::string config = m_home / "config/vistrel/vistrel.ini";
     for (const bool bWritable : {true, false}) {

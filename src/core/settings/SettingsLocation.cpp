@@ -30,10 +30,6 @@ bool IsBuildTree(const std::string& folder) {
     return Exists(folder + kBuildTreeMark) || Exists(folder + "../" + kBuildTreeMark);
 }
 
-ProgramFolderFacts LookAt(const std::string& folder) {
-    return {IsBuildTree(folder), folder.rfind(kSystemPrefix, 0) == 0, Exists(folder + kFileName)};
-}
-
 // $XDG_CONFIG_HOME/vistrel/, by default $HOME/.config/vistrel/; empty when neither is set.
 std::string ConfigFolder() {
     const char* pszConfig = std::getenv("XDG_CONFIG_HOME");
@@ -58,6 +54,11 @@ bool FitsPath(const std::string& path, char* pszPath) {
 
 }  // namespace
 
+ProgramFolderFacts LookAtProgramFolder(const char* pszProgramFolder) {
+    const std::string folder = WithSlash(pszProgramFolder);
+    return {IsBuildTree(folder), folder.rfind(kSystemPrefix, 0) == 0, Exists(folder + kFileName)};
+}
+
 SettingsPlace ChooseSettingsPlace(const ProgramFolderFacts& facts) {
     if (facts.bBuildTree) return SettingsPlace::BesideProgram;
     if (facts.bHoldsSettings && !facts.bSystemFolder) return SettingsPlace::BesideProgram;
@@ -67,7 +68,8 @@ SettingsPlace ChooseSettingsPlace(const ProgramFolderFacts& facts) {
 bool ResolveSettingsPath(const char* pszProgramFolder, bool bForSave, char* pszPath) {
     if (!pszProgramFolder || !*pszProgramFolder || !pszPath) return false;
     const std::string folder = WithSlash(pszProgramFolder);
-    if (ChooseSettingsPlace(LookAt(folder)) == SettingsPlace::BesideProgram) {
+    if (ChooseSettingsPlace(LookAtProgramFolder(pszProgramFolder)) ==
+        SettingsPlace::BesideProgram) {
         return FitsPath(folder + kFileName, pszPath);
     }
     const std::string config = ConfigFolder();

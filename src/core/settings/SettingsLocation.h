@@ -14,8 +14,12 @@ struct ProgramFolderFacts {
     bool bBuildTree;      // the folder or its parent holds CMakeCache.txt
     bool bSystemFolder;   // under /usr/, where the package installs
     bool bHoldsSettings;  // a vistrel.ini lies in the folder
+
+    bool operator==(const ProgramFolderFacts&) const = default;
 };
 
+// What the folder (with or without a trailing '/') shows of the program's place.
+ProgramFolderFacts LookAtProgramFolder(const char* pszProgramFolder);
 SettingsPlace ChooseSettingsPlace(const ProgramFolderFacts& facts);
 
 // The settings file's path for a program in pszProgramFolder (with or without a trailing '/'),
