@@ -160,14 +160,14 @@ void TfmMain::OpenFromOutside(const LaunchRequest& request) {
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
+    if (request.page == LaunchPage::OnePicture) {
+        ConvertOnePicture1Click();
+        if (!request.paths.empty()) tOne->OpenPicture(QString::fromStdString(request.paths[0]));
+        return;
+    }
     if (request.paths.empty()) return;  // a plain second start: the window, as it is
     QStringList paths;
     for (const std::string& path : request.paths) paths << QString::fromStdString(path);
-    if (request.page == LaunchPage::OnePicture) {
-        ConvertOnePicture1Click();
-        tOne->OpenPicture(paths.first());
-        return;
-    }
     mnuViewMultipleClick();
     tMore->AddDroppedPaths(paths);
 }

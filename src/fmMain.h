@@ -89,8 +89,8 @@ public:
     void suiStatusBar1Resize();
 
     // What the program was started with, or a later start handed over: pictures and folders
-    // for the batch list, shown on its page, or one picture on the one-picture page. The
-    // window comes forward; without paths nothing else changes.
+    // for the batch list, shown on its page, or the one-picture page with the picture if one is
+    // given. The window comes forward; without paths for the batch list nothing else changes.
     void OpenFromOutside(const LaunchRequest& request);
 
     // Copies *pInfo into the one-picture page's own record, shows it and brings the page

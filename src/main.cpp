@@ -47,6 +47,20 @@ LaunchArguments ParseArguments(const QStringList& arguments) {
     return ParseLaunchArguments(args, QDir::currentPath().toStdString());
 }
 
+// Whether Qt has a platform to show windows on; without one the application cannot be made.
+bool HasDisplay() {
+    for (const char* pszName : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* pszValue = std::getenv(pszName);
+        if (pszValue && *pszValue) return true;
+    }
+    return false;
+}
+
+int UsageError(const LaunchArguments& parsed) {
+    std::fprintf(stderr, "vistrel: %s\n%s", parsed.error.c_str(), kLaunchUsage);
+    return kUsageStatus;
+}
+
 // --help and --version print and end the program; true when one did.
 bool PrintedHelpOrVersion(const LaunchArguments& parsed) {
     if (!parsed.error.empty()) return false;
@@ -81,20 +95,19 @@ void RunWindow(QApplication& app, InstanceChannel& channel, const LaunchRequest&
 
 int main(int argc, char* argv[]) {
     // Before the application, which needs a display: the options as given, Qt's own (which only
-    // the application takes out) making this look fail.
+    // the application takes out) making this look fail while there is a display.
     QStringList given;
     for (int n = 0; n < argc; ++n) given << QString::fromLocal8Bit(argv[n]);
-    if (PrintedHelpOrVersion(ParseArguments(given))) return 0;
+    const LaunchArguments early = ParseArguments(given);
+    if (PrintedHelpOrVersion(early)) return 0;
+    if (!early.error.empty() && !HasDisplay()) return UsageError(early);
 
     VistrelApplication app(argc, argv);
     app.setApplicationName("vistrel");
     app.setDesktopFileName("org.vistrel.converter");
     app.setWindowIcon(AppIcon());
     const LaunchArguments parsed = ParseArguments(app.arguments());
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "vistrel: %s\n%s", parsed.error.c_str(), kLaunchUsage);
-        return kUsageStatus;
-    }
+    if (!parsed.error.empty()) return UsageError(parsed);
     if (PrintedHelpOrVersion(parsed)) return 0;
     InstanceChannel channel(QString::fromStdString(ThisInstanceSocketPath()));
     switch (channel.HandOver(parsed.request)) {

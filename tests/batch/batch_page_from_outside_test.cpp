@@ -52,6 +52,22 @@ TEST_F(BatchPageTest, OnePictureFromOutsideOpensOnTheOnePicturePage) {
     EXPECT_EQ(Rows(), 0);  // the batch list is left alone
 }
 
+// The desktop's action "Convert One Picture" without a file: the page, as it was.
+TEST_F(BatchPageTest, TheOnePicturePageWithoutAFileIsShownAsItWas) {
+    const std::string a = Picture("a.jpg", 70, 50);
+    m_pMain->OpenFromOutside({LaunchPage::OnePicture, {a}});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pMain->tOne->IsLoadingPicture(); }, 20000));
+    m_pMain->mnuViewMultipleClick();
+
+    m_pMain->OpenFromOutside({LaunchPage::OnePicture, {}});
+
+    EXPECT_EQ(m_pMain->pcMain->activePage(), m_pMain->tOne);
+    EXPECT_TRUE(m_pMain->ConvertOnePicture1->isChecked());
+    EXPECT_EQ(m_pMain->tOne->edtPicName->text().toStdString(), a);
+    EXPECT_STREQ(m_pMain->tOne->m_pOnePic->szFileName, a.c_str());
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(BatchPageTest, AStartWithoutPathsLeavesThePageAndTheListAsTheyAre) {
     AddPictures({Picture("a.jpg")});
     m_pMain->ConvertOnePicture1Click();

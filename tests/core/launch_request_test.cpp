@@ -68,20 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{
             "ShortHelp", {"-h", "a.jpg"}, kBatch, {"/home/u/Pictures/a.jpg"}, true, false, ""},
         ArgumentsCase{"Version", {"--version"}, kBatch, {}, false, true, ""},
-        ArgumentsCase{"OneWithoutAFile",
-                      {"--one"},
-                      kOne,
-                      {},
-                      false,
-                      false,
-                      "--one takes exactly one picture file"},
+        ArgumentsCase{"OneWithoutAFile", {"--one"}, kOne, {}, false, false, ""},
         ArgumentsCase{"OneWithTwoFiles",
                       {"--one", "a.jpg", "b.jpg"},
                       kOne,
                       {},
                       false,
                       false,
-                      "--one takes exactly one picture file"},
+                      "--one takes one picture file"},
         ArgumentsCase{
             "UnknownOption", {"a.jpg", "--two"}, kBatch, {}, false, false, "unknown option --two"},
         ArgumentsCase{
@@ -103,6 +97,7 @@ TEST(LaunchMessageTest, ARequestComesBackWholeInPiecesOfAnySize) {
         {LaunchPage::Batch, {}},
         {LaunchPage::Batch, {"/a b.jpg", "/line\nend/\xC3\xA9t\xC3\xA9.png", "/x/y"}},
         {LaunchPage::OnePicture, {"/p.heic"}},
+        {LaunchPage::OnePicture, {}},
     };
     for (const LaunchRequest& request : requests) {
         const std::string message = EncodeLaunchRequest(request);
@@ -158,8 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadMessageCase{"RelativePath", Framed("vistrel-open-1\0batch\0a.jpg\0"s)},
                     BadMessageCase{"EmptyPath", Framed("vistrel-open-1\0batch\0\0"s)},
                     BadMessageCase{"LastPathUnended", Framed("vistrel-open-1\0batch\0/a"s)},
-                    BadMessageCase{"OnePageWithTwo", Framed("vistrel-open-1\0one\0/a\0/b\0"s)},
-                    BadMessageCase{"OnePageWithNone", Framed("vistrel-open-1\0one\0"s)}),
+                    BadMessageCase{"OnePageWithTwo", Framed("vistrel-open-1\0one\0/a\0/b\0"s)}),
     [](const testing::TestParamInfo<BadMessageCase>& info) {
         return std::string(info.param.pszName);
     });

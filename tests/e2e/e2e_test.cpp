@@ -271,7 +271,7 @@ TEST_F(ProgramTest, AWrongArgumentIsAUsageErrorWithoutAWindow) {
     const fs::path program = m_folder / "vistrel";
     fs::copy_file(VISTREL_PROGRAM, program);
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--one"}, {"--one", "a.jpg", "b.jpg"}, {"--nonsense"}}) {
+         {std::vector<std::string>{"--one", "a.jpg", "b.jpg"}, {"--nonsense"}}) {
         const std::optional<int> status = WaitForExit(Start(program, m_folder, args), 20s);
         ASSERT_TRUE(status.has_value());
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 2) << args.at(0);

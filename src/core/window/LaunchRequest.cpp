@@ -17,10 +17,11 @@ std::string Absolute(const std::string& path, const std::string& szWorkingFolder
     return szWorkingFolder + '/' + path;
 }
 
-// The one-picture page takes one file, and nothing beside it.
+// The one-picture page takes one file at most (none: the page alone, as the desktop's action
+// "Convert One Picture" asks for it without a file).
 std::string OnePageError(const LaunchRequest& request) {
     if (request.page != LaunchPage::OnePicture) return {};
-    if (request.paths.size() != 1) return "--one takes exactly one picture file";
+    if (request.paths.size() > 1) return "--one takes one picture file";
     return {};
 }
 
@@ -46,7 +47,7 @@ std::vector<std::string> NulEndedFields(const std::string& bytes) {
     return fields;
 }
 
-// Only what a start sends: the mark, a page, absolute paths, one of them for the one page.
+// Only what a start sends: the mark, a page, absolute paths, at most one for the one page.
 std::optional<LaunchRequest> DecodeRequest(const std::string& bytes) {
     if (bytes.empty() || bytes.back() != '\0') return std::nullopt;
     const std::vector<std::string> fields = NulEndedFields(bytes);

@@ -13,7 +13,7 @@ enum class LaunchPage { Batch, OnePicture };
 
 struct LaunchRequest {
     LaunchPage page = LaunchPage::Batch;
-    std::vector<std::string> paths;  // absolute; exactly one for the one-picture page
+    std::vector<std::string> paths;  // absolute; at most one for the one-picture page
 
     bool operator==(const LaunchRequest&) const = default;
 };
@@ -27,10 +27,10 @@ struct LaunchArguments {
 
 inline constexpr char kLaunchUsage[] =
     "Usage: vistrel [FILE|FOLDER]...\n"
-    "       vistrel --one FILE\n"
+    "       vistrel --one [FILE]\n"
     "Pictures and folders given are added to the list of the Convert Multiple Pictures page;\n"
-    "--one opens one picture on the Convert One Picture page. When a window is already open,\n"
-    "it takes them.\n";
+    "--one opens one picture on the Convert One Picture page, or the page alone without one.\n"
+    "When a window is already open, it takes them.\n";
 
 // The arguments after the program's name (Qt's own options already taken out), relative paths
 // made absolute against szWorkingFolder. "--" ends the options.
