@@ -4,9 +4,14 @@ set -eu
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
-cmake -S . -B build -DVISTREL_GUI=ON >/dev/null
-# Only what the window needs: the tests and benchmarks are test.sh's to build.
-cmake --build build -j "$(nproc)" --target vistrel pixmill
+# Configured once: the build below configures again by itself when a CMake file or a globbed
+# folder changed, so a second start goes straight to the (quick) up-to-date check.
+if ! grep -qx 'VISTREL_GUI:BOOL=ON' build/CMakeCache.txt 2>/dev/null; then
+    cmake -S . -B build -DVISTREL_GUI=ON >/dev/null
+fi
+# Only what the window needs (the program, and through it the library, the manual and the man
+# page): the tests and benchmarks are test.sh's to build.
+cmake --build build -j "$(nproc)" --target vistrel
 
 program=build/bin/vistrel
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

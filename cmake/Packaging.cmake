@@ -31,7 +31,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vistrel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The makers of Vistrel Converter")
-set(CPACK_PACKAGE_CONTACT "Vistrel Converter maintainers <maintainers@vistrel.example.com>")
+# The control file must name a maintainer; the project has no address of its own yet, so the
+# name is given with an address under .invalid, which no mail reaches and nobody owns.
+set(CPACK_PACKAGE_CONTACT "Vistrel Converter maintainers <maintainers@vistrel.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop picture converter")
 set(CPACK_PACKAGE_DESCRIPTION
     "Vistrel Converter writes resized copies of pictures (JPEG, BMP, PNG, GIF, TIFF, TGA, HEIC, \
@@ -44,7 +46,6 @@ set(CPACK_DEBIAN_PACKAGE_NAME vistrel)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://vistrel.example.com/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Help opens the manual with xdg-open; without it the program works but shows no help. The
 # library loads libheif when it meets a HEIF file (dpkg-shlibdeps cannot see it); without it

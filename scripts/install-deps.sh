@@ -16,9 +16,13 @@ file appstream desktop-file-utils
 libimage-exiftool-perl
 "
 
+# One look at the package database for all of them (one dpkg-query a package is slow).
+wanted="$(echo ${*:-$PACKAGES} | tr ' ' '\n')"
+installed="$(dpkg-query -W -f='${Package} ${Status}\n' $wanted 2>/dev/null |
+    sed -n 's/ install ok installed$//p')"
 missing=""
-for pkg in ${*:-$PACKAGES}; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+for pkg in $wanted; do
+    if ! echo "$installed" | grep -qxF "$pkg"; then
         missing="$missing $pkg"
     fi
 done

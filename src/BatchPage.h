@@ -108,6 +108,9 @@ public:
     void cmbSizeModeChange();
     void tMoreResize();
 
+    // Adds pictures and folders as a drop on the list does (also those the program was started
+    // with): folders by the subfolder choice, a message for folders without pictures.
+    void AddDroppedPaths(const QStringList& paths);
     // Appends rows for the records the list does not show yet, selects the first new one and
     // restarts the information loader.
     void RefreshPicList();
@@ -176,7 +179,6 @@ private:
 
     void lvPicItemChanged(QTreeWidgetItem* pItem, int nColumn);
     void UpdateListButtons();
-    void AddDroppedPaths(const QStringList& paths);
     // Says which folders gave no picture, in one message; nothing when none.
     void ShowNoPictures(const std::vector<std::string>& folders);
     void ApplyPicSizes(const PicRowPtr& row, const PicSizes& sizes);

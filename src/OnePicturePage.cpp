@@ -285,7 +285,11 @@ void OnePicturePage::FitRegionFields(int32_t nWidth, int32_t nHeight) {
 void OnePicturePage::btnBrowseClick() {
     const QStringList files = OpenPictureFiles(window());
     if (files.isEmpty()) return;
-    edtPicName->setText(files.first());
+    OpenPicture(files.first());
+}
+
+void OnePicturePage::OpenPicture(const QString& path) {
+    edtPicName->setText(path);
     btnRefreshClick();
 }
 

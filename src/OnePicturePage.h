@@ -91,6 +91,8 @@ public:
     // True while a picture asked for by "&Refresh", "&Browse" or LoadOnePic is not yet shown.
     bool IsLoadingPicture() const;
 
+    // Shows the picture file on the page as "&Browse" does once a file is chosen.
+    void OpenPicture(const QString& path);
     void btnBrowseClick();
     void btnRefreshClick();
     void btnConvert2Click();

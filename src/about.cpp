@@ -9,20 +9,32 @@
 #include "ImageBox.h"
 #include "VistrelVersion.h"
 
+const char kAboutLicence[] =
+    "Free software under the MIT License: you may use, copy, change and pass it on. The full "
+    "text is in /usr/share/doc/vistrel/copyright.";
+// The IJG's sentence is one its licence asks of every program built on its work.
+const char kAboutCredits[] =
+    "Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libheif "
+    "and libexif for reading and writing pictures, LittleCMS for their colours; each under its "
+    "own licence.\n\n"
+    "This software is based in part on the work of the Independent JPEG Group.";
+
 namespace {
 
-const char kRights[] =
-    "Copyright \u00A9 2026 the makers of Vistrel Converter. All rights reserved.";
-const char kNotice[] =
-    "Warning: this program is protected by copyright law and international\n"
-    "treaties. Unauthorised reproduction or distribution of this program, or of\n"
-    "any part of it, may result in severe civil and criminal penalties, and will\n"
-    "be prosecuted to the maximum extent possible under the law.";
+const char kRights[] = "Copyright \u00A9 2026 the makers of Vistrel Converter";
+
+QLabel* WrappedLabel(const char* pszText, const char* pszName, QWidget* pParent) {
+    auto* pLabel = new QLabel(pszText, pParent);
+    pLabel->setObjectName(pszName);
+    pLabel->setWordWrap(true);
+    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return pLabel;
+}
 
 }  // namespace
 
 TfmAbout::TfmAbout(QWidget* pOwner) : QDialog(pOwner) {
-    SetUpDialogFrame(this, "fmAbout", QString("About ") + kProductName, QSize(519, 345));
+    SetUpDialogFrame(this, "fmAbout", QString("About ") + kProductName, QSize(519, 372));
 
     imgLogo = new TImage(this);
     imgLogo->setObjectName("imgLogo");
@@ -31,26 +43,27 @@ TfmAbout::TfmAbout(QWidget* pOwner) : QDialog(pOwner) {
 
     lblRights = new QLabel(kRights, this);
     lblRights->setObjectName("lblRights");
-    lblRights->move(DesignRect(117, 132, 0, 0).topLeft());
+    lblRights->move(DesignRect(49, 122, 0, 0).topLeft());
     lblRights->adjustSize();
 
-    grpNotice = new QGroupBox(this);
-    grpNotice->setObjectName("grpNotice");
-    grpNotice->setGeometry(DesignRect(49, 158, 417, 120));
-    lblNotice = new QLabel(kNotice, grpNotice);
-    lblNotice->setObjectName("lblNotice");
-    lblNotice->setGeometry(12, 14, 395, 96);
-    lblNotice->setAlignment(Qt::AlignCenter);
+    lblLicence = WrappedLabel(kAboutLicence, "lblLicence", this);
+    lblLicence->setGeometry(DesignRect(49, 146, 417, 48));
 
-    // Beside the OK button, on the row the notice leaves free.
+    grpCredits = new QGroupBox("Made with", this);
+    grpCredits->setObjectName("grpCredits");
+    grpCredits->setGeometry(DesignRect(49, 202, 417, 104));
+    lblCredits = WrappedLabel(kAboutCredits, "lblCredits", grpCredits);
+    lblCredits->setGeometry(12, 24, 393, 70);
+
+    // Beside the OK button, under the credits.
     lblVersion = new QLabel(QString("Version ") + kVistrelVersion, this);
     lblVersion->setObjectName("lblVersion");
-    lblVersion->setGeometry(DesignRect(49, 297, 300, 29));
+    lblVersion->setGeometry(DesignRect(49, 324, 300, 29));
     lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(380, 297, 80, 29));
+    btnOK->setGeometry(DesignRect(380, 324, 80, 29));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,4 +1,5 @@
-// The about box: the logo, the rights notice, the notice against copying and the version.
+// The about box: the logo, the copyright and licence, the libraries the program is made with,
+// and the version.
 #pragma once
 
 #include <QDialog>
@@ -15,8 +16,13 @@ public:
 
     TImage* imgLogo;
     QLabel* lblRights;
-    QGroupBox* grpNotice;
-    QLabel* lblNotice;
+    QLabel* lblLicence;
+    QGroupBox* grpCredits;
+    QLabel* lblCredits;
     QLabel* lblVersion;
     QPushButton* btnOK;
 };
+
+// The licence statement and the credits the box shows.
+extern const char kAboutLicence[];
+extern const char kAboutCredits[];

@@ -18,6 +18,7 @@
 #include "about.h"
 #include "option.h"
 #include "settings/AppSettings.h"
+#include "window/LaunchRequest.h"
 #include "window/ManualFinder.h"
 
 TfmMain* fmMain = nullptr;
@@ -28,6 +29,7 @@ namespace {
 constexpr char kStoppingStatus[] = "Stopping after the current picture...";
 constexpr char kNoOpener[] =
     "No program to open the manual was found. Open it in a web browser:\n%1";
+constexpr char kNoManual[] = "The manual is not installed.";
 constexpr char kCloseDuringRun[] =
     "Pictures are being converted. Stop after the pictures in progress and close?";
 
@@ -154,6 +156,22 @@ void TfmMain::ShowOnePic(PicFileInfo* pInfo) {
     pcMain->setActivePage(tOne);
 }
 
+void TfmMain::OpenFromOutside(const LaunchRequest& request) {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    if (request.page == LaunchPage::OnePicture) {
+        ConvertOnePicture1Click();
+        if (!request.paths.empty()) tOne->OpenPicture(QString::fromStdString(request.paths[0]));
+        return;
+    }
+    if (request.paths.empty()) return;  // a plain second start: the window, as it is
+    QStringList paths;
+    for (const std::string& path : request.paths) paths << QString::fromStdString(path);
+    mnuViewMultipleClick();
+    tMore->AddDroppedPaths(paths);
+}
+
 void TfmMain::btnMoreOptionClick() {
     TfmOption option(this);
     option.ExchangeOptions(false);
@@ -169,17 +187,26 @@ void TfmMain::SetManualFolders(std::vector<std::string> folders) {
     m_manualFolders = std::move(folders);
 }
 
-// The local manual when it is installed or built, else the online help; without a program to
-// open it, where it is.
+// The local manual when it is installed or built, else the online help if any; without a
+// program to open it, where it is.
 void TfmMain::btnHelpClick() {
     const std::string szManual = FindManual(m_manualFolders);
     const std::string& szTarget = szManual.empty() ? m_addresses.szHelpPage : szManual;
+    if (szTarget.empty()) {
+        AppDialogs().Message(this, kNoManual, "Help", MsgIcon::Information, MsgButtons::Ok);
+        return;
+    }
     if (m_fnOpen(szTarget.c_str())) return;
     AppDialogs().Message(this, QString(kNoOpener).arg(QString::fromStdString(szTarget)), "Help",
                          MsgIcon::Information, MsgButtons::Ok);
 }
 
+// Without a web page of the program's, its manual is what there is to show.
 void TfmMain::mnuHelpWebClick() {
+    if (m_addresses.szWebPage.empty()) {
+        btnHelpClick();
+        return;
+    }
     m_fnOpen(m_addresses.szWebPage.c_str());
 }
 

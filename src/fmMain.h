@@ -20,12 +20,14 @@ class BatchPage;
 class OnePicturePage;
 class TImage;
 class TsuiPageControl;
+struct LaunchRequest;
 struct PicFileInfo;
 
-// The two web addresses the Help menu and the logo open.
+// The two web addresses the Help menu and the logo open; empty while the project has no pages
+// on the web: the installed manual stands in for both.
 struct ShellAddresses {
-    std::string szWebPage = "https://vistrel.example.com/";
-    std::string szHelpPage = "https://vistrel.example.com/help/";
+    std::string szWebPage;
+    std::string szHelpPage;
 };
 
 class TfmMain : public QMainWindow {
@@ -40,9 +42,10 @@ public:
     // Opens the help and web pages, and the one-picture page's converted picture.
     void SetShellOpener(ShellOpener fnOpen);
     // Where Help looks for the local manual (ProgramManualFolders until set); with none holding
-    // it, Help opens the online help page.
+    // it, Help opens the online help page, if there is one.
     void SetManualFolders(std::vector<std::string> folders);
     const ShellAddresses& Addresses() const { return m_addresses; }
+    void SetAddresses(ShellAddresses addresses) { m_addresses = std::move(addresses); }
 
     // Main menu
     QMenu* mnuFile;
@@ -84,6 +87,11 @@ public:
     // Layout
     void pTopResize();
     void suiStatusBar1Resize();
+
+    // What the program was started with, or a later start handed over: pictures and folders
+    // for the batch list, shown on its page, or the one-picture page with the picture if one is
+    // given. The window comes forward; without paths for the batch list nothing else changes.
+    void OpenFromOutside(const LaunchRequest& request);
 
     // Copies *pInfo into the one-picture page's own record, shows it and brings the page
     // forward (a list row's double click).

@@ -536,39 +536,106 @@ protected:
         EXPECT_TRUE(ResolveSettingsPath(folder.c_str(), bForSave, szPath));
         return szPath;
     }
-    // A folder the process cannot write to: one made read-only, or /proc for root.
-    std::string ReadOnlyFolder() {
-        if (geteuid() == 0) return "/proc/";
-        const std::string folder = m_home / "installed/";
-        mkdir(folder.c_str(), 0755);
-        WriteText(folder + "vistrel.ini", "[Options]\nWidth=320\n");
-        chmod(folder.c_str(), 0555);
+    // An installed program's folder: writable (as for root) unless made read-only.
+    std::string InstalledFolder(bool bWritable) {
+        const std::string folder = m_home / "lib/vistrel/";
+        MakeFolder(m_home / "lib");
+        MakeFolder(folder);
+        if (!bWritable) chmod(folder.c_str(), 0555);
         return folder;
     }
+    static void MakeFolder(const std::string& folder) { mkdir(folder.c_str(), 0755); }
 
     TempFolder m_home;
     std::string m_oldConfig;
     bool m_bHadConfig = false;
 };
 
-TEST_F(SettingsPathTest, AWritableProgramFolderHoldsTheFile) {
-    EXPECT_EQ(Resolve(m_home.Path() + "/", false), m_home / "vistrel.ini");
-    EXPECT_EQ(Resolve(m_home.Path(), true), m_home / "vistrel.ini");
-    EXPECT_EQ(FolderNames(m_home.Path()), std::vector<std::string>{});  // the probe is gone
+struct PlaceCase {
+    const char* pszName;
+    ProgramFolderFacts facts;
+    SettingsPlace expected;
+};
+
+class SettingsPlaceTest : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(SettingsPlaceTest, BesideTheProgramOnlyInABuildTreeOrWhereAFileIsCarried) {
+    EXPECT_EQ(ChooseSettingsPlace(GetParam().facts), GetParam().expected);
 }
 
-TEST_F(SettingsPathTest, AReadOnlyProgramFolderFallsBackToTheConfigFolder) {
-    const std::string program = ReadOnlyFolder();
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SettingsPlaceTest,
+    testing::Values(
+        PlaceCase{"Installed", {false, false, false}, SettingsPlace::ConfigFolder},
+        PlaceCase{"InstalledUnderUsr", {false, true, false}, SettingsPlace::ConfigFolder},
+        PlaceCase{"OlderFileUnderUsr", {false, true, true}, SettingsPlace::ConfigFolder},
+        PlaceCase{"Portable", {false, false, true}, SettingsPlace::BesideProgram},
+        PlaceCase{"BuildTree", {true, false, false}, SettingsPlace::BesideProgram},
+        PlaceCase{"BuildTreeWithFile", {true, false, true}, SettingsPlace::BesideProgram}),
+    [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.pszName); });
+
+TEST_F(SettingsPathTest, AProgramFoldersFactsAreSeenInIt) {
+    const std::string program = InstalledFolder(true);
+    EXPECT_EQ(LookAtProgramFolder(program.c_str()), (ProgramFolderFacts{false, false, false}));
+    WriteText(program + "vistrel.ini", "");
+    EXPECT_EQ(LookAtProgramFolder(program.c_str()), (ProgramFolderFacts{false, false, true}));
+    WriteText(m_home / "lib/CMakeCache.txt", "");  // the parent's: lib/vistrel/ is its bin/
+    EXPECT_EQ(LookAtProgramFolder(program.c_str()), (ProgramFolderFacts{true, false, true}));
+    unlink((program + "vistrel.ini").c_str());
+    WriteText(program + "CMakeCache.txt", "");
+    unlink((m_home / "lib/CMakeCache.txt").c_str());
+    EXPECT_EQ(LookAtProgramFolder(program.c_str()), (ProgramFolderFacts{true, false, false}));
+    for (const char* pszSystem : {"/usr/lib/vistrel", "/usr/lib/x86_64-linux-gnu/vistrel/"}) {
+        EXPECT_TRUE(LookAtProgramFolder(pszSystem).bSystemFolder) << pszSystem;
+    }
+    for (const char* pszOther : {"/opt/usr/lib/vistrel", "/usrlocal/vistrel", "usr/lib/vistrel"}) {
+        EXPECT_FALSE(LookAtProgramFolder(pszOther).bSystemFolder) << pszOther;
+    }
+}
+
+TEST_F(SettingsPathTest, AnInstalledProgramUsesTheConfigFolderWhetherItsFolderIsWritableOrNot) {
     const std::string config = m_home / "config/vistrel/vistrel.ini";
-    // Before the first save the file beside the program (if any) is read.
+    for (const bool bWritable : {true, false}) {
+        SCOPED_TRACE(bWritable ? "writable (root)" : "read-only (a user)");
+        const std::string program = InstalledFolder(bWritable);
+        EXPECT_EQ(Resolve(program, false), config);
+        EXPECT_EQ(Resolve(program, true), config);
+        LoadSettingsFile(nullptr);
+        AppSettings.Width = 1234;
+        ASSERT_TRUE(SaveSettingsFile(Resolve(program, true).c_str()));
+        LoadSettingsFile(Resolve(program, false).c_str());
+        EXPECT_EQ(AppSettings.Width, 1234);
+        EXPECT_EQ(FolderNames(program), std::vector<std::string>{});
+        chmod(program.c_str(), 0755);
+        unlink(config.c_str());
+    }
+}
+
+TEST_F(SettingsPathTest, WithoutXdgConfigHomeTheFileIsInHomesConfigFolder) {
+    const std::string program = InstalledFolder(true);
+    unsetenv("XDG_CONFIG_HOME");
+    const char* pszHome = std::getenv("HOME");
+    const std::string oldHome = pszHome ? pszHome : "";
+    setenv("HOME", m_home.Path().c_str(), 1);
+    EXPECT_EQ(Resolve(program, true), m_home / ".config/vistrel/vistrel.ini");
+    setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST_F(SettingsPathTest, ABuildTreesProgramKeepsTheFileBesideItself) {
+    const std::string build = m_home / "build/";
+    MakeFolder(build);
+    MakeFolder(build + "bin");
+    WriteText(build + "CMakeCache.txt", "");
+    EXPECT_EQ(Resolve(build + "bin", false), build + "bin/vistrel.ini");
+    EXPECT_EQ(Resolve(build + "bin/", true), build + "bin/vistrel.ini");
+    EXPECT_FALSE(Exists(m_home / "config"));  // nothing made there
+}
+
+TEST_F(SettingsPathTest, ACarriedFileBesideTheProgramIsReadAndWrittenThere) {
+    const std::string program = InstalledFolder(true);
+    WriteText(program + "vistrel.ini", "[Options]\nWidth=320\n");
     EXPECT_EQ(Resolve(program, false), program + "vistrel.ini");
-    EXPECT_EQ(Resolve(program, true), config);
-    LoadSettingsFile(nullptr);
-    AppSettings.Width = 1234;
-    ASSERT_TRUE(SaveSettingsFile(Resolve(program, true).c_str()));
-    EXPECT_EQ(Resolve(program, false), config);
-    LoadSettingsFile(Resolve(program, false).c_str());
-    EXPECT_EQ(AppSettings.Width, 1234);
+    EXPECT_EQ(Resolve(program, true), program + "vistrel.ini");
 }
 
 // Sets or unsets an environment variable for its lifetime.
@@ -597,9 +664,9 @@ private:
 };
 
 // The config folder is $XDG_CONFIG_HOME's when that is an absolute path, else $HOME/.config's;
-// with neither there is none, and a save beside a read-only program has nowhere to go.
+// with neither there is none, and an installed program's save has nowhere to go.
 TEST_F(SettingsPathTest, TheConfigFolderFallsBackToHomeAndThenToNone) {
-    const std::string program = ReadOnlyFolder();
+    const std::string program = InstalledFolder(false);
     const std::string xdg = m_home / "config";
     const std::string home = m_home / "home";
     const struct {
@@ -629,7 +696,7 @@ TEST_F(SettingsPathTest, TheConfigFolderFallsBackToHomeAndThenToNone) {
 
 TEST_F(SettingsPathTest, APathTooLongForItsBufferIsRefused) {
     char szPath[kMaxPath];
-    const std::string program = ReadOnlyFolder();
+    const std::string program = InstalledFolder(false);
     setenv("XDG_CONFIG_HOME", (m_home / std::string(4090, 'c')).c_str(), 1);
     EXPECT_FALSE(ResolveSettingsPath(program.c_str(), true, szPath));
     EXPECT_FALSE(ResolveSettingsPath(nullptr, false, szPath));

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "WindowSystem.h"
 
@@ -56,13 +57,30 @@ std::optional<unsigned long> FindWindow(pid_t pid) {
     return std::nullopt;
 }
 
-pid_t Start(const fs::path& program) {
+// The program with its configuration folder (XDG_CONFIG_HOME) and runtime folder
+// (XDG_RUNTIME_DIR, where its instance socket lives) under home, given the arguments.
+pid_t Start(const fs::path& program, const fs::path& home, std::vector<std::string> args = {}) {
+    fs::create_directories(home / "runtime");
+    fs::permissions(home / "runtime", fs::perms::owner_all);
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+        args.insert(args.begin(), program.string());
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     return pid;
+}
+
+// Whether the process shows a window with the title.
+bool HasWindow(pid_t pid, const std::string& szTitle) {
+    return !FirstLineOf("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '^" +
+                        szTitle + "$' 2>/dev/null")
+                .empty();
 }
 
 // The exit status once the process has ended, or nullopt after the time allowed (it is then
@@ -128,7 +146,7 @@ protected:
     // Starts the program, checks that it bound the library, closes its window as a user would,
     // and returns the exit status.
     void RunAndClose(const fs::path& program, const fs::path& library) {
-        const pid_t pid = Start(program);
+        const pid_t pid = Start(program, m_folder);
         ASSERT_GT(pid, 0);
         const std::optional<unsigned long> window = FindWindow(pid);
         if (!window) {
@@ -144,10 +162,21 @@ protected:
         EXPECT_EQ(WEXITSTATUS(*status), 0);
     }
 
+    fs::path ConfigHome() const { return m_folder / "config"; }
+    // Starts the program and waits for its window; its pid, or -1 when no window showed.
+    pid_t StartWindow(const fs::path& program) {
+        const pid_t pid = Start(program, m_folder);
+        if (pid > 0 && FindWindow(pid)) return pid;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    fs::path ConfigFile() const { return ConfigHome() / "vistrel/vistrel.ini"; }
+
     fs::path m_folder;
 };
 
-TEST_F(ProgramTest, ClosingTheWindowEndsWithCodeZeroAndSavesTheSettings) {
+TEST_F(ProgramTest, ClosingTheWindowEndsWithCodeZeroAndSavesTheSettingsInTheConfigFolder) {
     const fs::path program = m_folder / "vistrel";
     const fs::path library = m_folder / "libpixmill.so";
     fs::copy_file(VISTREL_PROGRAM, program);
@@ -155,17 +184,19 @@ TEST_F(ProgramTest, ClosingTheWindowEndsWithCodeZeroAndSavesTheSettings) {
 
     RunAndClose(program, library);
 
-    const std::string szSettings = ReadAll(m_folder / "vistrel.ini");
+    EXPECT_FALSE(fs::exists(m_folder / "vistrel.ini"));
+    const std::string szSettings = ReadAll(ConfigFile());
     EXPECT_NE(szSettings.find("[Options]"), std::string::npos) << szSettings;
     EXPECT_NE(szSettings.find("Width=640"), std::string::npos) << szSettings;
     EXPECT_NE(szSettings.find("AppendText=_small"), std::string::npos) << szSettings;
     EXPECT_NE(szSettings.find("[Recent]"), std::string::npos) << szSettings;
 }
 
-TEST_F(ProgramTest, RunsWithoutTheLibrary) {
+TEST_F(ProgramTest, RunsWithoutTheLibraryAndKeepsACarriedSettingsFileBesideItself) {
     const fs::path program = m_folder / "vistrel";
     fs::copy_file(VISTREL_PROGRAM, program);
-    const pid_t pid = Start(program);
+    std::ofstream(m_folder / "vistrel.ini") << "[Options]\nWidth=321\n";
+    const pid_t pid = Start(program, m_folder);
     ASSERT_GT(pid, 0);
     const std::optional<unsigned long> window = FindWindow(pid);
     if (!window) {
@@ -178,7 +209,10 @@ TEST_F(ProgramTest, RunsWithoutTheLibrary) {
     ASSERT_TRUE(status.has_value());
     ASSERT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 0);
-    EXPECT_TRUE(fs::exists(m_folder / "vistrel.ini"));
+    const std::string szSettings = ReadAll(m_folder / "vistrel.ini");
+    EXPECT_NE(szSettings.find("Width=321"), std::string::npos) << szSettings;
+    EXPECT_NE(szSettings.find("[Recent]"), std::string::npos) << szSettings;
+    EXPECT_FALSE(fs::exists(ConfigHome()));
 }
 
 TEST_F(ProgramTest, InstalledProgramFindsItsLibraryAndDesktopEntry) {
@@ -195,14 +229,53 @@ TEST_F(ProgramTest, InstalledProgramFindsItsLibraryAndDesktopEntry) {
 
     const std::string szEntry =
         ReadAll(prefix / "share/applications/org.vistrel.converter.desktop");
-    EXPECT_NE(szEntry.find("Exec=vistrel\n"), std::string::npos);
+    EXPECT_NE(szEntry.find("Exec=vistrel %F\n"), std::string::npos);
     EXPECT_NE(szEntry.find("Icon=org.vistrel.converter\n"), std::string::npos);
     EXPECT_NE(szEntry.find("Name=Vistrel Converter"), std::string::npos);
     EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/org.vistrel.converter.svg"));
 
     RunAndClose(launcher, library);
-    // The installed folder is writable here, so the settings land beside the program.
-    EXPECT_TRUE(fs::exists(program.parent_path() / "vistrel.ini"));
+    // Though the installed folder is writable here (as it is to root), nothing is written there.
+    EXPECT_FALSE(fs::exists(program.parent_path() / "vistrel.ini"));
+    EXPECT_TRUE(fs::exists(ConfigFile()));
+}
+
+TEST_F(ProgramTest, ASecondStartHandsItsFilesToTheRunningWindowAndACrashedOnesSocketIsTakenOver) {
+    const fs::path program = m_folder / "vistrel";
+    fs::copy_file(VISTREL_PROGRAM, program);
+    const pid_t first = StartWindow(program);
+    ASSERT_GT(first, 0) << "no window titled \"" << kWindowTitle << "\" appeared";
+
+    const pid_t second = Start(program, m_folder, {"--one", "missing.jpg"});
+    const std::optional<int> status = WaitForExit(second, 20s);
+    ASSERT_TRUE(status.has_value()) << "the second start did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    // The running window took the picture: it says it finds no such file.
+    bool bToldMissing = false;
+    for (int n = 0; n < 100 && !bToldMissing; ++n, std::this_thread::sleep_for(100ms)) {
+        bToldMissing = HasWindow(first, "Error");
+    }
+    EXPECT_TRUE(bToldMissing) << "the running window did not take the second start's picture";
+
+    // Killed, the window leaves its socket behind; the next start opens a window all the same.
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    ASSERT_FALSE(fs::is_empty(m_folder / "runtime"));
+    const pid_t third = StartWindow(program);
+    ASSERT_GT(third, 0) << "no window after a crashed one";
+    kill(third, SIGKILL);
+    waitpid(third, nullptr, 0);
+}
+
+TEST_F(ProgramTest, AWrongArgumentIsAUsageErrorWithoutAWindow) {
+    const fs::path program = m_folder / "vistrel";
+    fs::copy_file(VISTREL_PROGRAM, program);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--one", "a.jpg", "b.jpg"}, {"--nonsense"}}) {
+        const std::optional<int> status = WaitForExit(Start(program, m_folder, args), 20s);
+        ASSERT_TRUE(status.has_value());
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 2) << args.at(0);
+    }
 }
 
 }  // namespace

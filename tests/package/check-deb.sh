@@ -26,6 +26,8 @@ $libdir/libpixmill\.so
 usr/bin/vistrel
 usr/bin/vistrel-convert
 usr/share/applications/$app\.desktop
+usr/share/kio/servicemenus/$app\.desktop
+usr/share/nemo/actions/$app\.nemo_action
 usr/share/metainfo/$app\.metainfo\.xml
 usr/share/icons/hicolor/scalable/apps/$app\.svg
 usr/share/icons/hicolor/48x48/apps/$app\.png
@@ -71,6 +73,18 @@ if grep -rlF "$(pwd)" "$root" >"$work/build-paths" 2>/dev/null; then
     cat "$work/build-paths" >&2
 fi
 
+# No placeholder address anywhere: not in a file, not in the control fields.
+if grep -rlF 'example.com' "$root" >"$work/placeholders" 2>/dev/null; then
+    fail "files hold example.com:"
+    cat "$work/placeholders" >&2
+fi
+dpkg-deb -f "$deb" | grep -F 'example.com' >&2 && fail "the control fields hold example.com"
+# The licence, as the package's copyright file and the metainfo state it.
+grep -qx 'License: Expat' "$root/usr/share/doc/vistrel/copyright" ||
+    fail "the copyright file does not give the program's licence (Expat)"
+grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/$app.metainfo.xml" ||
+    fail "the metainfo's project_license is not MIT"
+
 find "$root/usr/lib" -type f >"$work/binaries"
 while read -r binary; do
     file -b "$binary" | grep -q ', stripped$' || fail "$binary is not stripped"
@@ -87,8 +101,28 @@ for page in vistrel vistrel-convert; do
     gzip -dc "$gz" | grep -q '^\.TH ' || fail "$gz is not a compressed man page"
 done
 
-desktop-file-validate "$root/usr/share/applications/$app.desktop" ||
-    fail "desktop-file-validate rejects the desktop entry"
+entry="$root/usr/share/applications/$app.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
+# has FILE LINE...: each line is in the file, whole.
+has() {
+    file="$1"
+    shift
+    for line in "$@"; do
+        grep -qxF "$line" "$file" 2>/dev/null || fail "${file#"$root"/} lacks the line: $line"
+    done
+}
+has "$entry" 'Exec=vistrel %F' 'Actions=ConvertPictures;ConvertOnePicture;' \
+    '[Desktop Action ConvertPictures]' 'Name=Convert Pictures' \
+    '[Desktop Action ConvertOnePicture]' 'Name=Convert One Picture' 'Exec=vistrel --one %f'
+# Every picture type the program reads, by its shared-mime-info name.
+for type in jpeg png gif tiff bmp x-tga heif avif webp; do
+    sed -n 's/^MimeType=//p' "$entry" | tr ';' '\n' | grep -qxF "image/$type" ||
+        fail "the desktop entry's MimeType lacks image/$type"
+done
+has "$root/usr/share/kio/servicemenus/$app.desktop" 'Type=Service' \
+    'X-KDE-ServiceTypes=KonqPopupMenu/Plugin' 'Name=Convert with Vistrel' 'Exec=vistrel %F'
+has "$root/usr/share/nemo/actions/$app.nemo_action" '[Nemo Action]' \
+    'Name=Convert with Vistrel' 'Exec=vistrel %F' 'Quote=double' 'Selection=notnone'
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app.metainfo.xml" ||
     fail "appstreamcli rejects the metainfo"
 # The metainfo's launchable, the desktop entry and its icon as an installed tree.
@@ -107,7 +141,7 @@ field_lists() {
     done
 }
 field_lists Depends libc6 libstdc++6 libjpeg62-turbo libturbojpeg0 libpng16-16 libgif7 libtiff6 \
-    libexif12 liblcms2-2 libwebp7 libqt6core6 libqt6widgets6
+    libexif12 liblcms2-2 libwebp7 libqt6core6 libqt6widgets6 libqt6network6
 # Loaded only when a HEIF file is met.
 field_lists Recommends libheif1
 

@@ -1,12 +1,15 @@
 // Help and "&Content ..." open the local manual with the desktop's opener when it is there, and
-// the online help page when it is not.
+// the online help page, if the program has one, when it is not.
+#include <QAction>
 #include <QPushButton>
+#include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <thread>
 
+#include "ImageBox.h"
 #include "RecordingOpener.h"
 #include "TestFiles.h"
 #include "WinUtil.h"
@@ -16,6 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A program that has pages on the web; by default it has none (below).
+const ShellAddresses kPages{"https://vistrel.test/", "https://vistrel.test/help/"};
+
 TEST_F(WindowTest, HelpOpensTheLocalManualThroughXdgOpenElseTheHelpPage) {
     OpenWindow();
     TfmMain& w = *m_pWindow;
@@ -23,6 +29,7 @@ TEST_F(WindowTest, HelpOpensTheLocalManualThroughXdgOpenElseTheHelpPage) {
     TempFolder manual;
     WriteText(manual / "index.html", "<!DOCTYPE html>\n");
     const std::string missing = manual / "missing";
+    w.SetAddresses(kPages);
     const std::string szHelpPage = w.Addresses().szHelpPage;
     const std::function<void()> help = [&] { w.btnHelp->click(); };
     const std::function<void()> content = [&] { w.mnuHelpContent->trigger(); };
@@ -71,6 +78,7 @@ TEST_F(WindowTest, HelpWithoutAnOpenerShowsWhereTheManualIs) {
         asked.emplace_back(pszTarget);
         return false;
     });
+    w.SetAddresses(kPages);
     const std::string szHelpPage = w.Addresses().szHelpPage;
     for (const auto& [folders, target] :
          {std::pair{std::vector<std::string>{manual.Path()}, manual / "index.html"},
@@ -93,6 +101,40 @@ TEST_F(WindowTest, HelpWithoutAnOpenerShowsWhereTheManualIs) {
     m_pDialogs->ClearRequests();
     w.btnHelp->click();
     EXPECT_TRUE(m_pDialogs->Requests().empty());
+}
+
+// Without pages on the web, the manual stands in for them; without it too, Help says so and
+// opens nothing.
+TEST_F(WindowTest, WithoutWebPagesEveryHelpCommandOpensTheManualOrSaysItIsMissing) {
+    OpenWindow();
+    TfmMain& w = *m_pWindow;
+    ASSERT_TRUE(w.Addresses().szWebPage.empty());
+    ASSERT_TRUE(w.Addresses().szHelpPage.empty());
+    TempFolder manual;
+    WriteText(manual / "index.html", "<!DOCTYPE html>\n");
+    const std::function<void()> commands[] = {
+        [&] { w.btnHelp->click(); },
+        [&] { w.mnuHelpContent->trigger(); },
+        [&] { w.mnuHelpWeb->trigger(); },
+        [&] { QTest::mouseClick(w.imgLogo, Qt::LeftButton); },
+    };
+    for (const std::function<void()>& fnCommand : commands) {
+        m_opened.clear();
+        m_pDialogs->ClearRequests();
+        w.SetManualFolders({manual.Path()});
+        fnCommand();
+        EXPECT_EQ(m_opened, std::vector<std::string>{manual / "index.html"});
+        EXPECT_TRUE(m_pDialogs->Requests().empty());
+
+        m_opened.clear();
+        w.SetManualFolders({});
+        fnCommand();
+        EXPECT_TRUE(m_opened.empty());
+        const auto messages = m_pDialogs->RequestsOf(DialogRequest::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].szText, "The manual is not installed.");
+        EXPECT_EQ(messages[0].szCaption, "Help");
+    }
 }
 
 }  // namespace

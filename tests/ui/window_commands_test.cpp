@@ -51,6 +51,7 @@ TEST_F(WindowTest, HelpAndWebCommandsOpenTheirAddresses) {
     OpenWindow();
     TfmMain& w = *m_pWindow;
     w.SetManualFolders({});  // no local manual: Help falls back to the online page
+    w.SetAddresses({"https://vistrel.test/", "https://vistrel.test/help/"});
     const std::string szHelp = w.Addresses().szHelpPage;
     const std::string szWeb = w.Addresses().szWebPage;
     ASSERT_NE(szHelp, szWeb);
@@ -80,7 +81,6 @@ TEST_F(WindowTest, AboutBoxIsShownModallyAndClosedByOk) {
         EXPECT_EQ(pAbout->btnOK->text(), "&OK");
         EXPECT_FALSE(pAbout->imgLogo->picture().isNull());
         EXPECT_FALSE(pAbout->lblRights->text().isEmpty());
-        EXPECT_EQ(pAbout->lblNotice->text().count('\n'), 3);  // four lines
         pAbout->btnOK->click();
         nResult = pAbout->result();
         return nResult;
@@ -93,7 +93,22 @@ TEST_F(WindowTest, AboutBoxIsShownModallyAndClosedByOk) {
     EXPECT_EQ(forms[0].pOwner, &w);
 }
 
-// The version comes from the project and fits on its row; no control of the box covers another.
+// The licence is named, and every library the program and its image library are made with.
+TEST(AboutBox, NamesTheLicenceAndCreditsEveryLibraryWithoutAWarning) {
+    TfmAbout about(nullptr);
+    EXPECT_TRUE(about.lblLicence->text().contains("MIT License"));
+    for (const char* pszLibrary :
+         {"Qt 6", "libjpeg-turbo", "libpng", "zlib", "giflib", "libtiff", "libwebp", "libheif",
+          "libexif", "LittleCMS", "Independent JPEG Group"}) {
+        EXPECT_TRUE(about.lblCredits->text().contains(pszLibrary)) << pszLibrary;
+    }
+    for (const QLabel* pLabel : about.findChildren<QLabel*>()) {
+        EXPECT_FALSE(pLabel->text().contains("prosecuted")) << pLabel->objectName().toStdString();
+    }
+}
+
+// The version comes from the project and fits on its row; no control of the box covers another,
+// and each text is shown whole.
 TEST(AboutBox, ShowsTheProjectsVersionWhereNothingCoversIt) {
     TfmAbout about(nullptr);
     about.show();
@@ -103,6 +118,15 @@ TEST(AboutBox, ShowsTheProjectsVersionWhereNothingCoversIt) {
     QStringList found;
     CollectCollisions(&about, &found);
     EXPECT_TRUE(found.isEmpty()) << found.join(", ").toStdString();
+    for (const QLabel* pLabel : {about.lblRights, about.lblLicence, about.lblCredits}) {
+        SCOPED_TRACE(pLabel->objectName().toStdString());
+        if (pLabel->wordWrap()) {
+            EXPECT_LE(pLabel->heightForWidth(pLabel->width()), pLabel->height());
+        } else {
+            EXPECT_LE(pLabel->sizeHint().width(), pLabel->width());
+            EXPECT_LE(pLabel->sizeHint().height(), pLabel->height());
+        }
+    }
 }
 
 TEST_F(WindowTest, EveryOptionsCommandOpensTheDialogFilledFromTheSettings) {

@@ -1,11 +1,7 @@
 #include "settings/AppSettings.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -20,7 +16,6 @@ AppSettingsRecord AppSettings;
 
 namespace {
 
-constexpr const char kFileName[] = "vistrel.ini";
 constexpr const char kOptions[] = "Options";
 constexpr const char kRecent[] = "Recent";
 // Longer than any format's name, so that a longer value is not cut into one.
@@ -147,45 +142,6 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     for (int i = 0; i < nCount; ++i) ini.SetString(kRecent, RecentKey(i), r.RecentFiles[i]);
 }
 
-// Whether a file can be made in the folder: tried, since permission bits do not tell it for
-// every user (root) or file system (read-only mounts).
-bool FolderIsWritable(const std::string& folder) {
-    std::string probe = folder + ".vistrel-probe-XXXXXX";
-    const int fd = mkstemp(probe.data());
-    if (fd < 0) return false;
-    close(fd);
-    unlink(probe.c_str());
-    return true;
-}
-
-std::string WithSlash(const char* pszFolder) {
-    std::string folder(pszFolder);
-    if (folder.empty() || folder.back() != '/') folder.push_back('/');
-    return folder;
-}
-
-// $XDG_CONFIG_HOME/vistrel/, by default $HOME/.config/vistrel/; empty when neither is set.
-std::string ConfigFolder() {
-    const char* pszConfig = std::getenv("XDG_CONFIG_HOME");
-    if (pszConfig && pszConfig[0] == '/') return WithSlash(pszConfig) + "vistrel/";
-    const char* pszHome = std::getenv("HOME");
-    if (pszHome && pszHome[0] == '/') return WithSlash(pszHome) + ".config/vistrel/";
-    return {};
-}
-
-// Makes every missing folder of the path (which ends with '/').
-void MakeFolders(const std::string& folder) {
-    for (size_t n = folder.find('/', 1); n != std::string::npos; n = folder.find('/', n + 1)) {
-        mkdir(folder.substr(0, n).c_str(), 0755);
-    }
-}
-
-bool FitsPath(const std::string& path, char* pszPath) {
-    if (path.size() >= static_cast<size_t>(kMaxPath)) return false;
-    std::memcpy(pszPath, path.c_str(), path.size() + 1);
-    return true;
-}
-
 }  // namespace
 
 std::unique_lock<std::mutex> LockAppSettings() {
@@ -195,23 +151,6 @@ std::unique_lock<std::mutex> LockAppSettings() {
 ConvertSettings SnapshotConvertSettings() {
     const auto lock = LockAppSettings();
     return AppSettings;
-}
-
-bool ResolveSettingsPath(const char* pszProgramFolder, bool bForSave, char* pszPath) {
-    if (!pszProgramFolder || !*pszProgramFolder || !pszPath) return false;
-    const std::string folder = WithSlash(pszProgramFolder);
-    if (FolderIsWritable(folder)) return FitsPath(folder + kFileName, pszPath);
-    const std::string config = ConfigFolder();
-    if (bForSave) {
-        if (config.empty() || !FitsPath(config + kFileName, pszPath)) return false;
-        MakeFolders(config);
-        return true;
-    }
-    struct stat st {};
-    if (!config.empty() && stat((config + kFileName).c_str(), &st) == 0) {
-        return FitsPath(config + kFileName, pszPath);
-    }
-    return FitsPath(folder + kFileName, pszPath);
 }
 
 void LoadSettingsFile(const char* pszPath) {

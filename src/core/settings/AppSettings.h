@@ -1,9 +1,6 @@
 // The process-wide settings record and its INI file "vistrel.ini".
 //
-// The file lives in the program's folder. An installed program cannot write there, so when that
-// folder is not writable the file lives in the user's configuration folder instead
-// ($XDG_CONFIG_HOME/vistrel/vistrel.ini, by default ~/.config/vistrel/vistrel.ini); a file
-// shipped read-only beside the program still supplies the values until the first save.
+// Where the file lives: SettingsLocation.h.
 //
 // Threads: the user-interface thread loads, saves and writes the record. Writers of the fields
 // that conversions read (Width, Height, AppendText, OutputPath, Quality, Smooth, SizeMode,
@@ -21,6 +18,7 @@
 #include "WinUtil.h"
 #include "convert/SaveFormat.h"
 #include "naming/NamePattern.h"
+#include "settings/SettingsLocation.h"
 
 inline constexpr int kAppendTextSize = 32;        // at most 31 characters
 inline constexpr int kOutputPathSize = kMaxPath;  // at most 4095 bytes
@@ -91,9 +89,3 @@ void LoadSettingsFile(const char* pszPath);
 // ("Quality=high"): they are read as the number they start with, 0 for none.
 std::vector<std::string> SettingsNotWholeNumbers(const char* pszPath);
 bool SaveSettingsFile(const char* pszPath);
-
-// The settings file's path for a program in szProgramFolder (with or without a trailing '/'):
-// the file there when the folder is writable; otherwise the configuration folder's file, when
-// saving or when that file exists; otherwise the (read-only) file beside the program. False
-// when the path does not fit kMaxPath bytes, or when saving and no configuration folder is known.
-bool ResolveSettingsPath(const char* pszProgramFolder, bool bForSave, char* pszPath);
