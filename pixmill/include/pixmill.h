@@ -123,10 +123,9 @@ PIXMILL_API int32_t NbImg_ResampleImageObject(ImageObject* pImage, int32_t nLeft
                                               int32_t nScaleDen, int32_t nWidth, int32_t nHeight);
 
 /* The picture's upright size as its file's headers give it, into pnSize [2], without decoding:
- * for planning work (memory) before pictures are loaded. A JPEG damaged after its headers still
- * gives a size; NbImg_GetImageSize is the measure that checks the whole file. Formats whose
- * headers are not read apart are measured as NbImg_GetImageSize does. A newer export: programs
- * look it up as optional. */
+ * for planning work (memory) before pictures are loaded, in every format. A file damaged after
+ * its headers still gives a size; NbImg_GetImageSize is the measure that checks the whole file.
+ * A newer export: programs look it up as optional. */
 PIXMILL_API int32_t NbImg_GetImageHeaderSize(const char* pszPath, int32_t* pnSize);
 
 /* Options of NbImg_SaveImageObjectEx. */

@@ -23,6 +23,10 @@ struct ByteSpan {
 
 using ReadFn = bool (*)(ByteSpan file, Picture& out);
 using WriteFn = bool (*)(const Picture& picture, std::FILE* stream, int32_t nFlag);
+// A reader of a format's headers alone: the upright size the read would deliver, without
+// decoding any pixels. It refuses what the read refuses from the headers (sizes of zero, the
+// pixel limit, recorded as too large) and accepts a file damaged only in its pixel data.
+using ReadHeaderSizeFn = bool (*)(ByteSpan file, int32_t& width, int32_t& height);
 
 // A load for a given size: the smallest picture of at least minWidth x minHeight that a reader
 // can make cheaply. Either below 1 asks for the whole picture.
@@ -69,9 +73,13 @@ bool ReadPngHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 bool WritePng(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
 bool ReadGif(ByteSpan file, Picture& out);
+// The logical screen grown to hold the first frame, from the descriptors before its pixels.
+bool ReadGifHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 bool WriteGif(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
 bool ReadTiff(ByteSpan file, Picture& out);
+// From the first directory's tags, turned by its Orientation tag as the read turns the picture.
+bool ReadTiffHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 bool WriteTiff(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
 bool ReadBmp(ByteSpan file, Picture& out);
@@ -80,13 +88,20 @@ bool ReadBmpHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 bool WriteBmp(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
 bool ReadTga(ByteSpan file, Picture& out);
+// From the 18-byte header, with the ID field and colour map it says come before the pixels.
+bool ReadTgaHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 bool WriteTga(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
 // HEIF (HEIC, AVIF) is read only.
 bool LooksLikeHeif(ByteSpan file);
 bool ReadHeif(ByteSpan file, Picture& out);
+// The primary image's size as libheif gives it, already turned by the file's own
+// transformations, without decoding it.
+bool ReadHeifHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 bool LooksLikeWebp(ByteSpan file);
 bool ReadWebp(ByteSpan file, Picture& out);
+// The canvas size from the bitstream's headers, turned by the EXIF chunk's orientation.
+bool ReadWebpHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 // 0 to 99: lossy at that quality; 100: lossless; any other value: lossy at libwebp's default.
 bool WriteWebp(const Picture& picture, std::FILE* stream, int32_t nQuality);
 

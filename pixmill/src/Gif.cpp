@@ -70,14 +70,23 @@ bool ReadFirstFrameDescriptor(GifFileType* gif) {
 }
 
 // The picture covers the logical screen and the first frame, even where a damaged file puts
-// the frame outside the screen, so that no pixel of the frame is lost.
-bool MakeCanvas(const GifFileType& gif, Picture& picture) {
+// the frame outside the screen, so that no pixel of the frame is lost. False for a frame the
+// read refuses, and for a canvas over the pixel limit.
+bool CanvasSize(const GifFileType& gif, int32_t& width, int32_t& height) {
     const GifImageDesc& frame = gif.Image;
     if (frame.Width <= 0 || frame.Height <= 0 || frame.Left < 0 || frame.Top < 0) return false;
-    const int64_t width = std::max<int64_t>(gif.SWidth, int64_t{frame.Left} + frame.Width);
-    const int64_t height = std::max<int64_t>(gif.SHeight, int64_t{frame.Top} + frame.Height);
-    if (width > INT32_MAX || height > INT32_MAX) return false;
-    return picture.Make(static_cast<int32_t>(width), static_cast<int32_t>(height), 8);
+    const int64_t wide = std::max<int64_t>(gif.SWidth, int64_t{frame.Left} + frame.Width);
+    const int64_t high = std::max<int64_t>(gif.SHeight, int64_t{frame.Top} + frame.Height);
+    if (wide > INT32_MAX || high > INT32_MAX || !WithinPixelLimit(wide, high, 8)) return false;
+    width = static_cast<int32_t>(wide);
+    height = static_cast<int32_t>(high);
+    return true;
+}
+
+bool MakeCanvas(const GifFileType& gif, Picture& picture) {
+    int32_t width = 0;
+    int32_t height = 0;
+    return CanvasSize(gif, width, height) && picture.Make(width, height, 8);
 }
 
 // The frame's own colour map, else the global one, in order; entries past it are black. A file
@@ -135,11 +144,18 @@ void FillAroundFrame(const GifFileType& gif, Picture& picture) {
     }
 }
 
-bool DecodeFirstFrame(ByteSpan file, Picture& out) {
-    SpanCursor cursor{file};
+// The file opened and read up to its first frame's pixels; null when giflib refuses that part.
+GifReader OpenAtFirstFrame(SpanCursor& cursor) {
     int error = 0;
     GifReader gif(DGifOpen(&cursor, ReadFromSpan, &error));
-    if (!gif || !ReadFirstFrameDescriptor(gif.get())) return false;
+    if (!gif || !ReadFirstFrameDescriptor(gif.get())) return nullptr;
+    return gif;
+}
+
+bool DecodeFirstFrame(ByteSpan file, Picture& out) {
+    SpanCursor cursor{file};
+    const GifReader gif = OpenAtFirstFrame(cursor);
+    if (!gif) return false;
 
     Picture picture;
     if (!MakeCanvas(*gif, picture)) return false;
@@ -226,6 +242,15 @@ bool EncodeFrame(const Picture& picture, std::FILE* stream) {
 bool ReadGif(ByteSpan file, Picture& out) {
     if (!file.data || file.size == 0) return false;
     return Guarded<bool>([&] { return DecodeFirstFrame(file, out); });
+}
+
+bool ReadGifHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
+    if (!file.data || file.size == 0) return false;
+    return Guarded<bool>([&] {
+        SpanCursor cursor{file};
+        const GifReader gif = OpenAtFirstFrame(cursor);
+        return gif && CanvasSize(*gif, width, height);
+    });
 }
 
 bool WriteGif(const Picture& picture, std::FILE* stream, int32_t /*nFlag*/) {

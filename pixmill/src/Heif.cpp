@@ -107,33 +107,53 @@ bool CopyPixels(const heif_image* image, Picture& picture) {
     return true;
 }
 
-bool DecodePrimary(ByteSpan file, Picture& out) {
-    ContextPtr context(Heif()->context_alloc());
-    if (!context) return false;
-    Heif()->context_set_maximum_image_size_limit(context.get(), kMaxSide);
-    if (!Succeeded(Heif()->context_read_from_memory_without_copy(context.get(), file.data,
-                                                                 file.size, nullptr))) {
+// The file's structure read by libheif, without decoding any image; its primary image's handle.
+struct PrimaryImage {
+    ContextPtr context;
+    HandlePtr handle;
+};
+
+bool OpenPrimary(ByteSpan file, PrimaryImage& primary) {
+    primary.context.reset(Heif()->context_alloc());
+    if (!primary.context) return false;
+    heif_context* context = primary.context.get();
+    Heif()->context_set_maximum_image_size_limit(context, kMaxSide);
+    if (!Succeeded(Heif()->context_read_from_memory_without_copy(context, file.data, file.size,
+                                                                 nullptr))) {
         return false;
     }
     heif_image_handle* rawHandle = nullptr;
-    if (!Succeeded(Heif()->context_get_primary_image_handle(context.get(), &rawHandle)))
-        return false;
-    HandlePtr handle(rawHandle);
+    if (!Succeeded(Heif()->context_get_primary_image_handle(context, &rawHandle))) return false;
+    primary.handle.reset(rawHandle);
+    return true;
+}
 
-    const bool alpha = Heif()->image_handle_has_alpha_channel(handle.get()) != 0;
+// The primary image's size, upright, and its depth; false beyond the sides libheif may make or
+// the pixel limit.
+bool PrimaryShape(const heif_image_handle* handle, PictureShape& shape) {
+    shape.width = Heif()->image_handle_get_width(handle);
+    shape.height = Heif()->image_handle_get_height(handle);
+    shape.bitsPerPixel = Heif()->image_handle_has_alpha_channel(handle) ? 32 : 24;
+    if (shape.width <= 0 || shape.height <= 0) return false;
+    if (shape.width > kMaxSide || shape.height > kMaxSide) return Failed(NB_ERROR_TOO_LARGE);
+    return WithinPixelLimit(shape.width, shape.height, shape.bitsPerPixel);
+}
+
+bool DecodePrimary(ByteSpan file, Picture& out) {
+    PrimaryImage primary;
     PictureShape shape;
-    shape.width = Heif()->image_handle_get_width(handle.get());
-    shape.height = Heif()->image_handle_get_height(handle.get());
-    shape.bitsPerPixel = alpha ? 32 : 24;
+    if (!OpenPrimary(file, primary) || !PrimaryShape(primary.handle.get(), shape)) return false;
+    heif_image_handle* handle = primary.handle.get();
+    const bool alpha = shape.bitsPerPixel == 32;
     Picture picture;
-    // Refused here, by the pixel limit, before libheif decodes anything.
+    // Refused by PrimaryShape, by the pixel limit, before libheif decodes anything.
     if (!picture.MakeUnfilled(shape)) return false;
-    const ImagePtr image = DecodeRgb(handle.get(), alpha);
+    const ImagePtr image = DecodeRgb(handle, alpha);
     if (!image || !CopyPixels(image.get(), picture)) return false;
 
     PictureMetadata found;
-    CopyProfile(handle.get(), found.icc);
-    CopyExif(handle.get(), found.exif);
+    CopyProfile(handle, found.icc);
+    CopyExif(handle, found.exif);
     if (!KeepPhotoMetadata(picture, found, false)) return false;
     out = std::move(picture);
     return true;
@@ -147,6 +167,18 @@ bool LooksLikeHeif(ByteSpan file) {
     // it answers only "maybe" for the general brand mif1, which a decode then settles.
     if (std::memcmp(file.data + 4, "ftyp", 4) != 0 || !Heif()) return false;
     return Heif()->check_filetype(file.data, static_cast<int>(file.size)) != heif_filetype_no;
+}
+
+bool ReadHeifHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
+    if (!LooksLikeHeif(file)) return false;
+    return Guarded<bool>([&] {
+        PrimaryImage primary;
+        PictureShape shape;
+        if (!OpenPrimary(file, primary) || !PrimaryShape(primary.handle.get(), shape)) return false;
+        width = shape.width;
+        height = shape.height;
+        return true;
+    });
 }
 
 bool ReadHeif(ByteSpan file, Picture& out) {

@@ -75,8 +75,6 @@ bool ReadWholeFile(const char* pszPath, FileBytes& out) {
     return ReadFileStart(pszPath, UINT64_MAX, out);
 }
 
-using ReadHeaderSizeFn = bool (*)(ByteSpan, int32_t&, int32_t&);
-
 // The size from the headers, read from the file's start, or whole when they are longer.
 bool PeekHeaderSize(ReadHeaderSizeFn readSize, const char* pszPath, const FileBytes& start,
                     int32_t& width, int32_t& height) {
@@ -89,11 +87,19 @@ bool PeekHeaderSize(ReadHeaderSizeFn readSize, const char* pszPath, const FileBy
     return readSize(ByteSpan{whole.data.get(), whole.size}, width, height);
 }
 
-// The reader of a format's headers alone, or null for formats measured by decoding.
-ReadHeaderSizeFn FindHeaderReader(ByteSpan start) {
-    if (IsJpegData(start)) return ReadJpegHeaderSize;
-    if (IsPngData(start)) return ReadPngHeaderSize;
-    if (IsBmpData(start)) return ReadBmpHeaderSize;
+// The reader of the headers of the format that `read` decodes.
+ReadHeaderSizeFn HeaderReaderOf(ReadFn read) {
+    constexpr struct {
+        ReadFn read;
+        ReadHeaderSizeFn readSize;
+    } kReaders[] = {
+        {ReadJpeg, ReadJpegHeaderSize}, {ReadPng, ReadPngHeaderSize},
+        {ReadGif, ReadGifHeaderSize},   {ReadTiff, ReadTiffHeaderSize},
+        {ReadBmp, ReadBmpHeaderSize},   {ReadTga, ReadTgaHeaderSize},
+        {ReadWebp, ReadWebpHeaderSize}, {ReadHeif, ReadHeifHeaderSize},
+    };
+    for (const auto& reader : kReaders)
+        if (reader.read == read) return reader.readSize;
     return nullptr;
 }
 
@@ -159,20 +165,12 @@ bool LoadPictureFileForSize(const char* pszPath, SizeRequest request, Picture& o
 bool PeekPictureFileSize(const char* pszPath, int32_t& width, int32_t& height) {
     FileBytes start;
     if (!ReadFileStart(pszPath, kHeaderBytes, start)) return false;
-    const ByteSpan startSpan{start.data.get(), start.size};
-    if (!FindReader(startSpan, pszPath)) return Failed(NB_ERROR_NOT_PICTURE);
-    if (const ReadHeaderSizeFn readSize = FindHeaderReader(startSpan)) {
-        if (PeekHeaderSize(readSize, pszPath, start, width, height)) return true;
-        SetLastErrorIfNone(NB_ERROR_NOT_PICTURE);
-        return false;
-    }
-    start = FileBytes{};
-    Picture picture;
-    LoadScale scale;
-    if (!LoadPictureFileForSize(pszPath, kSmallestDecode, picture, scale)) return false;
-    width = scale.fullWidth;
-    height = scale.fullHeight;
-    return true;
+    const ReadHeaderSizeFn readSize =
+        HeaderReaderOf(FindReader(ByteSpan{start.data.get(), start.size}, pszPath));
+    if (!readSize) return Failed(NB_ERROR_NOT_PICTURE);
+    if (PeekHeaderSize(readSize, pszPath, start, width, height)) return true;
+    SetLastErrorIfNone(NB_ERROR_NOT_PICTURE);
+    return false;
 }
 
 bool SavePictureFile(const Picture& picture, const char* pszPath, int32_t nFlag) {

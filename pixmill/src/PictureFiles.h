@@ -19,9 +19,10 @@ bool LoadPictureFile(const char* pszPath, Picture& out);
 bool LoadPictureFileForSize(const char* pszPath, SizeRequest request, Picture& out,
                             LoadScale& scale);
 
-// The upright size of the picture in the file at pszPath: for a JPEG from its headers alone
-// (cheap, but a file damaged further on still gives a size); other formats are decoded as
-// measuring does.
+// The upright size of the picture in the file at pszPath from its headers alone, in every
+// format: cheap, but a file damaged in its pixel data still gives a size. The file's start is
+// read, or the whole file when its headers reach further (a TIFF directory or WebP's EXIF chunk
+// after the pixels); no pixel is decoded.
 bool PeekPictureFileSize(const char* pszPath, int32_t& width, int32_t& height);
 
 // Writes the picture with the writer the extension selects. The file is replaced atomically:

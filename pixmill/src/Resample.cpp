@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,48 @@ bool HasGreyPalette(const Picture& picture) {
     });
 }
 
+// The grey levels of a row of 1-, 4- or 8-bit palette indices whose palette holds greys only,
+// a whole byte of indices at a time: a huge 1-bit scan has billions of them.
+class GreyLevels {
+public:
+    explicit GreyLevels(const Picture& picture)
+        : m_bits(picture.BitsPerPixel()), m_perByte(8 / picture.BitsPerPixel()) {
+        const uint32_t mask = (1u << m_bits) - 1;
+        for (uint32_t byte = 0; byte < 256; ++byte) {
+            for (uint32_t k = 0; k < m_perByte; ++k) {
+                const uint32_t index = (byte >> (8 - m_bits * (k + 1))) & mask;
+                m_levels[byte][k] = picture.Palette()[index].red;
+            }
+        }
+    }
+
+    void Row(const uint8_t* indices, uint8_t* grey, size_t width) const {
+        const size_t whole = width / m_perByte;
+        // Copies of a size known here, which the compiler makes single moves.
+        if (m_perByte == 8) {
+            CopyWholeBytes<8>(indices, grey, whole);
+        } else if (m_perByte == 2) {
+            CopyWholeBytes<2>(indices, grey, whole);
+        } else {
+            CopyWholeBytes<1>(indices, grey, whole);
+        }
+        grey += whole * m_perByte;
+        if (const size_t rest = width - whole * m_perByte)
+            std::memcpy(grey, m_levels[indices[whole]], rest);
+    }
+
+private:
+    template <size_t PerByte>
+    void CopyWholeBytes(const uint8_t* indices, uint8_t* grey, size_t count) const {
+        for (size_t i = 0; i < count; ++i, grey += PerByte)
+            std::memcpy(grey, m_levels[indices[i]], PerByte);
+    }
+
+    uint32_t m_bits;
+    uint32_t m_perByte;
+    uint8_t m_levels[256][8] = {};
+};
+
 // Source rows as bytes in the output's layout: 24- and 32-bit rows as they are, any other depth
 // widened to blue, green, red, or to one grey channel when its palette holds greys only (a third
 // of the filtering, which a huge 1-bit scan needs).
@@ -101,8 +144,12 @@ public:
                      : HasGreyPalette(picture)    ? 1
                                                   : 3),
           m_translucent(CarriesAlpha(picture)) {
-        if (!m_direct) m_rgb.resize(static_cast<size_t>(picture.Width()) * 3);
-        if (m_channels == 1) m_row.resize(static_cast<size_t>(picture.Width()));
+        if (m_channels == 1) {
+            m_grey.emplace(picture);
+            m_row.resize(static_cast<size_t>(picture.Width()));
+        } else if (!m_direct) {
+            m_rgb.resize(static_cast<size_t>(picture.Width()) * 3);
+        }
     }
 
     int Channels() const { return m_channels; }
@@ -112,11 +159,11 @@ public:
 
     const uint8_t* Row(int32_t y) {
         if (m_direct) return m_picture.RowFromTop(y);
-        ReadRgbRow(m_picture, y, m_rgb.data());
-        if (m_channels == 1) {
-            for (size_t x = 0; x < m_row.size(); ++x) m_row[x] = m_rgb[3 * x];
+        if (m_grey) {
+            m_grey->Row(m_picture.RowFromTop(y), m_row.data(), m_row.size());
             return m_row.data();
         }
+        ReadRgbRow(m_picture, y, m_rgb.data());
         for (size_t i = 0; i < m_rgb.size(); i += 3) std::swap(m_rgb[i], m_rgb[i + 2]);
         return m_rgb.data();
     }
@@ -126,6 +173,7 @@ private:
     bool m_direct;
     int m_channels;
     bool m_translucent;
+    std::optional<GreyLevels> m_grey;
     std::vector<uint8_t> m_rgb;
     std::vector<uint8_t> m_row;  // the grey channel
 };
@@ -171,18 +219,110 @@ uint8_t ToByte(float value) {
     return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
 }
 
-// Horizontally filtered source rows, kept while output rows still need them. The rows an output
+// A reduction by this much or more along an axis first averages whole blocks of source pixels
+// (as image libraries shrink before they reduce), blocks of at least 2 that leave a reduction of
+// 6 to 12 to the Lanczos filter: its taps, which grow with the reduction, stay few (a
+// 60000-pixel side to 640 would need 563 a pixel), while each output pixel still covers enough
+// blocks for the filter to stop aliasing. Smaller reductions are filtered exactly.
+constexpr double kBoxedReduction = 12;
+
+// The block side along an axis reduced by `step` source pixels an output pixel.
+int32_t BoxFactor(double step) {
+    return step < kBoxedReduction ? 1 : static_cast<int32_t>(step / (kBoxedReduction / 2));
+}
+
+// The part of a source axis that a window [start, start + length) reads: its whole pixels from
+// lo to hi, averaged in blocks of `factor` (the last block may be shorter).
+struct BoxAxis {
+    int32_t lo;
+    int32_t hi;
+    int32_t factor;
+
+    int32_t Blocks() const { return (hi - lo + factor - 1) / factor; }
+    // The window's start in blocks, blocks counted from lo.
+    double Start(double start) const { return (start - lo) / factor; }
+};
+
+BoxAxis MakeBoxAxis(double start, double length, int32_t count) {
+    const auto lo = static_cast<int32_t>(std::floor(start));
+    const auto hi = static_cast<int32_t>(std::ceil(start + length));
+    return BoxAxis{lo, hi, BoxFactor(length / count)};
+}
+
+// Source rows as floats, colours premultiplied by alpha where translucent, each value the mean
+// of a block of the source: block row r and column c average the source pixels of rows
+// rows.lo + r * factor on and of columns likewise. Blocks of one pixel are the pixels.
+class BoxRows {
+public:
+    BoxRows(RowSource& source, const BoxAxis& columns, const BoxAxis& rows)
+        : m_source(source),
+          m_columns(columns),
+          m_rows(rows),
+          m_channels(static_cast<size_t>(source.Channels())),
+          m_sums(static_cast<size_t>(columns.hi - columns.lo) * m_channels),
+          m_out(static_cast<size_t>(columns.Blocks()) * m_channels) {}
+
+    // Block row r, read from its source rows.
+    const float* Row(int32_t r) {
+        std::fill(m_sums.begin(), m_sums.end(), 0.0f);
+        const int32_t from = m_rows.lo + r * m_rows.factor;
+        const int32_t to = std::min(from + m_rows.factor, m_rows.hi);
+        for (int32_t y = from; y < to; ++y) AddSourceRow(y);
+        SumBlocks(static_cast<float>(to - from));
+        return m_out.data();
+    }
+
+private:
+    // Sums the source row's pixels from the first column read on into m_sums, column by column.
+    void AddSourceRow(int32_t y) {
+        const uint8_t* row = m_source.Row(y) + static_cast<size_t>(m_columns.lo) * m_channels;
+        float* __restrict sums = m_sums.data();
+        if (!m_source.Translucent()) {
+            for (size_t i = 0; i < m_sums.size(); ++i) sums[i] += row[i];
+            return;
+        }
+        for (size_t i = 0; i + 4 <= m_sums.size(); i += 4) {
+            const float alpha = row[i + 3] / 255.0f;
+            for (size_t c = 0; c < 3; ++c) sums[i + c] += row[i + c] * alpha;
+            sums[i + 3] += row[i + 3];
+        }
+    }
+
+    // The column sums added up block by block and divided into means.
+    void SumBlocks(float rowCount) {
+        const auto width = static_cast<size_t>(m_columns.hi - m_columns.lo);
+        const auto factor = static_cast<size_t>(m_columns.factor);
+        for (size_t block = 0, x = 0; x < width; ++block, x += factor) {
+            const size_t end = std::min(x + factor, width);
+            const float scale = 1.0f / (rowCount * static_cast<float>(end - x));
+            for (size_t c = 0; c < m_channels; ++c) {
+                float sum = 0;
+                for (size_t k = x; k < end; ++k) sum += m_sums[k * m_channels + c];
+                m_out[block * m_channels + c] = sum * scale;
+            }
+        }
+    }
+
+    RowSource& m_source;
+    BoxAxis m_columns;
+    BoxAxis m_rows;
+    size_t m_channels;
+    std::vector<float> m_sums;
+    std::vector<float> m_out;
+};
+
+// Horizontally filtered block rows, kept while output rows still need them. The rows an output
 // row reads move down monotonically and span at most the vertical tap count, so that many
 // slots suffice.
 class FilteredRows {
 public:
-    FilteredRows(RowSource& source, const AxisTaps& columns, size_t slots)
+    FilteredRows(BoxRows& source, int channels, const AxisTaps& columns, size_t slots)
         : m_source(source),
+          m_channels(channels),
           m_columns(columns),
-          m_values(columns.first.size() * static_cast<size_t>(source.Channels())),
+          m_values(columns.first.size() * static_cast<size_t>(channels)),
           m_rows(slots, -1),
-          m_data(slots * m_values),
-          m_converted(static_cast<size_t>(columns.hi) * static_cast<size_t>(source.Channels())) {}
+          m_data(slots * m_values) {}
 
     size_t Values() const { return m_values; }
 
@@ -190,38 +330,25 @@ public:
         const size_t slot = static_cast<size_t>(y) % m_rows.size();
         float* out = m_data.data() + slot * m_values;
         if (m_rows[slot] == y) return out;
-        // Each byte is converted once here rather than once per tap that reads it.
-        const uint8_t* row = m_source.Row(y);
-        const auto channels = static_cast<size_t>(m_source.Channels());
-        for (size_t i = static_cast<size_t>(m_columns.lo) * channels; i < m_converted.size(); ++i)
-            m_converted[i] = row[i];
-        if (m_source.Translucent()) Premultiply(static_cast<size_t>(m_columns.lo) * 4);
-        if (channels == 4) {
-            FilterRow<4>(m_converted.data(), m_columns, out);
-        } else if (channels == 3) {
-            FilterRow<3>(m_converted.data(), m_columns, out);
+        const float* row = m_source.Row(y);
+        if (m_channels == 4) {
+            FilterRow<4>(row, m_columns, out);
+        } else if (m_channels == 3) {
+            FilterRow<3>(row, m_columns, out);
         } else {
-            FilterRow<1>(m_converted.data(), m_columns, out);
+            FilterRow<1>(row, m_columns, out);
         }
         m_rows[slot] = y;
         return out;
     }
 
 private:
-    // The colours of the converted pixels from `from` on, times their alpha (0 to 1).
-    void Premultiply(size_t from) {
-        for (size_t i = from; i + 4 <= m_converted.size(); i += 4) {
-            const float alpha = m_converted[i + 3] / 255.0f;
-            for (size_t c = 0; c < 3; ++c) m_converted[i + c] *= alpha;
-        }
-    }
-
-    RowSource& m_source;
+    BoxRows& m_source;
+    int m_channels;
     const AxisTaps& m_columns;
     size_t m_values;
     std::vector<int32_t> m_rows;
     std::vector<float> m_data;
-    std::vector<float> m_converted;
 };
 
 // Four filtered values of premultiplied colours as a pixel of plain colours and its alpha; a
@@ -267,11 +394,13 @@ bool ResamplePicture(Picture& picture, const SourceWindow& window, int32_t width
     if (!(right > left && bottom > top)) return false;
 
     RowSource source(picture);
-    const AxisTaps columns =
-        MakeTaps(left, right - left, width, static_cast<int32_t>(std::floor(left)),
-                 static_cast<int32_t>(std::ceil(right)));
-    const AxisTaps rows = MakeTaps(top, bottom - top, height, static_cast<int32_t>(std::floor(top)),
-                                   static_cast<int32_t>(std::ceil(bottom)));
+    // The taps read blocks, counted from the first pixel each axis reads.
+    const BoxAxis boxColumns = MakeBoxAxis(left, right - left, width);
+    const BoxAxis boxRows = MakeBoxAxis(top, bottom - top, height);
+    const AxisTaps columns = MakeTaps(boxColumns.Start(left), (right - left) / boxColumns.factor,
+                                      width, 0, boxColumns.Blocks());
+    const AxisTaps rows =
+        MakeTaps(boxRows.Start(top), (bottom - top) / boxRows.factor, height, 0, boxRows.Blocks());
     // The filtered rows kept at once count against the pixel limit like a picture would.
     const uint64_t keptBytes = uint64_t{rows.maxCount} * static_cast<uint64_t>(width) *
                                static_cast<uint64_t>(source.Channels()) * sizeof(float);
@@ -286,7 +415,8 @@ bool ResamplePicture(Picture& picture, const SourceWindow& window, int32_t width
     shape.bitsPerPixel = source.Channels() == 4 ? 32 : bGrey ? 8 : 24;
     Picture resampled;
     if (!resampled.MakeUnfilled(shape)) return false;
-    FilteredRows filtered(source, columns, rows.maxCount);
+    BoxRows blocks(source, boxColumns, boxRows);
+    FilteredRows filtered(blocks, source.Channels(), columns, rows.maxCount);
     FilterColumns(filtered, rows, source.Translucent(), source.Channels() == 1 && !bGrey ? 3 : 1,
                   resampled);
     // The profile and camera information stay, as through a cut or stretch.

@@ -247,21 +247,51 @@ void PutHeader(const Picture& picture, uint8_t imageType, bool withMap, uint8_t*
     out[17] = kTopFirstBit | alphaBits;
 }
 
-}  // namespace
+// Where the colour map and the pixels start, when the header is one we read and the ID field
+// and colour map it announces lie inside the file.
+struct TgaParts {
+    TgaHeader header;
+    uint64_t mapAt;
+    uint64_t pixelsAt;
+};
 
-bool ReadTga(ByteSpan file, Picture& out) {
-    if (file.size < kHeaderBytes) return false;
+bool ParseParts(ByteSpan file, TgaParts& parts) {
+    if (!file.data || file.size < kHeaderBytes) return false;
     const TgaHeader h = ParseHeader(file.data);
     if (!IsAcceptedColourMap(h) || !IsAcceptedPixelLayout(h)) return false;
     const uint64_t mapAt = kHeaderBytes + uint64_t{h.idLength};
     const uint64_t mapBytes = h.colourMapType ? uint64_t{h.mapLength} * (h.mapEntryBits / 8u) : 0;
-    const uint64_t pixelsAt = mapAt + mapBytes;
-    if (pixelsAt > file.size) return false;
+    parts = TgaParts{h, mapAt, mapAt + mapBytes};
+    return parts.pixelsAt <= file.size;
+}
+
+// 15-bit pixels are 16-bit words whose top bit is unused.
+uint16_t PictureDepth(const TgaHeader& h) {
+    return h.depth == 15 ? 16 : h.depth;
+}
+
+}  // namespace
+
+bool ReadTgaHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
+    TgaParts parts{};
+    if (!ParseParts(file, parts)) return false;
+    const TgaHeader& h = parts.header;
+    if (h.width == 0 || h.height == 0 || !WithinPixelLimit(h.width, h.height, PictureDepth(h)))
+        return false;
+    width = h.width;
+    height = h.height;
+    return true;
+}
+
+bool ReadTga(ByteSpan file, Picture& out) {
+    TgaParts parts{};
+    if (!ParseParts(file, parts)) return false;
+    const TgaHeader& h = parts.header;
+    const uint64_t pixelsAt = parts.pixelsAt;
 
     Picture picture;
-    // 15-bit pixels are 16-bit words whose top bit is unused.
-    if (!picture.Make(h.width, h.height, h.depth == 15 ? 16 : h.depth)) return false;
-    ReadColourMap(h, file.data + mapAt, picture);
+    if (!picture.Make(h.width, h.height, PictureDepth(h))) return false;
+    ReadColourMap(h, file.data + parts.mapAt, picture);
 
     RowCursor cursor(picture, h.descriptor & kTopFirstBit);
     const ByteSpan pixels{file.data + pixelsAt, static_cast<size_t>(file.size - pixelsAt)};

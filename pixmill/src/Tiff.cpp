@@ -193,22 +193,27 @@ void SetGreyPalette(const TiffLayout& layout, Picture& picture) {
 
 // ---- rows of samples as stored ----
 
+// Whether a stored row, and for tiled files a tile, has a size our buffers may take.
+bool StoredSizesFit(TIFF* tif, const TiffLayout& layout) {
+    const uint64_t rowBytes = TIFFScanlineSize64(tif);
+    const uint64_t minimum = (uint64_t{layout.width} * layout.BitsPerPixel() + 7) / 8;
+    if (rowBytes < minimum || rowBytes > kMaxBandBytes) return false;
+    if (!layout.bTiled) return true;
+    const uint64_t tileBytes = TIFFTileSize64(tif);
+    return tileBytes != 0 && tileBytes <= std::max(rowBytes * layout.height, kMaxSpareTileBytes);
+}
+
 // Hands out the decoded rows of a strip or tile file from top to bottom, one at a time.
 class StoredRows {
 public:
     StoredRows(TIFF* tif, const TiffLayout& layout) : m_tif(tif), m_layout(layout) {}
 
+    // Sizes checked by StoredSizesFit first.
     bool Prepare() {
         m_rowBytes = TIFFScanlineSize64(m_tif);
-        const uint64_t minimum = (uint64_t{m_layout.width} * m_layout.BitsPerPixel() + 7) / 8;
-        if (m_rowBytes < minimum || m_rowBytes > kMaxBandBytes) return false;
         if (!m_layout.bTiled) return m_band.Allocate(m_rowBytes);
-
         const uint64_t rows = std::min(m_layout.tileHeight, m_layout.height);
-        const uint64_t tileBytes = TIFFTileSize64(m_tif);
-        const uint64_t storedBytes = m_rowBytes * m_layout.height;
-        if (tileBytes == 0 || tileBytes > std::max(storedBytes, kMaxSpareTileBytes)) return false;
-        return m_band.Allocate(m_rowBytes * rows) && m_tile.Allocate(tileBytes);
+        return m_band.Allocate(m_rowBytes * rows) && m_tile.Allocate(TIFFTileSize64(m_tif));
     }
 
     // Row y's samples; null when the file is damaged there. Rows are asked for in order.
@@ -329,15 +334,30 @@ private:
     bool m_bBegun = false;
 };
 
-// Renders band by band, each band a whole number of strips or tiles so none is decoded twice.
+// Rendered band by band, each band a whole number of strips or tiles so none is decoded twice.
+uint32_t RenderedBandRows(const TiffLayout& layout) {
+    const uint32_t unit = layout.bTiled ? layout.tileHeight : layout.rowsPerStrip;
+    return std::clamp<uint32_t>(unit, 1, layout.height);
+}
+
+uint64_t RenderedBandPixels(const TiffLayout& layout) {
+    return uint64_t{layout.width} * RenderedBandRows(layout);
+}
+
+// Whether libtiff's renderer takes the directory, in bands our buffers may take.
+bool RendererTakes(TIFF* tif, const TiffLayout& layout) {
+    char message[1024] = {};
+    return RenderedBandPixels(layout) * sizeof(uint32_t) <= kMaxBandBytes &&
+           TIFFRGBAImageOK(tif, message);
+}
+
+// Band sizes checked by RendererTakes first.
 bool ReadRenderedPixels(TIFF* tif, const TiffLayout& layout, Picture& picture) {
     RgbaImage image;
     if (!image.Begin(tif)) return false;
-    const uint32_t unit = layout.bTiled ? layout.tileHeight : layout.rowsPerStrip;
-    const uint32_t bandRows = std::clamp<uint32_t>(unit, 1, layout.height);
-    const uint64_t bandBytes = uint64_t{layout.width} * bandRows * sizeof(uint32_t);
+    const uint32_t bandRows = RenderedBandRows(layout);
     ZeroedBuffer<uint32_t> raster;
-    if (bandBytes > kMaxBandBytes || !raster.Allocate(bandBytes / sizeof(uint32_t))) return false;
+    if (!raster.Allocate(RenderedBandPixels(layout))) return false;
     const uint32_t bytesPerPixel = picture.BitsPerPixel() / 8u;
 
     for (uint32_t top = 0; top < layout.height; top += bandRows) {
@@ -357,26 +377,56 @@ bool ReadRenderedPixels(TIFF* tif, const TiffLayout& layout, Picture& picture) {
     return true;
 }
 
-// The profile, and the picture turned upright by the Orientation tag (its values mean what
-// EXIF's do).
+// The Orientation tag; its values mean what EXIF's do.
+uint16_t StoredOrientation(TIFF* tif) {
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+    return orientation;
+}
+
+// The profile, and the picture turned upright by the Orientation tag.
 bool KeepTiffMetadata(TIFF* tif, Picture& picture) {
     uint32_t iccBytes = 0;
     const uint8_t* icc = nullptr;
     if (!TIFFGetField(tif, TIFFTAG_ICCPROFILE, &iccBytes, &icc)) iccBytes = 0;
-    uint16_t orientation = ORIENTATION_TOPLEFT;
-    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
     return KeepPhotoMetadata(picture, ByteSpan{icc, iccBytes}, ByteSpan{}, false) &&
-           OrientPicture(picture, orientation);
+           OrientPicture(picture, StoredOrientation(tif));
+}
+
+// Whether the pixels' route can read them as the directory describes them: their compression
+// is one libtiff decodes, a palette file has its colour map, and the sizes fit our buffers.
+bool RouteTakes(TIFF* tif, const TiffLayout& layout, Route route) {
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    uint16_t *red = nullptr, *green = nullptr, *blue = nullptr;
+    if (!TIFFIsCODECConfigured(compression) ||
+        (layout.photometric == PHOTOMETRIC_PALETTE &&
+         !TIFFGetField(tif, TIFFTAG_COLORMAP, &red, &green, &blue))) {
+        return false;
+    }
+    return route == Route::Rendered ? RendererTakes(tif, layout) : StoredSizesFit(tif, layout);
+}
+
+// The first directory, checked as far as it can be without its pixels: its layout and the
+// route its pixels take. The picture, stored and turned upright, stays within the pixel limit.
+bool ReadFirstDirectory(TIFF* tif, ByteSpan file, TiffLayout& layout, Route& route) {
+    if (!DirectoryInsideFile(tif, file) || !ReadLayout(tif, layout)) return false;
+    route = ChooseRoute(layout);
+    const uint32_t bits = PictureDepth(layout, route);
+    const bool turned = SwapsSides(StoredOrientation(tif));
+    const uint32_t uprightWidth = turned ? layout.height : layout.width;
+    const uint32_t uprightHeight = turned ? layout.width : layout.height;
+    return WithinPixelLimit(layout.width, layout.height, bits) &&
+           WithinPixelLimit(uprightWidth, uprightHeight, bits) && RouteTakes(tif, layout, route);
 }
 
 bool DecodeFirstDirectory(ByteSpan file, Picture& out) {
     TiffMemorySource source{file};
     TiffHandle tif = OpenTiffForReading(source);
     TiffLayout layout;
-    if (!tif || !DirectoryInsideFile(tif.get(), file) || !ReadLayout(tif.get(), layout))
-        return false;
+    Route route = Route::Indexed;
+    if (!tif || !ReadFirstDirectory(tif.get(), file, layout, route)) return false;
 
-    const Route route = ChooseRoute(layout);
     Picture picture;
     if (!MakePicture(tif.get(), layout, route, picture)) return false;
     if (route == Route::Indexed) {
@@ -499,6 +549,21 @@ bool EncodePicture(const Picture& picture, std::FILE* stream) {
 bool ReadTiff(ByteSpan file, Picture& out) {
     if (!file.data || file.size == 0) return false;
     return Guarded<bool>([&] { return DecodeFirstDirectory(file, out); });
+}
+
+bool ReadTiffHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
+    if (!file.data || file.size == 0) return false;
+    return Guarded<bool>([&] {
+        TiffMemorySource source{file};
+        const TiffHandle tif = OpenTiffForReading(source);
+        TiffLayout layout;
+        Route route = Route::Indexed;
+        if (!tif || !ReadFirstDirectory(tif.get(), file, layout, route)) return false;
+        const bool turned = SwapsSides(StoredOrientation(tif.get()));
+        width = static_cast<int32_t>(turned ? layout.height : layout.width);
+        height = static_cast<int32_t>(turned ? layout.width : layout.height);
+        return true;
+    });
 }
 
 bool WriteTiff(const Picture& picture, std::FILE* stream, int32_t /*nFlag*/) {

@@ -91,13 +91,39 @@ bool DecodeFirstFrame(const WebPData& data, Picture& picture) {
     return true;
 }
 
-bool DecodeWebp(ByteSpan file, Picture& out) {
-    WebPBitstreamFeatures features;
+// The canvas as the bitstream's headers give it, stored as it is in the file.
+bool ReadStoredShape(ByteSpan file, WebPBitstreamFeatures& features, PictureShape& shape) {
     if (WebPGetFeatures(file.data, file.size, &features) != VP8_STATUS_OK) return false;
-    PictureShape shape;
     shape.width = features.width;
     shape.height = features.height;
     shape.bitsPerPixel = features.has_alpha ? 32 : 24;
+    return true;
+}
+
+// The upright size: the headers' canvas turned by the EXIF chunk's orientation. The chunk
+// follows the image data, so a demuxer over the whole file is needed; over the file's start
+// alone this fails without a reason, and the caller tries the whole file.
+bool ReadUprightSize(ByteSpan file, int32_t& width, int32_t& height) {
+    WebPBitstreamFeatures features;
+    PictureShape shape;
+    if (!ReadStoredShape(file, features, shape) || shape.width <= 0 || shape.height <= 0 ||
+        !WithinPixelLimit(shape.width, shape.height, shape.bitsPerPixel)) {
+        return false;
+    }
+    const WebPData data{file.data, file.size};
+    std::unique_ptr<WebPDemuxer, DemuxDelete> demux(WebPDemux(&data));
+    std::vector<uint8_t> exif;
+    if (!demux || !CopyChunk(demux.get(), "EXIF", exif)) return false;
+    const bool turned = ExifSwapsSides(ByteSpan{exif.data(), exif.size()});
+    width = turned ? shape.height : shape.width;
+    height = turned ? shape.width : shape.height;
+    return WithinPixelLimit(width, height, shape.bitsPerPixel);
+}
+
+bool DecodeWebp(ByteSpan file, Picture& out) {
+    WebPBitstreamFeatures features;
+    PictureShape shape;
+    if (!ReadStoredShape(file, features, shape)) return false;
     Picture picture;
     // Refused here, by the pixel limit, before libwebp decodes anything.
     if (!picture.MakeUnfilled(shape)) return false;
@@ -247,6 +273,11 @@ bool WriteWebp(const Picture& picture, std::FILE* stream, int32_t nQuality) {
 bool LooksLikeWebp(ByteSpan file) {
     return file.data && file.size >= 12 && std::memcmp(file.data, "RIFF", 4) == 0 &&
            std::memcmp(file.data + 8, "WEBP", 4) == 0;
+}
+
+bool ReadWebpHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
+    if (!LooksLikeWebp(file)) return false;
+    return Guarded<bool>([&] { return ReadUprightSize(file, width, height); });
 }
 
 bool ReadWebp(ByteSpan file, Picture& out) {

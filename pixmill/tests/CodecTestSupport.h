@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
 #include "Codecs.h"
+#include "LastError.h"
 #include "Picture.h"
 #include "PixelRows.h"
 
@@ -44,6 +46,41 @@ inline bool Decode(pixmill::ReadFn read, const Bytes& bytes, pixmill::Picture& o
     std::vector<uint8_t> exact(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(size));
     exact.shrink_to_fit();
     return read(pixmill::ByteSpan{exact.data(), exact.size()}, out);
+}
+
+// A file for the check of a format's reader of headers alone, and what is wrong with it: nothing,
+// its headers (both readers refuse it), or its pixel data alone (the headers give a size).
+enum class Damage { None, Headers, Pixels };
+struct HeaderCase {
+    const char* what;
+    Bytes file;
+    Damage damage;
+};
+
+// The headers alone answer as the read does: the read's size for a file it reads, a refusal with
+// the read's reason for a file it refuses at its headers, and a size in spite of damaged pixels.
+inline void ExpectHeadersAnswerAsTheRead(pixmill::ReadFn read, pixmill::ReadHeaderSizeFn readSize,
+                                         const HeaderCase& c) {
+    SCOPED_TRACE(c.what);
+    pixmill::ClearLastError();
+    pixmill::Picture picture;
+    const bool bRead = Decode(read, c.file, picture);
+    const int32_t nReadError = pixmill::LastError();
+    EXPECT_EQ(c.damage == Damage::None, bRead);
+
+    pixmill::ClearLastError();
+    std::vector<uint8_t> exact(c.file);
+    exact.shrink_to_fit();
+    int32_t width = 0;
+    int32_t height = 0;
+    EXPECT_EQ(c.damage != Damage::Headers,
+              readSize(pixmill::ByteSpan{exact.data(), exact.size()}, width, height));
+    if (c.damage == Damage::None) {
+        EXPECT_EQ((std::pair{picture.Width(), picture.Height()}), (std::pair{width, height}));
+    }
+    if (c.damage == Damage::Headers) {
+        EXPECT_EQ(nReadError, pixmill::LastError());
+    }
 }
 
 // How far the colours of two pictures lie apart, whatever their depths: the mean and the largest

@@ -348,6 +348,55 @@ TEST(GifReader, RefusesCorruptAndHostileHeaders) {
     }
 }
 
+// Measuring reads the descriptors up to the first frame's pixels: the screen grown to hold the
+// frame, every refusal the read makes from them with its reason, and a size for a file whose
+// pixel data alone is damaged.
+TEST(GifHeaderSize, TheDescriptorsAnswerAsTheRead) {
+    using codec_test::Damage;
+    const auto damaged = [](void (*damage)(Bytes&)) {
+        Bytes file = BuildHeaderTestGif();
+        damage(file);
+        return file;
+    };
+    const GifFrame wide{6, 1, 5, 4, false, {}, Pixels(5, 4, 2)};
+    const GifFrame inside{3, 2, 4, 3, false, {}, Pixels(4, 3, 5)};
+    const GifFrame interlaced{0, 0, 7, 19, true, {}, Pixels(7, 19, 64)};
+    const Bytes whole = BuildHeaderTestGif();
+    const codec_test::HeaderCase cases[] = {
+        {"whole", whole, Damage::None},
+        {"frame inside the screen", BuildGif(GifScreen{10, 8, 7, Colours(16, 1)}, {inside}),
+         Damage::None},
+        {"frame reaching past the screen", BuildGif(GifScreen{8, 3, 0, Colours(2, 0)}, {wide}),
+         Damage::None},
+        {"interlaced", BuildGif(GifScreen{7, 19, 0, Colours(64, 2)}, {interlaced}), Damage::None},
+        {"no signature", damaged([](Bytes& f) { f[0] = 'X'; }), Damage::Headers},
+        {"zero frame width", damaged([](Bytes& f) { Put16(f, kFrameWidth, 0); }), Damage::Headers},
+        {"screen of 65535 x 65535", damaged([](Bytes& f) {
+             Put16(f, kScreenWidth, 65535);
+             Put16(f, kScreenWidth + 2, 65535);
+         }),
+         Damage::Headers},
+        {"frame at 65535, 65535", damaged([](Bytes& f) {
+             Put16(f, kFrameWidth - 4, 65535);
+             Put16(f, kFrameWidth - 2, 65535);
+         }),
+         Damage::Headers},
+        {"no image before the trailer", damaged([](Bytes& f) {
+             f.resize(13 + 6);
+             f.push_back(';');
+         }),
+         Damage::Headers},
+        {"cut inside the image descriptor", Bytes(whole.begin(), whole.begin() + kFrameWidth),
+         Damage::Headers},
+        {"frame width past its data", damaged([](Bytes& f) { Put16(f, kFrameWidth, 9); }),
+         Damage::Pixels},
+        {"pixel data cut short", Bytes(whole.begin(), whole.begin() + kCodeSize + 2),
+         Damage::Pixels},
+    };
+    for (const auto& c : cases)
+        codec_test::ExpectHeadersAnswerAsTheRead(ReadGif, pixmill::ReadGifHeaderSize, c);
+}
+
 TEST(GifReader, RefusesEmptyInput) {
     Picture target;
     EXPECT_FALSE(ReadGif(pixmill::ByteSpan{nullptr, 0}, target));

@@ -203,6 +203,43 @@ TEST(Heif, CutShortCopiesFail) {
     codec_test::ExpectCutShortCopiesFail(pixmill::ReadHeif, avif, 97);
 }
 
+// Big-endian 32-bit values at `at`.
+void PutBigEndian32(Bytes& file, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) file.at(at + i) = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
+// The primary image's size from the file's boxes, without decoding: upright as the read
+// delivers it, refused past the sides libheif may make with the read's reason.
+TEST(HeifHeaderSize, TheBoxesAnswerAsTheRead) {
+    using codec_test::Damage;
+    std::vector<codec_test::HeaderCase> cases;
+    for (const HeifCase& c : kHeifCases)
+        cases.push_back(
+            {c.name, HeifFile(c.codec, PhotoPicture(96, 64, c.bits), {}), Damage::None});
+    HeifExtras turned;
+    turned.orientation = heif_orientation_rotate_90_cw;
+    cases.push_back({"turned", HeifFile(heif_compression_HEVC, PhotoPicture(64, 96, 24), turned),
+                     Damage::None});
+    cases.push_back(
+        {"two images",
+         TwoImageMif1File(heif_compression_AV1, PhotoPicture(48, 32, 24), PhotoPicture(96, 64, 24)),
+         Damage::None});
+    Bytes huge = cases.front().file;
+    const auto ispe = std::search(huge.begin(), huge.end(), "ispe", "ispe" + 4);
+    ASSERT_NE(huge.end(), ispe);
+    const auto sides = static_cast<size_t>(ispe - huge.begin()) + 8;  // after version and flags
+    PutBigEndian32(huge, sides, 20000);
+    PutBigEndian32(huge, sides + 4, 20000);
+    cases.push_back({"20000 x 20000", huge, Damage::Headers});
+    Bytes unknownBrand = cases.front().file;
+    std::copy_n("xxxx", 4, unknownBrand.begin() + 8);
+    cases.push_back({"unknown brand", unknownBrand, Damage::Headers});
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.file.empty());
+        codec_test::ExpectHeadersAnswerAsTheRead(pixmill::ReadHeif, pixmill::ReadHeifHeaderSize, c);
+    }
+}
+
 // ---- WebP ----
 
 struct WebpCase {
@@ -291,6 +328,53 @@ TEST(Webp, CameraInformationTurnsThePictureAndGoesWithTheProfile) {
     pixmill_test::ExpectSamePicture(upright, loaded);
     EXPECT_EQ(icc, loaded.Metadata().icc);
     EXPECT_EQ(exif, loaded.Metadata().exif);
+}
+
+// The canvas from the headers, turned by the EXIF chunk after the pixels. A cut-short copy has
+// lost the end of the RIFF structure that chunk is found by, and is refused as the read refuses
+// it.
+TEST(WebpHeaderSize, TheHeadersAndChunksAnswerAsTheRead) {
+    using codec_test::Damage;
+    std::vector<codec_test::HeaderCase> cases;
+    for (const WebpCase& c : kWebpCases)
+        cases.push_back({c.name, WebpFile(PhotoPicture(67, 45, c.bits), c.lossless), Damage::None});
+    for (const int orientation : {3, 6, 8}) {
+        photo_test::CameraInfo info;
+        info.orientation = orientation;
+        const Bytes exif = photo_test::MakeExif(info);
+        cases.push_back({"turned",
+                         WithWebpChunks(WebpFile(PhotoPicture(24, 40, 24), true),
+                                        Bytes(exif.begin() + 6, exif.end()), {}),
+                         Damage::None});
+    }
+    const Bytes whole = cases.front().file;
+    cases.push_back({"cut short", Bytes(whole.begin(), whole.end() - 7), Damage::Headers});
+    for (const auto& c : cases)
+        codec_test::ExpectHeadersAnswerAsTheRead(pixmill::ReadWebp, pixmill::ReadWebpHeaderSize, c);
+}
+
+// The EXIF chunk of a file longer than the part read first is found by reading it through.
+TEST(WebpHeaderSize, TheOrientationOfALongFileIsReadThrough) {
+    Picture noise;
+    ASSERT_TRUE(noise.Make(200, 160, 24));
+    uint32_t state = 12345;
+    for (uint64_t i = 0; i < noise.PixelBytes(); ++i) {
+        state = state * 1103515245u + 12345u;
+        noise.Bits()[i] = static_cast<uint8_t>(state >> 24);
+    }
+    photo_test::CameraInfo info;
+    info.orientation = 6;
+    const Bytes exif = photo_test::MakeExif(info);
+    const Bytes file =
+        WithWebpChunks(WebpFile(noise, true), Bytes(exif.begin() + 6, exif.end()), {});
+    ASSERT_GT(file.size(), size_t{64} << 10);
+    pixmill_test::TempFolder folder;
+    const std::string path = folder.Path("long.webp");
+    pixmill_test::WriteFile(path, file);
+    int32_t size[2] = {0, 0};
+    EXPECT_EQ(1, NbImg_GetImageHeaderSize(path.c_str(), size));
+    EXPECT_EQ(160, size[0]);
+    EXPECT_EQ(200, size[1]);
 }
 
 TEST(Webp, CutShortCopiesFail) {

@@ -109,30 +109,32 @@ TEST(Resample, AGreyPictureStaysGrey) {
                 << x << ", " << y;
 }
 
-// A picture of a grey palette that is not the grey ramp (1-bit black and white, 4-bit greys) is
-// filtered through one channel: its copy is the colour copy of its 24-bit twin, byte for byte.
+// A picture of a grey palette that is not the grey ramp (1-bit black and white, 4-bit greys,
+// 8-bit greys from white down) is filtered through one channel: its copy is the colour copy of
+// its 24-bit twin, byte for byte, also where a row ends inside a byte of indices.
 TEST(Resample, AGreyPalettePictureGivesItsColourTwinsCopy) {
-    for (const uint16_t bits : {uint16_t{1}, uint16_t{4}}) {
-        SCOPED_TRACE(bits);
+    for (const auto& [bits, width] :
+         {std::pair<uint16_t, int32_t>{1, 40}, {1, 43}, {4, 40}, {4, 43}, {8, 43}}) {
+        SCOPED_TRACE(testing::Message() << bits << " bits, " << width << " wide");
         Picture palette;
-        ASSERT_TRUE(palette.Make(40, 30, bits));
+        ASSERT_TRUE(palette.Make(width, 30, bits));
         const uint32_t entries = palette.PaletteSize();
         for (uint32_t i = 0; i < entries; ++i) {
-            const auto level = static_cast<uint8_t>(255 * i / (entries - 1));
+            const auto level = static_cast<uint8_t>(bits == 8 ? 255 - i : 255 * i / (entries - 1));
             palette.Palette()[i] = pixmill::RgbQuad{level, level, level, 0};
         }
         for (int32_t y = 0; y < 30; ++y) {
-            for (size_t i = 0; i < (40 * size_t{bits} + 7) / 8; ++i)
+            for (size_t i = 0; i < (static_cast<size_t>(width) * bits + 7) / 8; ++i)
                 palette.RowFromTop(y)[i] =
                     static_cast<uint8_t>(i * 73 + static_cast<size_t>(y) * 29);
         }
         Picture colour;
-        ASSERT_TRUE(colour.Make(40, 30, 24));
+        ASSERT_TRUE(colour.Make(width, 30, 24));
         for (int32_t y = 0; y < 30; ++y) pixmill::ReadRgbRow(palette, y, colour.RowFromTop(y));
         Object paletteObject = HoldingPicture(std::move(palette));
         Object colourObject = HoldingPicture(std::move(colour));
         for (Object* object : {&paletteObject, &colourObject})
-            ASSERT_EQ(1, NbImg_ResampleImageObject(object->get(), 0, 0, 40, 30, 1, 1, 17, 13));
+            ASSERT_EQ(1, NbImg_ResampleImageObject(object->get(), 0, 0, width, 30, 1, 1, 17, 13));
         const Picture& out = paletteObject->picture;
         ASSERT_EQ(24, out.BitsPerPixel());
         for (int32_t y = 0; y < 13; ++y)
@@ -240,6 +242,80 @@ TEST(Resample, FineStripesBecomeGreyInsteadOfMoire) {
     ASSERT_EQ(1, NbImg_ResampleImageObject(object.get(), 0, 0, 60, 8, 1, 1, 20, 8));
     // The end pixels, which the filter repeats beyond the edges, weigh more in the outer columns.
     for (int32_t x = 1; x < 19; ++x) EXPECT_NEAR(127.5, RgbAt(object->picture, x, 4)[1], 12) << x;
+}
+
+// Large reductions first average whole blocks of pixels: a ramp still keeps its values at the
+// output pixels' centres, for the whole picture and for a window that starts and ends inside
+// blocks, and one-pixel stripes still become an even grey.
+TEST(Resample, LargeReductionsStayOnTheLineAndSmooth) {
+    constexpr int32_t kSide = 1800;
+    const auto level = [](double x) { return x * 250.0 / kSide; };
+    const auto makeRamp = [&level] {
+        Picture ramp;
+        ramp.Make(kSide, 8, 24);
+        for (int32_t y = 0; y < 8; ++y)
+            for (int32_t x = 0; x < kSide; ++x)
+                std::memset(ramp.RowFromTop(y) + x * 3, static_cast<int>(level(x + 0.5)), 3);
+        return ramp;
+    };
+    struct Case {
+        int32_t left, right, width;
+    } cases[] = {{0, kSide, 30}, {0, kSide, 13}, {37, 1711, 19}, {500, 1300, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << " to " << c.right << " into " << c.width);
+        Object object = HoldingPicture(makeRamp());
+        ASSERT_EQ(1,
+                  NbImg_ResampleImageObject(object.get(), c.left, 0, c.right, 8, 1, 1, c.width, 2));
+        const double step = static_cast<double>(c.right - c.left) / c.width;
+        // The edges, where the filter repeats the end pixels, are left out.
+        for (int32_t x = 1; x + 1 < c.width; ++x)
+            EXPECT_NEAR(level(c.left + (x + 0.5) * step), RgbAt(object->picture, x, 1)[0], 1.5)
+                << x;
+    }
+
+    Picture stripes;
+    ASSERT_TRUE(stripes.Make(kSide, 8, 24));
+    for (int32_t y = 0; y < 8; ++y)
+        for (int32_t x = 0; x < kSide; ++x)
+            std::memset(stripes.RowFromTop(y) + x * 3, x % 2 * 255, 3);
+    Object object = HoldingPicture(std::move(stripes));
+    ASSERT_EQ(1, NbImg_ResampleImageObject(object.get(), 0, 0, kSide, 8, 1, 1, 20, 1));
+    for (int32_t x = 1; x < 19; ++x) EXPECT_NEAR(127.5, RgbAt(object->picture, x, 0)[1], 2) << x;
+}
+
+// The blocks of a large reduction weigh colours by their alpha as the filter does: the opaque
+// red half's edge stays red where a transparent half meets it, in both directions.
+TEST(Resample, LargeReductionsKeepTheColourAtATransparentEdge) {
+    for (const bool bColumns : {true, false}) {
+        SCOPED_TRACE(bColumns ? "columns" : "rows");
+        const int32_t width = bColumns ? 1200 : 8;
+        const int32_t height = bColumns ? 8 : 1200;
+        Picture picture;
+        ASSERT_TRUE(picture.Make(width, height, 32));
+        for (int32_t y = 0; y < height; ++y) {
+            for (int32_t x = 0; x < width; ++x) {
+                uint8_t* pixel = picture.RowFromTop(y) + 4 * x;
+                const uint8_t opaque = (bColumns ? x : y) % 600 >= 290 ? 255 : 0;
+                pixel[0] = pixel[1] = 0;  // blue, green
+                pixel[2] = pixel[3] = opaque;
+            }
+        }
+        const int32_t outWidth = bColumns ? 20 : 1;
+        const int32_t outHeight = bColumns ? 1 : 20;
+        Object object = HoldingPicture(std::move(picture));
+        ASSERT_EQ(1, NbImg_ResampleImageObject(object.get(), 0, 0, width, height, 1, 1, outWidth,
+                                               outHeight));
+        int nEdge = 0;
+        for (int32_t i = 0; i < 20; ++i) {
+            const uint8_t* pixel =
+                object->picture.RowFromTop(bColumns ? 0 : i) + 4 * (bColumns ? i : 0);
+            if (pixel[3] == 0) continue;
+            if (pixel[3] < 250) ++nEdge;
+            EXPECT_GE(pixel[2], 253) << i << " alpha " << int{pixel[3]};
+            EXPECT_LE(pixel[0] + pixel[1], 4) << i;
+        }
+        EXPECT_GT(nEdge, 0);
+    }
 }
 
 TEST(Resample, RefusesAndKeepsThePicture) {

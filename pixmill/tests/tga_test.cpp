@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "CodecTestSupport.h"
 #include "Codecs.h"
 #include "LittleEndian.h"
 #include "TestFiles.h"
@@ -256,9 +257,13 @@ TEST(Tga, RefusesWhatItCannotReadSafely) {
     for (const Case& c : cases) {
         TgaFields fields;
         c.change(fields);
+        const Bytes file = Concat(TgaHeader(fields), Bytes(12, 1));
         Picture picture;
-        EXPECT_FALSE(DecodeTga(Concat(TgaHeader(fields), Bytes(12, 1)), picture)) << c.what;
+        EXPECT_FALSE(DecodeTga(file, picture)) << c.what;
         EXPECT_TRUE(picture.IsEmpty()) << c.what;
+        // Each refusal is told by the header alone, with the read's reason, as measuring reads.
+        codec_test::ExpectHeadersAnswerAsTheRead(pixmill::ReadTga, pixmill::ReadTgaHeaderSize,
+                                                 {c.what, file, codec_test::Damage::Headers});
     }
 }
 
@@ -281,16 +286,22 @@ TEST(Tga, RawDataEndingInsideTheLastPixelIsRefused) {
     }
 }
 
+// Every cut-short copy is refused; its header alone gives the size once the colour map is
+// whole, the pixels being all a TGA file has after it.
 TEST(Tga, EveryTruncationFails) {
+    using codec_test::Damage;
+    constexpr size_t kPixelsAt = 18 + 256 * 3;  // header, the writer's 24-bit map
     for (int32_t flag : {kRaw, kRunLength}) {
         const Bytes file = EncodeTga(RunnyPicture(9, 3, 8), flag);
         for (size_t length = 0; length < file.size(); ++length) {
-            Picture picture;
-            EXPECT_FALSE(DecodeTga(Bytes(file.begin(), file.begin() + length), picture))
-                << "flag " << flag << ", length " << length;
+            SCOPED_TRACE(testing::Message() << "flag " << flag << ", length " << length);
+            const Damage damage = length < kPixelsAt ? Damage::Headers : Damage::Pixels;
+            codec_test::ExpectHeadersAnswerAsTheRead(
+                pixmill::ReadTga, pixmill::ReadTgaHeaderSize,
+                {"cut short", Bytes(file.begin(), file.begin() + length), damage});
         }
-        Picture whole;
-        EXPECT_TRUE(DecodeTga(file, whole));
+        codec_test::ExpectHeadersAnswerAsTheRead(pixmill::ReadTga, pixmill::ReadTgaHeaderSize,
+                                                 {"whole", file, Damage::None});
     }
 }
 

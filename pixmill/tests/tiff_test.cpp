@@ -340,6 +340,24 @@ TEST(TiffReader, LoadsEachKindAtItsDepth) {
     }
 }
 
+// A directory written after pixels that fill more than the part of the file read first is
+// found by reading the file through: measured, not refused.
+TEST(TiffHeaderSize, ADirectoryAfterLongPixelDataIsReadThrough) {
+    pixmill_test::TempFolder folder;
+    const std::string path = folder.Path("long.tif");
+    const PageLayout layout = With(Layout(8, 3, PHOTOMETRIC_RGB), [](PageLayout& l) {
+        l.width = 300;
+        l.height = 200;
+    });
+    const Bytes file = BuildTiff(layout, Wide);
+    ASSERT_GT(pixmill::GetLe32(&file[4]), 64u << 10);
+    pixmill_test::WriteFile(path, file);
+    int32_t size[2] = {0, 0};
+    EXPECT_EQ(1, NbImg_GetImageHeaderSize(path.c_str(), size));
+    EXPECT_EQ(300, size[0]);
+    EXPECT_EQ(200, size[1]);
+}
+
 TEST(TiffReader, ReadsFirstPageOfSeveral) {
     const PageLayout first = Layout(8, 3, PHOTOMETRIC_RGB);
     PageLayout second = Layout(8, 1, PHOTOMETRIC_MINISBLACK);
@@ -453,34 +471,44 @@ void PatchTag(Bytes& file, uint16_t tag, uint32_t value) {
     }
 }
 
+// Each refusal, and whether the first directory alone tells it (measuring reads no more) with
+// the read's reason, or only the pixel data does.
 TEST(TiffReader, RefusesCorruptAndHostileFilesSilently) {
+    using codec_test::Damage;
     struct Case {
         const char* what;
         uint16_t bits;
         std::function<void(Bytes&)> damage;
+        Damage where;
     };
     auto tag = [](uint16_t t, uint32_t v) { return [t, v](Bytes& f) { PatchTag(f, t, v); }; };
+    const Damage headers = Damage::Headers;
     const Case cases[] = {
-        {"no byte order mark", 8, [](Bytes& f) { f[0] = 'X'; }},
-        {"directory past the end", 8, [](Bytes& f) { pixmill::PutLe32(&f[4], 0x7FFFFF00); }},
-        {"directory at 0", 8, [](Bytes& f) { pixmill::PutLe32(&f[4], 0); }},
-        {"width 0", 8, tag(TIFFTAG_IMAGEWIDTH, 0)},
-        {"width 2^32 - 1", 8, tag(TIFFTAG_IMAGEWIDTH, 0xFFFFFFFF)},
+        {"no byte order mark", 8, [](Bytes& f) { f[0] = 'X'; }, headers},
+        {"directory past the end", 8, [](Bytes& f) { pixmill::PutLe32(&f[4], 0x7FFFFF00); },
+         headers},
+        {"directory at 0", 8, [](Bytes& f) { pixmill::PutLe32(&f[4], 0); }, headers},
+        {"width 0", 8, tag(TIFFTAG_IMAGEWIDTH, 0), headers},
+        // A SHORT field: 65535, a width the strip is far too short for.
+        {"width 2^32 - 1", 8, tag(TIFFTAG_IMAGEWIDTH, 0xFFFFFFFF), Damage::Pixels},
         {"100000 x 100000", 24,
          [](Bytes& f) {
              PatchTag(f, TIFFTAG_IMAGEWIDTH, 100000);
              PatchTag(f, TIFFTAG_IMAGELENGTH, 100000);
-         }},
-        {"strip past the end", 8, tag(TIFFTAG_STRIPOFFSETS, 0x7FFFFFF0)},
-        {"strip longer than the file", 8, tag(TIFFTAG_STRIPBYTECOUNTS, 0x7FFFFFF0)},
-        {"strip cut short", 8, tag(TIFFTAG_STRIPBYTECOUNTS, 10)},
-        {"0 bits per sample", 8, tag(TIFFTAG_BITSPERSAMPLE, 0)},
-        {"3 bits per sample", 8, tag(TIFFTAG_BITSPERSAMPLE, 3)},
-        {"16-bit palette with an 8-bit map", 8, tag(TIFFTAG_BITSPERSAMPLE, 16)},
-        {"1000 samples per pixel", 8, tag(TIFFTAG_SAMPLESPERPIXEL, 1000)},
-        {"unknown compression", 8, tag(TIFFTAG_COMPRESSION, 12345)},
-        {"unknown photometric", 8, tag(TIFFTAG_PHOTOMETRIC, 99)},
-        {"colour map past the end", 8, tag(TIFFTAG_COLORMAP, 0x7FFFFFF0)},
+         },
+         headers},
+        {"strip past the end", 8, tag(TIFFTAG_STRIPOFFSETS, 0x7FFFFFF0), Damage::Pixels},
+        {"strip longer than the file", 8, tag(TIFFTAG_STRIPBYTECOUNTS, 0x7FFFFFF0), Damage::Pixels},
+        {"strip cut short", 8, tag(TIFFTAG_STRIPBYTECOUNTS, 10), Damage::Pixels},
+        {"0 bits per sample", 8, tag(TIFFTAG_BITSPERSAMPLE, 0), headers},
+        {"3 bits per sample", 8, tag(TIFFTAG_BITSPERSAMPLE, 3), headers},
+        // libtiff drops a map of the wrong count and reads grey: 16-bit, the strip too short.
+        {"16-bit palette with an 8-bit map", 8, tag(TIFFTAG_BITSPERSAMPLE, 16), Damage::Pixels},
+        // A palette file the colour map fits, its strip far too short.
+        {"1000 samples per pixel", 8, tag(TIFFTAG_SAMPLESPERPIXEL, 1000), Damage::Pixels},
+        {"unknown compression", 8, tag(TIFFTAG_COMPRESSION, 12345), headers},
+        {"unknown photometric", 8, tag(TIFFTAG_PHOTOMETRIC, 99), headers},
+        {"colour map past the end", 8, tag(TIFFTAG_COLORMAP, 0x7FFFFFF0), headers},
     };
     codec_test::StderrCapture messages;
     for (const Case& c : cases) {
@@ -491,8 +519,29 @@ TEST(TiffReader, RefusesCorruptAndHostileFilesSilently) {
         c.damage(file);
         EXPECT_FALSE(Decode(ReadTiff, file, target));
         EXPECT_EQ(16, target.Width());
+        codec_test::ExpectHeadersAnswerAsTheRead(ReadTiff, pixmill::ReadTiffHeaderSize,
+                                                 {c.what, file, c.where});
     }
     EXPECT_EQ("", messages.Text());
+}
+
+// The first directory of every kind of file gives the read's size, turned by the Orientation
+// tag as the read turns the picture.
+TEST(TiffHeaderSize, TheFirstDirectoryGivesTheUprightSize) {
+    using codec_test::Damage;
+    std::vector<codec_test::HeaderCase> cases;
+    for (const DepthCase& c : DepthCases())
+        cases.push_back({c.what, BuildTiff(c.layout, c.sample), Damage::None});
+    const Bytes written = Encode(WriteTiff, pixmill_test::PatternPicture(16, 8, 24), 0);
+    for (const uint32_t orientation : {3u, 5u, 6u, 8u, 9u}) {
+        Bytes turned = written;
+        PatchTag(turned, TIFFTAG_ORIENTATION, orientation);
+        cases.push_back({"turned", turned, Damage::None});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases.data()));
+        codec_test::ExpectHeadersAnswerAsTheRead(ReadTiff, pixmill::ReadTiffHeaderSize, c);
+    }
 }
 
 TEST(TiffReader, RefusesEmptyInput) {

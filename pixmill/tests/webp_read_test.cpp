@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "CodecTestSupport.h"
 #include "Codecs.h"
 #include "TestFiles.h"
 
@@ -41,6 +42,8 @@ TEST(WebpRead, StructuresThatDisagreeWithTheirContentAreRefusedAsDamaged) {
         {"a still marked as an animation", Edited(seed, 20, {0x3A})},
         {"extended header cut short", Edited(seed, 16, {0x04})},
         {"empty", Bytes{}},
+        // Over the pixel limit: refused as too large before anything is decoded.
+        {"canvas of 20000 x 20000", Edited(seed, 24, {0x1F, 0x4E, 0x00, 0x1F, 0x4E, 0x00})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,7 +52,12 @@ TEST(WebpRead, StructuresThatDisagreeWithTheirContentAreRefusedAsDamaged) {
         EXPECT_FALSE(pixmill::ReadWebp(pixmill::ByteSpan{c.file.data(), c.file.size()}, picture));
         ASSERT_EQ(truthful.PixelBytes(), picture.PixelBytes());
         EXPECT_EQ(0, std::memcmp(truthful.Bits(), picture.Bits(), truthful.PixelBytes()));
+        // Each is told by the headers and the chunk structure alone, with the read's reason.
+        codec_test::ExpectHeadersAnswerAsTheRead(pixmill::ReadWebp, pixmill::ReadWebpHeaderSize,
+                                                 {c.name, c.file, codec_test::Damage::Headers});
     }
+    codec_test::ExpectHeadersAnswerAsTheRead(pixmill::ReadWebp, pixmill::ReadWebpHeaderSize,
+                                             {"seed", seed, codec_test::Damage::None});
 }
 
 }  // namespace
