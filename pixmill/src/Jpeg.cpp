@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -350,6 +351,28 @@ bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Pic
     return true;
 }
 
+// Reads the coefficients and writes them again: the tables are made for this picture's own
+// symbols, which is what the lossless transform's standard tables lack.
+bool RecodeGuarded(jpeg_decompress_struct& source, jpeg_compress_struct& copy,
+                   JpegErrorManager& err, ByteSpan file, bool bProgressive, unsigned char*& pOut,
+                   unsigned long& nOut) {
+    if (setjmp(err.jump)) return false;
+    jpeg_create_decompress(&source);
+    source.mem->max_memory_to_use = kMaxCodecMemory;
+    jpeg_mem_src(&source, file.data, static_cast<unsigned long>(file.size));
+    if (jpeg_read_header(&source, TRUE) != JPEG_HEADER_OK) return false;
+    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&source);
+    if (!coefficients) return false;
+    jpeg_create_compress(&copy);
+    jpeg_mem_dest(&copy, &pOut, &nOut);
+    jpeg_copy_critical_parameters(&source, &copy);
+    copy.optimize_coding = TRUE;
+    if (bProgressive) jpeg_simple_progression(&copy);
+    jpeg_write_coefficients(&copy, coefficients);
+    jpeg_finish_compress(&copy);
+    return jpeg_finish_decompress(&source);
+}
+
 }  // namespace
 
 bool ReadJpeg(ByteSpan file, Picture& out) {
@@ -432,6 +455,26 @@ bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,
     const bool ok = EncodeGuarded(cinfo, err, picture, stream, nQuality, tables, metadata);
     jpeg_destroy_compress(&cinfo);
     return ok;
+}
+
+bool RecodeJpegOptimised(ByteSpan file, bool bProgressive, std::vector<uint8_t>& out) {
+    if (!file.data || file.size == 0) return false;
+    JpegErrorManager err;
+    InstallErrorManager(err);
+    jpeg_decompress_struct source{};
+    source.err = &err.pub;
+    jpeg_compress_struct copy{};
+    copy.err = &err.pub;
+    unsigned char* pOut = nullptr;
+    unsigned long nOut = 0;
+    const bool ok = RecodeGuarded(source, copy, err, file, bProgressive, pOut, nOut);
+    jpeg_destroy_compress(&copy);
+    jpeg_destroy_decompress(&source);
+    // The memory destination's buffer is the caller's, allocated with malloc.
+    const std::unique_ptr<unsigned char, decltype(&std::free)> owned(pOut, &std::free);
+    if (!ok || !pOut) return false;
+    out.assign(pOut, pOut + nOut);
+    return true;
 }
 
 }  // namespace pixmill

@@ -116,19 +116,23 @@ bool Transform(ByteSpan file, const UprightChoice& choice, std::vector<uint8_t>&
 
     tjtransform transform{};
     transform.op = TransformFor(orientation);
-    transform.options =
-        TJXOPT_PERFECT | TJXOPT_COPYNONE | (choice.bProgressive ? TJXOPT_PROGRESSIVE : 0);
+    transform.options = TJXOPT_PERFECT | TJXOPT_COPYNONE;
     unsigned char* pOut = nullptr;
     unsigned long nOut = 0;
     const int nResult = tjTransform(handle.get(), file.data, file.size, 1, &pOut, &nOut, &transform,
                                     TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS);
     const std::unique_ptr<unsigned char, TjBufferDelete> owned(pOut);
     if (nResult != 0 || !pOut || nOut < 4) return Failed(NB_ERROR_OTHER);
+    // The transform codes with the standard tables, which makes a copy larger than a source
+    // whose tables were optimised: coded again with tables of its own, as the writer codes.
+    std::vector<uint8_t> coded;
+    if (!RecodeJpegOptimised(ByteSpan{pOut, nOut}, choice.bProgressive, coded) || coded.size() < 4)
+        return Failed(NB_ERROR_OTHER);
     const std::vector<uint8_t> segments = MetadataSegments(metadata, colourspace == TJCS_GRAY);
-    const size_t nPlace = MetadataPlace(pOut, nOut);
-    out.assign(pOut, pOut + nPlace);
+    const size_t nPlace = MetadataPlace(coded.data(), coded.size());
+    out.assign(coded.begin(), coded.begin() + static_cast<std::ptrdiff_t>(nPlace));
     out.insert(out.end(), segments.begin(), segments.end());
-    out.insert(out.end(), pOut + nPlace, pOut + nOut);
+    out.insert(out.end(), coded.begin() + static_cast<std::ptrdiff_t>(nPlace), coded.end());
     return true;
 }
 

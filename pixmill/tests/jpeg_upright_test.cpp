@@ -22,13 +22,14 @@ namespace {
 
 // A JPEG of the stored form of `upright` for the orientation, with camera information and an RGB
 // profile.
-Bytes CameraJpeg(const Picture& upright, int orientation, const Bytes& icc) {
+Bytes CameraJpeg(const Picture& upright, int orientation, const Bytes& icc,
+                 bool bOptimisedTables = false) {
     photo_test::CameraInfo info;
     info.orientation = orientation;
     info.pixelWidth = static_cast<uint32_t>(upright.Width());
     info.pixelHeight = static_cast<uint32_t>(upright.Height());
     return photo_test::JpegFile(photo_test::StoredFor(upright, orientation),
-                                photo_test::MakeExif(info), icc);
+                                photo_test::MakeExif(info), icc, bOptimisedTables);
 }
 
 Picture Decoded(const std::string& path) {
@@ -162,6 +163,34 @@ TEST(JpegUpright, OptionsLeaveOutTheCameraInformationAndMakeProgressiveScans) {
     EXPECT_NE(frame.find("\xFF\xC2"), std::string::npos);  // a progressive frame
     EXPECT_TRUE(SameCoefficientsTurned(CoefficientsOf(ReadFile(source)), CoefficientsOf(bytes), 6));
     EXPECT_EQ(0, NbImg_SaveJpegFileUpright(source.c_str(), copy.c_str(), 4));  // unknown bit
+}
+
+// The copy's Huffman tables are made for its own coefficients: it is never larger than its
+// source but by the EXIF block it writes, whatever tables the source had, and smaller than a
+// source in the standard tables.
+TEST(JpegUpright, TheCopyIsCodedWithTablesOfItsOwn) {
+    TempFolder folder;
+    const Picture upright = pixmill_test::PatternPicture(160, 96, 24);
+    const struct {
+        bool bOptimisedSource;
+        bool bSmaller;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bOptimisedSource);
+        const std::string source = folder.Path("photo.jpg");
+        const std::string copy = folder.Path("copy.jpg");
+        pixmill_test::WriteFile(source, CameraJpeg(upright, 6, {}, c.bOptimisedSource));
+        ASSERT_EQ(1, NbImg_SaveJpegFileUpright(source.c_str(), copy.c_str(), 0));
+        const Bytes from = ReadFile(source);
+        const Bytes to = ReadFile(copy);
+        const size_t nFromCoded = from.size() - photo_test::ReadJpegMetadata(from).exif.size();
+        const size_t nToCoded = to.size() - photo_test::ReadJpegMetadata(to).exif.size();
+        EXPECT_LE(nToCoded, nFromCoded);
+        if (c.bSmaller) {
+            EXPECT_LT(nToCoded * 100, nFromCoded * 95);
+        }
+        EXPECT_TRUE(SameCoefficientsTurned(CoefficientsOf(from), CoefficientsOf(to), 6));
+    }
 }
 
 // Blocks are 8 x 8 here: a stored width of 50 leaves a partial block column at the right edge,
