@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 #include "Picture.h"
 
@@ -54,10 +53,6 @@ bool ReadJpegForSize(ByteSpan file, SizeRequest request, Picture& out, LoadScale
 bool ReadJpegHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 // The EXIF block and the colour profile the headers hold; false for headers libjpeg refuses.
 bool ReadJpegMetadata(ByteSpan file, PictureMetadata& metadata);
-// The file's coefficients coded again with Huffman tables optimised for them, as WriteJpeg codes
-// its own, and in progressive scans when asked: not a sample changes. Only the frame's own
-// markers (JFIF, tables) are kept.
-bool RecodeJpegOptimised(ByteSpan file, bool bProgressive, std::vector<uint8_t>& out);
 bool WriteJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality);
 // Progressive scans with optimised tables, as libjpeg's simple progression writes them.
 bool WriteProgressiveJpeg(const Picture& picture, std::FILE* stream, int32_t nQuality);

@@ -1,13 +1,7 @@
-// JPEG reader and writer on the libjpeg API (libjpeg-turbo).
-//
-// libjpeg reports errors by calling error_exit, which must not return: ours long-jumps back to
-// the setjmp of the entry point. The functions between a setjmp and libjpeg keep only trivial
-// locals, so the jump skips no destructor; every buffer libjpeg needs comes from its own pools,
-// released by jpeg_destroy_*.
+// JPEG reader and writer on the libjpeg API (libjpeg-turbo); errors as JpegErrors.h handles them.
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -18,6 +12,7 @@
 
 #include "Codecs.h"
 #include "Exif.h"
+#include "JpegErrors.h"
 #include "Orientation.h"
 #include "PhotoMetadata.h"
 #include "PixelRows.h"
@@ -28,17 +23,9 @@ namespace {
 // A real progressive file has about ten scans; thousands of tiny scans each re-walk the whole
 // coefficient buffer, which makes a small file take minutes.
 constexpr int kMaxScans = 256;
-// libjpeg's own buffers (the coefficients of a progressive file, above all); beyond this it
-// would need a backing store, which this build lacks, and the decode fails.
-constexpr long kMaxCodecMemory = 1L << 30;
 constexpr JDIMENSION kRowsPerCall = 16;
 // The most a marker segment holds after its length field.
 constexpr size_t kMaxMarkerBytes = 65533;
-
-struct JpegErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
 
 [[noreturn]] void JumpOut(j_common_ptr cinfo) {
     std::longjmp(reinterpret_cast<JpegErrorManager*>(cinfo->err)->jump, 1);
@@ -66,19 +53,6 @@ void EmitMessage(j_common_ptr cinfo, int msgLevel) {
 
 // The library shows no messages.
 void OutputNothing(j_common_ptr) {}
-
-void InstallErrorManager(JpegErrorManager& err) {
-    jpeg_std_error(&err.pub);
-    err.pub.error_exit = JumpOut;
-    err.pub.emit_message = EmitMessage;
-    err.pub.output_message = OutputNothing;
-}
-
-void LimitScans(j_common_ptr cinfo) {
-    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
-        JumpOut(cinfo);
-    }
-}
 
 int32_t PelsPerMeter(UINT8 unit, UINT16 density) {
     switch (unit) {
@@ -351,29 +325,20 @@ bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Pic
     return true;
 }
 
-// Reads the coefficients and writes them again: the tables are made for this picture's own
-// symbols, which is what the lossless transform's standard tables lack.
-bool RecodeGuarded(jpeg_decompress_struct& source, jpeg_compress_struct& copy,
-                   JpegErrorManager& err, ByteSpan file, bool bProgressive, unsigned char*& pOut,
-                   unsigned long& nOut) {
-    if (setjmp(err.jump)) return false;
-    jpeg_create_decompress(&source);
-    source.mem->max_memory_to_use = kMaxCodecMemory;
-    jpeg_mem_src(&source, file.data, static_cast<unsigned long>(file.size));
-    if (jpeg_read_header(&source, TRUE) != JPEG_HEADER_OK) return false;
-    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&source);
-    if (!coefficients) return false;
-    jpeg_create_compress(&copy);
-    jpeg_mem_dest(&copy, &pOut, &nOut);
-    jpeg_copy_critical_parameters(&source, &copy);
-    copy.optimize_coding = TRUE;
-    if (bProgressive) jpeg_simple_progression(&copy);
-    jpeg_write_coefficients(&copy, coefficients);
-    jpeg_finish_compress(&copy);
-    return jpeg_finish_decompress(&source);
+}  // namespace
+
+void InstallErrorManager(JpegErrorManager& err) {
+    jpeg_std_error(&err.pub);
+    err.pub.error_exit = JumpOut;
+    err.pub.emit_message = EmitMessage;
+    err.pub.output_message = OutputNothing;
 }
 
-}  // namespace
+void LimitScans(j_common_ptr cinfo) {
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
+        JumpOut(cinfo);
+    }
+}
 
 bool ReadJpeg(ByteSpan file, Picture& out) {
     LoadScale scale;
@@ -455,26 +420,6 @@ bool WriteJpegWith(const Picture& picture, std::FILE* stream, int32_t nQuality,
     const bool ok = EncodeGuarded(cinfo, err, picture, stream, nQuality, tables, metadata);
     jpeg_destroy_compress(&cinfo);
     return ok;
-}
-
-bool RecodeJpegOptimised(ByteSpan file, bool bProgressive, std::vector<uint8_t>& out) {
-    if (!file.data || file.size == 0) return false;
-    JpegErrorManager err;
-    InstallErrorManager(err);
-    jpeg_decompress_struct source{};
-    source.err = &err.pub;
-    jpeg_compress_struct copy{};
-    copy.err = &err.pub;
-    unsigned char* pOut = nullptr;
-    unsigned long nOut = 0;
-    const bool ok = RecodeGuarded(source, copy, err, file, bProgressive, pOut, nOut);
-    jpeg_destroy_compress(&copy);
-    jpeg_destroy_decompress(&source);
-    // The memory destination's buffer is the caller's, allocated with malloc.
-    const std::unique_ptr<unsigned char, decltype(&std::free)> owned(pOut, &std::free);
-    if (!ok || !pOut) return false;
-    out.assign(pOut, pOut + nOut);
-    return true;
 }
 
 }  // namespace pixmill
