@@ -171,9 +171,10 @@ TEST(JpegUpright, OptionsLeaveOutTheCameraInformationAndMakeProgressiveScans) {
     EXPECT_EQ(0, NbImg_SaveJpegFileUpright(source.c_str(), copy.c_str(), 4));  // unknown bit
 }
 
-// The copy's Huffman tables are made for its own coefficients: it is never larger than its
-// source but by the EXIF block it writes, whatever tables the source had, and smaller than a
-// source in the standard tables.
+// The copy's Huffman tables are made for its own coefficients: here it is no larger than its
+// source but by the EXIF block it writes when the source's tables were optimised too, and over
+// 5 % smaller than a source in the standard tables. (Turning can still cost a few bytes: each
+// block's DC is coded from its left neighbour's, and the neighbours change.)
 TEST(JpegUpright, TheCopyIsCodedWithTablesOfItsOwn) {
     TempFolder folder;
     const Picture upright = pixmill_test::PatternPicture(160, 96, 24);
