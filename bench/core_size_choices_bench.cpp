@@ -5,10 +5,11 @@
 //       2048-pixel long edge and quality 90, with a 300 KB limit and without, timed in the same
 //       run; prints every limited copy's size against the limit, how far below it the copies
 //       lie whose quality had to be lowered, and the time with the limit over the time without.
-//   bench_core_size_choices_bench lossless FOLDER
-//       writes a photo-like 4000x3000 JPEG (12 MP) recording orientation 6 into FOLDER, then makes
-//       its "Same size" JPEG copy by the lossless transform and by decoding and encoding, timed in
-//       the same run; prints the time ratio and each copy's PSNR against the source's decode
+//   bench_core_size_choices_bench lossless FOLDER [JPEG]
+//       writes a photo-like 4000x3000 JPEG (12 MP, standard Huffman tables) recording orientation
+//       6 into FOLDER, or takes the given JPEG, then makes its "Same size" JPEG copy by the
+//       lossless transform and by decoding and encoding, timed in the same run; prints the time
+//       ratio, the source's and each copy's size, and each copy's PSNR against the source's decode
 //       (which the reader turns upright).
 #include <sys/stat.h>
 
@@ -157,13 +158,14 @@ std::vector<uint8_t> RgbProfile(size_t nSize) {
     return profile;
 }
 
-int Lossless(const std::string& folder) {
+int Lossless(const std::string& folder, const std::string& given) {
     const ImageLibRef library;
     if (!library.IsBound()) return 1;
-    const std::string source = folder + "/turned.jpg";
+    const std::string source = given.empty() ? folder + "/turned.jpg" : given;
     const CameraMetadata camera{OrientationExif(6), RgbProfile(600)};
     // 12 MP in 4:2:0, whose sides are whole 16-pixel blocks: the transform needs no trimming.
-    if (!EncodeJpeg(PhotoLike(4000, 3008, 7), source, 92, false, &camera)) return 1;
+    if (given.empty() && !EncodeJpeg(PhotoLike(4000, 3008, 7), source, 92, false, &camera))
+        return 1;
     ConvertSettings same = BaseSettings();
     same.SizeMode = static_cast<int32_t>(BatchSizeMode::Same);
     same.Quality = 92;
@@ -178,10 +180,13 @@ int Lossless(const std::string& folder) {
             return 1;
         if (nPass > 0) dEncoded = std::min(dEncoded, Ms(start));
     }
-    std::printf(
-        "12 MP JPEG, orientation 6: lossless %.1f ms, decode and encode %.1f ms; "
-        "ratio %.3f\n",
-        dLossless, dEncoded, dLossless / dEncoded);
+    std::printf("%s: lossless %.1f ms, decode and encode %.1f ms; ratio %.3f\n",
+                given.empty() ? "12 MP JPEG, orientation 6" : given.c_str(), dLossless, dEncoded,
+                dLossless / dEncoded);
+    std::printf("bytes: source %lld, lossless %lld, decode and encode %lld\n",
+                static_cast<long long>(FileBytes(source)),
+                static_cast<long long>(FileBytes(lossless)),
+                static_cast<long long>(FileBytes(encoded)));
     std::printf(
         "PSNR against the source's decode, turned upright: lossless %.2f dB, decode and "
         "encode %.2f dB\n",
@@ -194,7 +199,8 @@ int Lossless(const std::string& folder) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "limit" && argc == 3) return Limit(argv[2]);
-    if (mode == "lossless" && argc == 3) return Lossless(argv[2]);
-    std::fprintf(stderr, "usage: %s limit FOLDER | lossless FOLDER\n", argv[0]);
+    if (mode == "lossless" && (argc == 3 || argc == 4))
+        return Lossless(argv[2], argc == 4 ? argv[3] : "");
+    std::fprintf(stderr, "usage: %s limit FOLDER | lossless FOLDER [JPEG]\n", argv[0]);
     return 2;
 }

@@ -1,9 +1,4 @@
-// JPEG reader and writer on the libjpeg API (libjpeg-turbo).
-//
-// libjpeg reports errors by calling error_exit, which must not return: ours long-jumps back to
-// the setjmp of the entry point. The functions between a setjmp and libjpeg keep only trivial
-// locals, so the jump skips no destructor; every buffer libjpeg needs comes from its own pools,
-// released by jpeg_destroy_*.
+// JPEG reader and writer on the libjpeg API (libjpeg-turbo); errors as JpegErrors.h handles them.
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -17,6 +12,7 @@
 
 #include "Codecs.h"
 #include "Exif.h"
+#include "JpegErrors.h"
 #include "Orientation.h"
 #include "PhotoMetadata.h"
 #include "PixelRows.h"
@@ -27,17 +23,9 @@ namespace {
 // A real progressive file has about ten scans; thousands of tiny scans each re-walk the whole
 // coefficient buffer, which makes a small file take minutes.
 constexpr int kMaxScans = 256;
-// libjpeg's own buffers (the coefficients of a progressive file, above all); beyond this it
-// would need a backing store, which this build lacks, and the decode fails.
-constexpr long kMaxCodecMemory = 1L << 30;
 constexpr JDIMENSION kRowsPerCall = 16;
 // The most a marker segment holds after its length field.
 constexpr size_t kMaxMarkerBytes = 65533;
-
-struct JpegErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
 
 [[noreturn]] void JumpOut(j_common_ptr cinfo) {
     std::longjmp(reinterpret_cast<JpegErrorManager*>(cinfo->err)->jump, 1);
@@ -65,19 +53,6 @@ void EmitMessage(j_common_ptr cinfo, int msgLevel) {
 
 // The library shows no messages.
 void OutputNothing(j_common_ptr) {}
-
-void InstallErrorManager(JpegErrorManager& err) {
-    jpeg_std_error(&err.pub);
-    err.pub.error_exit = JumpOut;
-    err.pub.emit_message = EmitMessage;
-    err.pub.output_message = OutputNothing;
-}
-
-void LimitScans(j_common_ptr cinfo) {
-    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
-        JumpOut(cinfo);
-    }
-}
 
 int32_t PelsPerMeter(UINT8 unit, UINT16 density) {
     switch (unit) {
@@ -351,6 +326,19 @@ bool EncodeGuarded(jpeg_compress_struct& cinfo, JpegErrorManager& err, const Pic
 }
 
 }  // namespace
+
+void InstallErrorManager(JpegErrorManager& err) {
+    jpeg_std_error(&err.pub);
+    err.pub.error_exit = JumpOut;
+    err.pub.emit_message = EmitMessage;
+    err.pub.output_message = OutputNothing;
+}
+
+void LimitScans(j_common_ptr cinfo) {
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
+        JumpOut(cinfo);
+    }
+}
 
 bool ReadJpeg(ByteSpan file, Picture& out) {
     LoadScale scale;

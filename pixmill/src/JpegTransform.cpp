@@ -1,12 +1,14 @@
 #include "JpegTransform.h"
 
-#include <turbojpeg.h>
-
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "Exif.h"
 #include "Guarded.h"
+#include "JpegErrors.h"
 #include "LastError.h"
 #include "Orientation.h"
 #include "PhotoMetadata.h"
@@ -18,35 +20,6 @@ namespace {
 constexpr size_t kMaxSegmentPayload = 65533;
 constexpr char kIccSignature[] = "ICC_PROFILE";               // and its NUL: 12 bytes
 constexpr size_t kIccChunkHeader = sizeof kIccSignature + 2;  // then sequence number and count
-
-struct TransformDelete {
-    void operator()(void* handle) const { tjDestroy(handle); }
-};
-struct TjBufferDelete {
-    void operator()(unsigned char* buffer) const { tjFree(buffer); }
-};
-
-// The transform that shows the stored picture as a viewer does for the orientation.
-int TransformFor(int orientation) {
-    switch (orientation) {
-        case 2:
-            return TJXOP_HFLIP;
-        case 3:
-            return TJXOP_ROT180;
-        case 4:
-            return TJXOP_VFLIP;
-        case 5:
-            return TJXOP_TRANSPOSE;
-        case 6:
-            return TJXOP_ROT90;
-        case 7:
-            return TJXOP_TRANSVERSE;
-        case 8:
-            return TJXOP_ROT270;
-        default:
-            return TJXOP_NONE;
-    }
-}
 
 void AppendSegment(std::vector<uint8_t>& out, uint8_t marker, const uint8_t* header, size_t nHeader,
                    const uint8_t* data, size_t nData) {
@@ -86,19 +59,187 @@ size_t MetadataPlace(const unsigned char* jpeg, size_t nSize) {
     return 2 + nApp0 <= nSize ? 2 + nApp0 : 2;
 }
 
-bool Transform(ByteSpan file, const UprightChoice& choice, std::vector<uint8_t>& out) {
-    const std::unique_ptr<void, TransformDelete> handle(tjInitTransform());
-    if (!handle) return Failed(NB_ERROR_TOO_LARGE);
-    int width = 0, height = 0, subsampling = 0, colourspace = 0;
-    if (tjDecompressHeader3(handle.get(), file.data, file.size, &width, &height, &subsampling,
-                            &colourspace) != 0) {
-        return Failed(NB_ERROR_NOT_PICTURE);
+// How the copy's blocks lie in the stored picture for an orientation: the copy's axes swapped
+// (5 to 8), and which of the copy's axes run against the stored picture's.
+struct Turn {
+    bool bTransposed;
+    bool bFlipX;
+    bool bFlipY;
+};
+
+Turn TurnFor(int orientation) {
+    if (orientation < 1 || orientation > 8) orientation = kOrientationUpright;
+    const int nStep = (orientation - 1) % 4;
+    return {orientation >= 5, nStep == 1 || nStep == 2, nStep == 2 || nStep == 3};
+}
+
+bool IsUpright(const Turn& turn) {
+    return !turn.bTransposed && !turn.bFlipX && !turn.bFlipY;
+}
+
+// A mirrored axis of the stored picture must be whole MCUs: its partial edge blocks would else
+// come to lie inside the copy, and the transform would have to trim them.
+bool NeedsNoTrimming(const jpeg_decompress_struct& source, const Turn& turn) {
+    const bool bMirrorsX = turn.bTransposed ? turn.bFlipY : turn.bFlipX;
+    const bool bMirrorsY = turn.bTransposed ? turn.bFlipX : turn.bFlipY;
+    const JDIMENSION nMcuWidth = static_cast<JDIMENSION>(source.max_h_samp_factor * DCTSIZE);
+    const JDIMENSION nMcuHeight = static_cast<JDIMENSION>(source.max_v_samp_factor * DCTSIZE);
+    return !(bMirrorsX && source.image_width % nMcuWidth != 0) &&
+           !(bMirrorsY && source.image_height % nMcuHeight != 0);
+}
+
+JDIMENSION RoundedUp(JDIMENSION n, int nMultiple) {
+    const JDIMENSION nStep = static_cast<JDIMENSION>(nMultiple);
+    return (n + nStep - 1) / nStep * nStep;
+}
+
+// The copy's block arrays, asked for before jpeg_read_coefficients makes the source's: whole
+// MCUs, as the encoder reads them.
+jvirt_barray_ptr* RequestCopyArrays(jpeg_decompress_struct& source, const Turn& turn) {
+    const j_common_ptr common = reinterpret_cast<j_common_ptr>(&source);
+    auto* arrays = static_cast<jvirt_barray_ptr*>(source.mem->alloc_small(
+        common, JPOOL_IMAGE,
+        sizeof(jvirt_barray_ptr) * static_cast<size_t>(source.num_components)));
+    for (int c = 0; c < source.num_components; ++c) {
+        const jpeg_component_info& comp = source.comp_info[c];
+        const bool bSwap = turn.bTransposed;
+        const int nH = bSwap ? comp.v_samp_factor : comp.h_samp_factor;
+        const int nV = bSwap ? comp.h_samp_factor : comp.v_samp_factor;
+        arrays[c] = source.mem->request_virt_barray(
+            common, JPOOL_IMAGE, FALSE,
+            RoundedUp(bSwap ? comp.height_in_blocks : comp.width_in_blocks, nH),
+            RoundedUp(bSwap ? comp.width_in_blocks : comp.height_in_blocks, nV),
+            static_cast<JDIMENSION>(nV));
     }
-    if (colourspace != TJCS_YCbCr && colourspace != TJCS_GRAY) return Failed(NB_ERROR_OTHER);
-    if (uint64_t{4} * static_cast<uint64_t>(width) * static_cast<uint64_t>(height) >
-        kMaxPixelBytes) {
+    return arrays;
+}
+
+// One block turned: its frequencies swapped for a transposition, and an odd frequency's sign
+// changed along a mirrored axis.
+void TurnBlock(const JCOEF* from, JCOEF* to, const Turn& turn) {
+    for (int v = 0; v < DCTSIZE; ++v) {
+        for (int u = 0; u < DCTSIZE; ++u) {
+            const JCOEF value = from[turn.bTransposed ? u * DCTSIZE + v : v * DCTSIZE + u];
+            const bool bNegated = (turn.bFlipX && u % 2 != 0) != (turn.bFlipY && v % 2 != 0);
+            to[v * DCTSIZE + u] = static_cast<JCOEF>(bNegated ? -value : value);
+        }
+    }
+}
+
+// Every block of the copy from its place in the source. The rows below the picture that its
+// last MCU row holds are written too: the encoder reads them, though only for their place.
+void TurnBlocks(jpeg_decompress_struct& source, jvirt_barray_ptr* from, jvirt_barray_ptr* to,
+                const Turn& turn) {
+    const j_common_ptr common = reinterpret_cast<j_common_ptr>(&source);
+    for (int c = 0; c < source.num_components; ++c) {
+        const jpeg_component_info& comp = source.comp_info[c];
+        const JDIMENSION nColumns = turn.bTransposed ? comp.height_in_blocks : comp.width_in_blocks;
+        const JDIMENSION nRows = turn.bTransposed ? comp.width_in_blocks : comp.height_in_blocks;
+        const int nV = turn.bTransposed ? comp.h_samp_factor : comp.v_samp_factor;
+        for (JDIMENSION y = 0; y < RoundedUp(nRows, nV); ++y) {
+            JBLOCKROW row = source.mem->access_virt_barray(common, to[c], y, 1, TRUE)[0];
+            if (y >= nRows) {
+                std::memset(row, 0, sizeof(JBLOCK) * nColumns);
+                continue;
+            }
+            const JDIMENSION fy = turn.bFlipY ? nRows - 1 - y : y;
+            for (JDIMENSION x = 0; x < nColumns; ++x) {
+                const JDIMENSION fx = turn.bFlipX ? nColumns - 1 - x : x;
+                const JDIMENSION sx = turn.bTransposed ? fy : fx;
+                const JDIMENSION sy = turn.bTransposed ? fx : fy;
+                const JBLOCKROW stored =
+                    source.mem->access_virt_barray(common, from[c], sy, 1, FALSE)[0];
+                TurnBlock(stored[sx], row[x], turn);
+            }
+        }
+    }
+}
+
+// The copy's frame: the source's tables and sampling, turned; optimised Huffman tables, as the
+// JPEG writer codes.
+void DescribeCopy(jpeg_decompress_struct& source, jpeg_compress_struct& copy, const Turn& turn,
+                  bool bProgressive) {
+    jpeg_copy_critical_parameters(&source, &copy);
+    copy.optimize_coding = TRUE;
+    if (bProgressive) jpeg_simple_progression(&copy);
+    if (!turn.bTransposed) return;
+    std::swap(copy.image_width, copy.image_height);
+    std::swap(copy.X_density, copy.Y_density);
+    for (int c = 0; c < copy.num_components; ++c)
+        std::swap(copy.comp_info[c].h_samp_factor, copy.comp_info[c].v_samp_factor);
+    for (JQUANT_TBL* table : copy.quant_tbl_ptrs) {
+        if (!table) continue;
+        for (int v = 0; v < DCTSIZE; ++v) {
+            for (int u = v + 1; u < DCTSIZE; ++u)
+                std::swap(table->quantval[v * DCTSIZE + u], table->quantval[u * DCTSIZE + v]);
+        }
+    }
+}
+
+// The copy's frame: its size and whether it is grey.
+struct CopyFrame {
+    int32_t width = 0;
+    int32_t height = 0;
+    bool bGrey = false;
+};
+
+// Everything that can make libjpeg jump out happens in here.
+bool TurnGuarded(jpeg_decompress_struct& source, jpeg_compress_struct& copy, JpegErrorManager& err,
+                 jpeg_progress_mgr& progress, ByteSpan file, int orientation, bool bProgressive,
+                 unsigned char*& pCoded, unsigned long& nCoded, CopyFrame& frame) {
+    if (setjmp(err.jump)) return Failed(NB_ERROR_OTHER);
+    jpeg_create_decompress(&source);
+    source.progress = &progress;
+    source.mem->max_memory_to_use = kMaxCodecMemory;
+    jpeg_mem_src(&source, file.data, static_cast<unsigned long>(file.size));
+    if (jpeg_read_header(&source, TRUE) != JPEG_HEADER_OK) return Failed(NB_ERROR_NOT_PICTURE);
+    if (source.jpeg_color_space != JCS_YCbCr && source.jpeg_color_space != JCS_GRAYSCALE)
+        return Failed(NB_ERROR_OTHER);
+    if (uint64_t{4} * source.image_width * source.image_height > kMaxPixelBytes)
         return Failed(NB_ERROR_TOO_LARGE);
-    }
+    const Turn turn = TurnFor(orientation);
+    if (!NeedsNoTrimming(source, turn)) return Failed(NB_ERROR_OTHER);
+    jvirt_barray_ptr* turned = IsUpright(turn) ? nullptr : RequestCopyArrays(source, turn);
+    jvirt_barray_ptr* stored = jpeg_read_coefficients(&source);
+    if (!stored) return Failed(NB_ERROR_NOT_PICTURE);
+    if (turned) TurnBlocks(source, stored, turned, turn);
+    jpeg_create_compress(&copy);
+    jpeg_mem_dest(&copy, &pCoded, &nCoded);
+    DescribeCopy(source, copy, turn, bProgressive);
+    jpeg_write_coefficients(&copy, turned ? turned : stored);
+    jpeg_finish_compress(&copy);
+    frame.width = static_cast<int32_t>(copy.image_width);
+    frame.height = static_cast<int32_t>(copy.image_height);
+    frame.bGrey = source.jpeg_color_space == JCS_GRAYSCALE;
+    return jpeg_finish_decompress(&source) || Failed(NB_ERROR_NOT_PICTURE);
+}
+
+// The copy without its metadata, coded from the source's coefficients turned for the
+// orientation.
+bool TurnCoefficients(ByteSpan file, int orientation, bool bProgressive, std::vector<uint8_t>& out,
+                      CopyFrame& frame) {
+    JpegErrorManager err;
+    InstallErrorManager(err);
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = LimitScans;
+    jpeg_decompress_struct source{};
+    source.err = &err.pub;
+    jpeg_compress_struct copy{};
+    copy.err = &err.pub;
+    unsigned char* pCoded = nullptr;  // the memory destination's, allocated with malloc
+    unsigned long nCoded = 0;
+    const bool ok = TurnGuarded(source, copy, err, progress, file, orientation, bProgressive,
+                                pCoded, nCoded, frame);
+    jpeg_destroy_compress(&copy);
+    jpeg_destroy_decompress(&source);
+    const std::unique_ptr<unsigned char, decltype(&std::free)> owned(pCoded, &std::free);
+    if (!ok) return false;
+    if (!pCoded || nCoded < 4) return Failed(NB_ERROR_OTHER);
+    out.assign(pCoded, pCoded + nCoded);
+    return true;
+}
+
+bool Transform(ByteSpan file, const UprightChoice& choice, std::vector<uint8_t>& out) {
     PictureMetadata metadata;
     if (!ReadJpegMetadata(file, metadata)) return Failed(NB_ERROR_NOT_PICTURE);
     int orientation = kOrientationUpright;
@@ -106,10 +247,12 @@ bool Transform(ByteSpan file, const UprightChoice& choice, std::vector<uint8_t>&
         !ReadExifOrientation(ByteSpan{metadata.exif.data(), metadata.exif.size()}, orientation)) {
         metadata.exif.clear();  // damaged: as the reader takes it, no EXIF at all
     }
-    const bool bSwapped = SwapsSides(orientation);
+    std::vector<uint8_t> coded;
+    CopyFrame frame;
+    if (!TurnCoefficients(file, orientation, choice.bProgressive, coded, frame)) return false;
     std::vector<uint8_t> exif;
     if (!choice.bWithoutExif && !metadata.exif.empty() &&
-        !ExifForCopy(metadata.exif, bSwapped ? height : width, bSwapped ? width : height, exif)) {
+        !ExifForCopy(metadata.exif, frame.width, frame.height, exif)) {
         exif.clear();  // a block that cannot be rewritten is left out, as the writer does
     }
     if (choice.bWithoutLocation && !exif.empty()) {
@@ -118,22 +261,11 @@ bool Transform(ByteSpan file, const UprightChoice& choice, std::vector<uint8_t>&
         exif = std::move(unlocated);
     }
     metadata.exif = std::move(exif);
-
-    tjtransform transform{};
-    transform.op = TransformFor(orientation);
-    transform.options =
-        TJXOPT_PERFECT | TJXOPT_COPYNONE | (choice.bProgressive ? TJXOPT_PROGRESSIVE : 0);
-    unsigned char* pOut = nullptr;
-    unsigned long nOut = 0;
-    const int nResult = tjTransform(handle.get(), file.data, file.size, 1, &pOut, &nOut, &transform,
-                                    TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS);
-    const std::unique_ptr<unsigned char, TjBufferDelete> owned(pOut);
-    if (nResult != 0 || !pOut || nOut < 4) return Failed(NB_ERROR_OTHER);
-    const std::vector<uint8_t> segments = MetadataSegments(metadata, colourspace == TJCS_GRAY);
-    const size_t nPlace = MetadataPlace(pOut, nOut);
-    out.assign(pOut, pOut + nPlace);
+    const std::vector<uint8_t> segments = MetadataSegments(metadata, frame.bGrey);
+    const size_t nPlace = MetadataPlace(coded.data(), coded.size());
+    out.assign(coded.begin(), coded.begin() + static_cast<std::ptrdiff_t>(nPlace));
     out.insert(out.end(), segments.begin(), segments.end());
-    out.insert(out.end(), pOut + nPlace, pOut + nOut);
+    out.insert(out.end(), coded.begin() + static_cast<std::ptrdiff_t>(nPlace), coded.end());
     return true;
 }
 

@@ -1,5 +1,6 @@
-// Turning a JPEG upright without decoding it: libjpeg-turbo's lossless transform of its coded
-// data, by the orientation its EXIF block records.
+// Turning a JPEG upright without decoding it: its DCT coefficients moved and turned block by block
+// for the orientation its EXIF block records (as jpegtran does), then coded again with Huffman
+// tables made for them.
 #pragma once
 
 #include <cstdint>

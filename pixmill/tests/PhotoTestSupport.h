@@ -250,9 +250,18 @@ inline Bytes MakeProfile(const char* colourSpace, size_t size) {
 
 // ---- files ----
 
-// A JPEG of a 24-bit picture at quality 100 without chroma subsampling, with the EXIF block and
-// the profile when given.
-inline Bytes JpegFile(const pixmill::Picture& picture, const Bytes& exif, const Bytes& icc) {
+// How JpegFile codes: the luma's sampling factors (the chroma's are 1 x 1) and whether the
+// Huffman tables are optimised or libjpeg's standard ones.
+struct JpegCoding {
+    int lumaH = 1;
+    int lumaV = 1;
+    bool bOptimised = false;
+};
+
+// A JPEG of a 24-bit picture at quality 100, without chroma subsampling unless the coding asks
+// for it, with the EXIF block and the profile when given.
+inline Bytes JpegFile(const pixmill::Picture& picture, const Bytes& exif, const Bytes& icc,
+                      const JpegCoding& coding = {}) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
     cinfo.err = jpeg_std_error(&err);
@@ -268,6 +277,9 @@ inline Bytes JpegFile(const pixmill::Picture& picture, const Bytes& exif, const 
     jpeg_set_quality(&cinfo, 100, TRUE);
     for (int c = 0; c < 3; ++c)
         cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
+    cinfo.comp_info[0].h_samp_factor = coding.lumaH;
+    cinfo.comp_info[0].v_samp_factor = coding.lumaV;
+    cinfo.optimize_coding = coding.bOptimised ? TRUE : FALSE;
     jpeg_start_compress(&cinfo, TRUE);
     if (!exif.empty())
         jpeg_write_marker(&cinfo, JPEG_APP0 + 1, exif.data(), static_cast<unsigned>(exif.size()));

@@ -22,13 +22,14 @@ namespace {
 
 // A JPEG of the stored form of `upright` for the orientation, with camera information and an RGB
 // profile.
-Bytes CameraJpeg(const Picture& upright, int orientation, const Bytes& icc) {
+Bytes CameraJpeg(const Picture& upright, int orientation, const Bytes& icc,
+                 const photo_test::JpegCoding& coding = {}) {
     photo_test::CameraInfo info;
     info.orientation = orientation;
     info.pixelWidth = static_cast<uint32_t>(upright.Width());
     info.pixelHeight = static_cast<uint32_t>(upright.Height());
     return photo_test::JpegFile(photo_test::StoredFor(upright, orientation),
-                                photo_test::MakeExif(info), icc);
+                                photo_test::MakeExif(info), icc, coding);
 }
 
 Picture Decoded(const std::string& path) {
@@ -113,36 +114,42 @@ bool SamePixels(const Picture& a, const Picture& b) {
     return true;
 }
 
+// In 4:4:4, 4:2:0 and 4:2:2: a quarter turn of 4:2:2 also turns its sampling into 4:4:0.
 TEST(JpegUpright, EveryOrientationGivesTheSourcesPixelsTurnedExactly) {
     TempFolder folder;
     const Picture upright = pixmill_test::PatternPicture(48, 32, 24);
     const Bytes icc = photo_test::MakeProfile("RGB ", 700);
-    for (int orientation = 1; orientation <= 8; ++orientation) {
-        SCOPED_TRACE(orientation);
-        const std::string source = folder.Path("photo.jpg");
-        const std::string copy = folder.Path("copy.jpg");
-        pixmill_test::WriteFile(source, CameraJpeg(upright, orientation, icc));
-        ASSERT_EQ(1, NbImg_SaveJpegFileUpright(source.c_str(), copy.c_str(), 0));
-        // The reader turns the source upright itself; the copy needs no turning.
-        const Picture shown = Decoded(source);
-        const Picture copied = Decoded(copy);
-        EXPECT_EQ(copied.Width(), 48);
-        EXPECT_TRUE(SameCoefficientsTurned(CoefficientsOf(ReadFile(source)),
-                                           CoefficientsOf(ReadFile(copy)), orientation));
-        // Mirrors and the half turn keep the decoder's rounding, so the pixels are equal too; the
-        // quarter turns run its two passes the other way round, which can move a pixel by a
-        // step or two.
-        if (orientation <= 4) {
-            EXPECT_TRUE(SamePixels(shown, copied));
+    const photo_test::JpegCoding codings[] = {{1, 1, false}, {2, 2, false}, {2, 1, false}};
+    for (const photo_test::JpegCoding& coding : codings) {
+        for (int orientation = 1; orientation <= 8; ++orientation) {
+            SCOPED_TRACE(std::to_string(coding.lumaH) + "x" + std::to_string(coding.lumaV) +
+                         ", orientation " + std::to_string(orientation));
+            const std::string source = folder.Path("photo.jpg");
+            const std::string copy = folder.Path("copy.jpg");
+            pixmill_test::WriteFile(source, CameraJpeg(upright, orientation, icc, coding));
+            ASSERT_EQ(1, NbImg_SaveJpegFileUpright(source.c_str(), copy.c_str(), 0));
+            // The reader turns the source upright itself; the copy needs no turning.
+            const Picture shown = Decoded(source);
+            const Picture copied = Decoded(copy);
+            EXPECT_EQ(copied.Width(), 48);
+            EXPECT_TRUE(SameCoefficientsTurned(CoefficientsOf(ReadFile(source)),
+                                               CoefficientsOf(ReadFile(copy)), orientation));
+            // Mirrors and the half turn keep the decoder's rounding, so the pixels are equal too;
+            // the quarter turns run its two passes the other way round, which can move a pixel by a
+            // step or two, and so does the upsampling of subsampled chroma, whose rounding is not
+            // symmetric.
+            if (orientation <= 4 && coding.lumaH == 1 && coding.lumaV == 1) {
+                EXPECT_TRUE(SamePixels(shown, copied));
+            }
+            const photo_test::JpegMetadata metadata = photo_test::ReadJpegMetadata(ReadFile(copy));
+            const photo_test::ReadBack exif = photo_test::ReadExif(metadata.exif);
+            EXPECT_EQ(exif.orientation, 1);
+            EXPECT_EQ(exif.make, "Vistrel Optics");
+            EXPECT_EQ(exif.pixelWidth, 48u);
+            EXPECT_EQ(exif.pixelHeight, 32u);
+            EXPECT_FALSE(exif.thumbnail);
+            EXPECT_EQ(metadata.icc, icc);
         }
-        const photo_test::JpegMetadata metadata = photo_test::ReadJpegMetadata(ReadFile(copy));
-        const photo_test::ReadBack exif = photo_test::ReadExif(metadata.exif);
-        EXPECT_EQ(exif.orientation, 1);
-        EXPECT_EQ(exif.make, "Vistrel Optics");
-        EXPECT_EQ(exif.pixelWidth, 48u);
-        EXPECT_EQ(exif.pixelHeight, 32u);
-        EXPECT_FALSE(exif.thumbnail);
-        EXPECT_EQ(metadata.icc, icc);
     }
 }
 
@@ -164,9 +171,39 @@ TEST(JpegUpright, OptionsLeaveOutTheCameraInformationAndMakeProgressiveScans) {
     EXPECT_EQ(0, NbImg_SaveJpegFileUpright(source.c_str(), copy.c_str(), 8));  // unknown bit
 }
 
-// Blocks are 8 x 8 here: a stored width of 50 leaves a partial block column at the right edge,
-// which the transforms that would move it inside the copy have to trim: the mirror left to
-// right, the half turn, the other diagonal and the anticlockwise quarter turn.
+// The copy's Huffman tables are made for its own coefficients: here it is no larger than its
+// source but by the EXIF block it writes when the source's tables were optimised too, and over
+// 5 % smaller than a source in the standard tables. (Turning can still cost a few bytes: each
+// block's DC is coded from its left neighbour's, and the neighbours change.)
+TEST(JpegUpright, TheCopyIsCodedWithTablesOfItsOwn) {
+    TempFolder folder;
+    const Picture upright = pixmill_test::PatternPicture(160, 96, 24);
+    const struct {
+        bool bOptimisedSource;
+        bool bSmaller;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bOptimisedSource);
+        const std::string source = folder.Path("photo.jpg");
+        const std::string copy = folder.Path("copy.jpg");
+        pixmill_test::WriteFile(source, CameraJpeg(upright, 6, {}, {1, 1, c.bOptimisedSource}));
+        ASSERT_EQ(1, NbImg_SaveJpegFileUpright(source.c_str(), copy.c_str(), 0));
+        const Bytes from = ReadFile(source);
+        const Bytes to = ReadFile(copy);
+        const size_t nFromCoded = from.size() - photo_test::ReadJpegMetadata(from).exif.size();
+        const size_t nToCoded = to.size() - photo_test::ReadJpegMetadata(to).exif.size();
+        EXPECT_LE(nToCoded, nFromCoded);
+        if (c.bSmaller) {
+            EXPECT_LT(nToCoded * 100, nFromCoded * 95);
+        }
+        EXPECT_TRUE(SameCoefficientsTurned(CoefficientsOf(from), CoefficientsOf(to), 6));
+    }
+}
+
+// A stored width of 50 leaves a partial 8 x 8 block column at the right edge in 4:4:4, and one of
+// 40 half an MCU of 16 x 16 in 4:2:0; the transforms that would move it inside the copy have to
+// trim it: the mirror left to right, the half turn, the other diagonal and the anticlockwise
+// quarter turn.
 TEST(JpegUpright, AnEdgeThatWouldBeTrimmedIsRefusedAndNothingWritten) {
     TempFolder folder;
     const struct {
@@ -174,21 +211,29 @@ TEST(JpegUpright, AnEdgeThatWouldBeTrimmedIsRefusedAndNothingWritten) {
         bool bTransformed;
     } cases[] = {{1, true}, {2, false}, {3, false}, {4, true},
                  {5, true}, {6, true},  {7, false}, {8, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.orientation);
-        const bool bTurned = c.orientation >= 5;
-        const Picture upright =
-            pixmill_test::PatternPicture(bTurned ? 32 : 50, bTurned ? 50 : 32, 24);
-        const std::string source = folder.Path("odd.jpg");
-        const std::string copy = folder.Path("copy.jpg");
-        std::filesystem::remove(copy);
-        pixmill_test::WriteFile(source, CameraJpeg(upright, c.orientation, {}));
-        EXPECT_EQ(NbImg_SaveJpegFileUpright(source.c_str(), copy.c_str(), 0),
-                  c.bTransformed ? 1 : 0);
-        EXPECT_EQ(std::filesystem::exists(copy), c.bTransformed);
-        if (c.bTransformed) {
-            EXPECT_TRUE(SameCoefficientsTurned(CoefficientsOf(ReadFile(source)),
-                                               CoefficientsOf(ReadFile(copy)), c.orientation));
+    const struct {
+        photo_test::JpegCoding coding;
+        int32_t oddSide;
+    } codings[] = {{{1, 1, false}, 50}, {{2, 2, false}, 40}};
+    for (const auto& sampled : codings) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(sampled.oddSide) + ", orientation " +
+                         std::to_string(c.orientation));
+            const bool bTurned = c.orientation >= 5;
+            const int32_t odd = sampled.oddSide;
+            const Picture upright =
+                pixmill_test::PatternPicture(bTurned ? 32 : odd, bTurned ? odd : 32, 24);
+            const std::string source = folder.Path("odd.jpg");
+            const std::string copy = folder.Path("copy.jpg");
+            std::filesystem::remove(copy);
+            pixmill_test::WriteFile(source, CameraJpeg(upright, c.orientation, {}, sampled.coding));
+            EXPECT_EQ(NbImg_SaveJpegFileUpright(source.c_str(), copy.c_str(), 0),
+                      c.bTransformed ? 1 : 0);
+            EXPECT_EQ(std::filesystem::exists(copy), c.bTransformed);
+            if (c.bTransformed) {
+                EXPECT_TRUE(SameCoefficientsTurned(CoefficientsOf(ReadFile(source)),
+                                                   CoefficientsOf(ReadFile(copy)), c.orientation));
+            }
         }
     }
 }

@@ -29,7 +29,7 @@ std::string SummaryLine(const BatchSummary& summary, int nNotFound) {
            std::to_string(summary.renamed.size()) + " renamed, " + std::to_string(nFailed) +
            " failed" + CountIfAny(summary.nSkipped, "skipped") +
            CountIfAny(summary.nExisting, "not written (a file of that name exists)") +
-           CountIfAny(summary.nStopped, "not started");
+           CountIfAny(summary.nStopped, "not started") + CountIfAny(summary.nLossless, "lossless");
 }
 
 std::string RateText(int nDone, int nTotal, double dSeconds) {
@@ -112,10 +112,11 @@ void CliProgress::PrintJson(const std::string& source, const RowResult& result,
     std::fprintf(
         m_pResults,
         "{\"source\":%s,\"output\":%s,\"result\":\"%s\",\"reason\":%s,\"bytes_in\":%lld,"
-        "\"bytes_out\":%lld,\"milliseconds\":%lld}\n",
+        "\"bytes_out\":%lld,\"milliseconds\":%lld,\"lossless\":%s}\n",
         JsonString(source).c_str(), JsonString(result.output).c_str(), ResultWord(result.outcome),
         JsonString(reason).c_str(), static_cast<long long>(figures.nBytesIn),
-        static_cast<long long>(figures.nBytesOut), static_cast<long long>(figures.nMilliseconds));
+        static_cast<long long>(figures.nBytesOut), static_cast<long long>(figures.nMilliseconds),
+        result.bLossless ? "true" : "false");
 }
 
 void CliProgress::Finish(const BatchSummary& summary, int nNotFound) {
@@ -123,10 +124,10 @@ void CliProgress::Finish(const BatchSummary& summary, int nNotFound) {
     if (m_bJson) {
         std::fprintf(m_pResults,
                      "{\"summary\":{\"converted\":%d,\"renamed\":%zu,\"failed\":%zu,"
-                     "\"skipped\":%d,\"existing\":%d,\"not_started\":%d}}\n",
+                     "\"skipped\":%d,\"existing\":%d,\"lossless\":%d,\"not_started\":%d}}\n",
                      summary.nConverted, summary.renamed.size(),
                      summary.failed.size() + static_cast<size_t>(nNotFound), summary.nSkipped,
-                     summary.nExisting, summary.nStopped);
+                     summary.nExisting, summary.nLossless, summary.nStopped);
     }
     if (m_style != ProgressStyle::FailuresOnly) {
         std::fprintf(m_pMessages, "%s: %s\n", kProgramName,

@@ -56,9 +56,10 @@ private:
     std::chrono::steady_clock::time_point m_start;
 };
 
-// "12 converted, 1 renamed, 2 failed", then ", 3 skipped" when earlier copies were skipped and
-// ", 2 not written (a file of that name exists)" when files held their names, and ", 4 not
-// started" after a stop: renamed pictures are among those converted.
+// "12 converted, 1 renamed, 2 failed", then ", 3 skipped" when earlier copies were skipped,
+// ", 2 not written (a file of that name exists)" when files held their names, ", 4 not started"
+// after a stop and ", 5 lossless" when copies were made by the lossless transform: renamed and
+// lossless pictures are among those converted.
 std::string SummaryLine(const BatchSummary& summary, int nNotFound);
 // "3.4 pictures/s, 0:12 left" once something is done, else empty.
 std::string RateText(int nDone, int nTotal, double dSeconds);

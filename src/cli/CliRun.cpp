@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <map>
-#include <mutex>
 #include <optional>
 
 #include "CliSignals.h"
@@ -47,33 +45,6 @@ int64_t FileBytes(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &info) == 0 ? int64_t{info.st_size} : 0;
 }
 
-// Each picture's conversion time, measured on the workers and read on the main thread.
-class ConversionTimes {
-public:
-    ConvertToOutputFn Timed() {
-        return
-            [this](const char* pszSource, const char* pszOutput, const ConvertSettings& settings) {
-                const auto start = std::chrono::steady_clock::now();
-                const ConvertFailure failure = ConvertToOutput(pszSource, pszOutput, settings);
-                const auto elapsed = std::chrono::steady_clock::now() - start;
-                const std::lock_guard lock(m_mutex);
-                m_milliseconds[pszSource] =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
-                return failure;
-            };
-    }
-
-    int64_t Of(const std::string& source) const {
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_milliseconds.find(source);
-        return found == m_milliseconds.end() ? 0 : found->second;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::map<std::string, int64_t> m_milliseconds;
-};
-
 bool LibraryBound(const ImageLibRef& library) {
     if (library.IsBound()) return true;
     std::fprintf(stderr, "%s: the image library %s cannot be loaded\n", kProgramName,
@@ -109,16 +80,16 @@ int ConvertRows(const CliRows& made, CliReport report, BatchPoolLimits limits) {
     PostQueue queue;
     WorkerThread worker(kBatchRestartWait, queue.Poster());
     std::optional<BatchSummary> summary;
-    ConversionTimes times;
     BatchRunReport runReport{
         [](int) {},
-        [&progress, &times](const PicRowPtr& row, const RowResult& result) {
+        [&progress](const PicRowPtr& row, const RowResult& result) {
             const std::string source = row->pInfo->szFileName;
             progress.Result(source, result,
-                            {FileBytes(source), FileBytes(result.output), times.Of(source)});
+                            {FileBytes(source), FileBytes(result.output), result.nMilliseconds});
         },
         [&summary](const BatchSummary& finished) { summary = finished; }};
-    if (!worker.Restart(MakeBatchRunJob(made.rows, std::move(runReport), times.Timed(), limits))) {
+    if (!worker.Restart(
+            MakeBatchRunJob(made.rows, std::move(runReport), ConvertToOutput, limits))) {
         std::fprintf(stderr, "%s: no thread could be started\n", kProgramName);
         return 1;
     }

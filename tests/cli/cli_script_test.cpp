@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "../core/PhotoSegments.h"
 #include "CliProgramFixture.h"
 
 namespace fs = std::filesystem;
@@ -373,6 +374,49 @@ TEST_F(CliScriptTest, JsonGivesOneObjectAPictureAndTheSummary) {
     EXPECT_EQ(summary.value("renamed").toInt(), 0);
     EXPECT_EQ(summary.value("failed").toInt(), 2);
     EXPECT_EQ(summary.value("skipped").toInt(), 0);
+}
+
+// A "Same size" JPEG copy made by the lossless transform is told apart from one decoded and
+// encoded, in its object, in the summary object and at the end of the summary line; its time is
+// measured as every other picture's. The result lines stay "SOURCE -> OUTPUT".
+TEST_F(CliScriptTest, ALosslessCopyIsToldApartAndTimed) {
+    const auto turned = [this](const std::string& name, int32_t nWidth, int32_t nHeight) {
+        const std::string plain = In("plain-" + name);
+        EXPECT_TRUE(MakePicture(plain, nWidth, nHeight, 24));
+        WriteText(In(name), WithSegment(ReadText(plain), kExifMarker, OrientationExif(6)));
+        fs::remove(plain);
+        return In(name);
+    };
+    // Whole blocks, and large enough to take some milliseconds; 50 x 40 would need trimming.
+    const std::string whole = turned("whole.jpg", 2048, 1536);
+    const std::string odd = turned("odd.jpg", 50, 40);
+    const ProgramResult json = Run(
+        {"--json", "--jobs", "1", "--mode", "same", "--output-dir", m_tmp / "json", whole, odd});
+    EXPECT_EQ(json.nStatus, 0) << json.err;
+    const std::vector<std::string> lines = Lines(json.out);
+    ASSERT_EQ(lines.size(), 3u) << json.out;
+    const struct {
+        std::string source;
+        bool bLossless;
+    } expected[] = {{whole, true}, {odd, false}};
+    for (size_t n = 0; n < std::size(expected); ++n) {
+        SCOPED_TRACE(lines[n]);
+        const QJsonObject object = ParseObject(lines[n]);
+        EXPECT_EQ(Text(object, "source"), expected[n].source);
+        EXPECT_EQ(Text(object, "result"), "converted");
+        EXPECT_EQ(object.value("lossless").toBool(!expected[n].bLossless), expected[n].bLossless);
+    }
+    EXPECT_GE(ParseObject(lines[0]).value("milliseconds").toInteger(), 1);
+    const QJsonObject summary = ParseObject(lines[2]).value("summary").toObject();
+    EXPECT_EQ(summary.value("converted").toInt(), 2);
+    EXPECT_EQ(summary.value("lossless").toInt(-1), 1);
+
+    const ProgramResult text =
+        Run({"--jobs", "1", "--mode", "same", "--output-dir", m_tmp / "text", whole, odd});
+    EXPECT_EQ(text.out, whole + " -> " + m_tmp / "text/whole_small.jpg" + "\n" + odd + " -> " +
+                            m_tmp / "text/odd_small.jpg" + "\n");
+    EXPECT_NE(text.err.find("2 converted, 0 renamed, 0 failed, 1 lossless\n"), std::string::npos)
+        << text.err;
 }
 
 // In text, results go to standard output one line each, a line end in a name escaped; failures

@@ -140,7 +140,7 @@ field_lists() {
             fail "$field lacks $library: $value"
     done
 }
-field_lists Depends libc6 libstdc++6 libjpeg62-turbo libturbojpeg0 libpng16-16 libgif7 libtiff6 \
+field_lists Depends libc6 libstdc++6 libjpeg62-turbo libpng16-16 libgif7 libtiff6 \
     libexif12 liblcms2-2 libwebp7 libqt6core6 libqt6widgets6 libqt6network6
 # Loaded only when a HEIF file is met.
 field_lists Recommends libheif1

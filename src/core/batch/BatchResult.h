@@ -32,6 +32,9 @@ struct RowResult {
     int64_t nSourceBytes = -1;
     int64_t nLimitBytes = 0;
     bool bLossless = false;  // the copy is the picture's coded data turned upright, not re-encoded
+    // How long the picture's conversion took, the lossless copy or its attempt included; 0 for a
+    // row that had no conversion.
+    int64_t nMilliseconds = 0;
 
     // A converted copy larger than its limit: even the lowest quality did not fit.
     bool IsOverLimit() const;
@@ -59,6 +62,7 @@ struct BatchSummary {
     std::vector<BatchNote> renamed;  // converted under a numbered name, in list order
     int nSkipped = 0;                // earlier copies of listed pictures
     int nStopped = 0;                // checked rows a stop left unstarted
+    int nLossless = 0;               // converted by the lossless transform
     // The converted rows whose copy and source sizes are both known: their sizes added up.
     int64_t nCopyBytes = 0;
     int64_t nSourceBytes = 0;

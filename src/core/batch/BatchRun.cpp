@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -41,20 +42,32 @@ int64_t FileBytes(const char* pszPath) {
     return static_cast<int64_t>(info.st_size);
 }
 
+int64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
+        .count();
+}
+
 RowResult ConvertRow(const PicRow& row, const PlannedOutput& planned,
                      const ConvertToOutputFn& convert, const ConvertSettings& settings) {
     if (!planned.copyOf.empty()) return {RowOutcome::Skipped, {}, {}, planned.copyOf};
     if (planned.output.empty()) return {RowOutcome::Failed, planned.failure, {}};
     if (planned.bExists) return {RowOutcome::SkippedExisting, {}, planned.output};
     const char* pszSource = row.pInfo->szFileName;
+    const auto start = std::chrono::steady_clock::now();
     if (!MakeCopyFolders(planned.output, pszSource, settings))
         return {RowOutcome::Failed, ConvertFailure::FolderMissing, planned.output};
     const bool bLossless = CopyLosslessly(pszSource, planned.output.c_str(), settings);
     const ConvertFailure failure =
         bLossless ? ConvertFailure::None : convert(pszSource, planned.output.c_str(), settings);
-    if (failure != ConvertFailure::None) return {RowOutcome::Failed, failure, planned.output};
-    RowResult result{planned.bRenamed ? RowOutcome::ConvertedAs : RowOutcome::Converted,
-                     ConvertFailure::None, planned.output};
+    const int64_t nMilliseconds = MillisecondsSince(start);
+    RowResult result =
+        failure != ConvertFailure::None
+            ? RowResult{RowOutcome::Failed, failure, planned.output}
+            : RowResult{planned.bRenamed ? RowOutcome::ConvertedAs : RowOutcome::Converted,
+                        ConvertFailure::None, planned.output};
+    result.nMilliseconds = nMilliseconds;
+    if (failure != ConvertFailure::None) return result;
     result.bLossless = bLossless;
     result.nCopyBytes = FileBytes(planned.output.c_str());
     result.nSourceBytes = FileBytes(row.pInfo->szFileName);
@@ -77,6 +90,7 @@ void Note(BatchSummary& summary, const PicRow& row, const RowResult& result) {
     if (result.outcome == RowOutcome::Skipped) ++summary.nSkipped;
     if (result.outcome == RowOutcome::Stopped) ++summary.nStopped;
     if (result.outcome == RowOutcome::SkippedExisting) ++summary.nExisting;
+    if (IsConverted(result) && result.bLossless) ++summary.nLossless;
     if (result.outcome == RowOutcome::Failed)
         summary.failed.push_back({row.pInfo->szFileName, result});
     if (result.outcome == RowOutcome::ConvertedAs)
