@@ -1,6 +1,8 @@
 // The batch's lossless copy of a JPEG that only needs turning upright: when it applies, what it
 // writes, and the edge it leaves to the ordinary conversion.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
@@ -68,6 +70,7 @@ TEST_F(LosslessCopyTest, AppliesOnlyToSameSizeJpegCopiesWithoutALimit) {
         {"WebP copies", &photo, [](ConvertSettings& s) { s.OutputFormat = SaveFormat::Webp; },
          false},
         {"a PNG source", &png, [](ConvertSettings&) {}, false},
+        {"colours to sRGB", &photo, [](ConvertSettings& s) { s.ColourOutput = 1; }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
@@ -108,6 +111,19 @@ TEST_F(LosslessCopyTest, TheCopyIsTheSourceTurnedWithoutLoss) {
             EXPECT_EQ(nLossless, 0);  // nothing turned: the same coded data
         }
     }
+}
+
+// The lossless copy is given the file time asked for, as any copy is.
+TEST_F(LosslessCopyTest, TheCopyTakesTheOriginalsTimeWhenAsked) {
+    const std::string photo = CameraJpeg("photo.jpg", 64, 48, 6);
+    const timespec old[2] = {{1600000000, 0}, {1600000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, photo.c_str(), old, 0), 0);
+    ConvertSettings s = SameSize();
+    s.CopyFileTime = 1;
+    ASSERT_TRUE(CopyLosslessly(photo.c_str(), m_output.c_str(), s));
+    struct stat info {};
+    ASSERT_EQ(stat(m_output.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mtim.tv_sec, 1600000000);
 }
 
 // 50 pixels are not whole blocks: turning such a picture would trim its edge, so the lossless
