@@ -171,6 +171,19 @@ PIXMILL_API int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char*
  * null or empty object. A newer export: programs look it up as optional. */
 PIXMILL_API int32_t NbImg_FlattenImageObject(ImageObject* pImage, uint32_t nRgb);
 
+/* The nFlag of a save to AVIF (.avif) or JPEG XL (.jxl): the quality, 0 to 99 lossy and 100
+ * lossless, with the encoder's effort from 0 (fastest) to 9 (smallest file) in the bits above
+ * it. A plain quality (no effort bits) is encoded at effort NB_DEFAULT_EFFORT. Such an encode
+ * runs on NB_ENCODER_THREADS threads. */
+enum { NB_DEFAULT_EFFORT = 5, NB_MAX_EFFORT = 9, NB_ENCODER_THREADS = 2 };
+#define NB_EFFORT_FLAG(quality, effort) ((quality) | (((effort) + 1) << 8))
+
+/* 1 when this library, with the codec libraries installed, can write files of the format the
+ * extension pszExtension (without its dot: "avif", "jxl") names; 0 otherwise. A newer export:
+ * programs look it up as optional, and take a library without it to write none of the formats
+ * added after it (AVIF, JPEG XL). */
+PIXMILL_API int32_t NbImg_CanSaveFormat(const char* pszExtension);
+
 #ifdef __cplusplus
 }
 #endif

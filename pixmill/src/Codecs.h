@@ -82,9 +82,21 @@ bool WriteBmp(const Picture& picture, std::FILE* stream, int32_t nFlag);
 bool ReadTga(ByteSpan file, Picture& out);
 bool WriteTga(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
-// HEIF (HEIC, AVIF) is read only.
+// The flag of the AVIF and JPEG XL writers, as NB_EFFORT_FLAG packs it: the quality (0 to 99
+// lossy, 100 lossless, -1 for anything else: the encoder's default) and the effort (0 fastest to
+// 9 smallest, NB_DEFAULT_EFFORT when the flag has none).
+struct EncoderChoice {
+    int32_t quality;
+    int32_t effort;
+};
+EncoderChoice SplitEncoderFlag(int32_t nFlag);
+
+// HEIF: HEIC and AVIF read, AVIF written.
 bool LooksLikeHeif(ByteSpan file);
 bool ReadHeif(ByteSpan file, Picture& out);
+// Through libheif's AV1 encoder; false when libheif or its encoder is not installed.
+bool CanWriteAvif();
+bool WriteAvif(const Picture& picture, std::FILE* stream, int32_t nFlag);
 bool LooksLikeWebp(ByteSpan file);
 bool ReadWebp(ByteSpan file, Picture& out);
 // 0 to 99: lossy at that quality; 100: lossless; any other value: lossy at libwebp's default.

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "Flatten.h"
+#include "FormatTable.h"
 #include "Guarded.h"
 #include "ImageObject.h"
 #include "LastError.h"
@@ -236,6 +237,10 @@ PIXMILL_API int32_t NbImg_FlattenImageObject(ImageObject* pImage, uint32_t nRgb)
                                 static_cast<uint8_t>(nRgb >> 8), static_cast<uint8_t>(nRgb));
         return true;
     });
+}
+
+PIXMILL_API int32_t NbImg_CanSaveFormat(const char* pszExtension) {
+    return GuardedExport([&] { return pixmill::CanWriteFormat(pszExtension); });
 }
 
 }  // extern "C"

@@ -6,7 +6,7 @@ namespace pixmill {
 
 namespace {
 
-// HEIF (heic, heif, avif) has no writer: saving to it fails as any unknown format does.
+// HEIC and HEIF have no writer: saving to them fails as any unknown format does.
 constexpr FileFormat kFormats[] = {
     {"jpg", WriteJpeg, WriteProgressiveJpeg, true},
     {"jpeg", WriteJpeg, WriteProgressiveJpeg, true},
@@ -18,7 +18,7 @@ constexpr FileFormat kFormats[] = {
     {"tga", WriteTga},
     {"heic", nullptr},
     {"heif", nullptr},
-    {"avif", nullptr},
+    {"avif", WriteAvif, nullptr, true, CanWriteAvif},
     {"webp", WriteWebp, nullptr, true},
 };
 
@@ -45,6 +45,15 @@ const FileFormat* FindFileFormat(const char* pszPath) {
     for (const FileFormat& format : kFormats)
         if (EqualsIgnoringAsciiCase(dot + 1, format.extension)) return &format;
     return nullptr;
+}
+
+bool CanWriteFormat(const char* pszExtension) {
+    if (!pszExtension) return false;
+    for (const FileFormat& format : kFormats) {
+        if (EqualsIgnoringAsciiCase(pszExtension, format.extension))
+            return format.write && (!format.canWrite || format.canWrite());
+    }
+    return false;
 }
 
 bool IsJpegData(ByteSpan file) {
