@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 
 #include "DialogFrame.h"
 #include "Dialogs.h"
@@ -23,9 +24,9 @@ constexpr char kOutputFolderTitle[] = "Choose Output Folder";
 }  // namespace
 
 TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
-    // Taller than the first design by the rows of the output format, the file-size limit, smooth
-    // resizing, camera information and subfolder choices.
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 373));
+    // Taller than the first design by the rows of the output format, the file-size limit, the
+    // encoders' effort, smooth resizing, camera information and subfolder choices.
+    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 398));
 
     suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
     suiGroupBox1->setObjectName("suiGroupBox1");
@@ -93,23 +94,37 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     chkProgressive = new QCheckBox("Progressive JPEG", this);
     chkProgressive->setObjectName("chkProgressive");
     chkProgressive->setGeometry(DesignRect(300, 220, 150, 19));
+    lblEffort = new QLabel("Effort:", this);
+    lblEffort->setObjectName("lblEffort");
+    lblEffort->move(DesignRect(23, 247, 0, 0).topLeft());
+    lblEffort->adjustSize();
+    sldEffort = new QSlider(Qt::Horizontal, this);
+    sldEffort->setObjectName("sldEffort");
+    sldEffort->setGeometry(DesignRect(125, 244, 160, 22));
+    sldEffort->setRange(kMinEffort, kMaxEffort);
+    sldEffort->setPageStep(1);
+    sldEffort->setTickPosition(QSlider::TicksBelow);
+    lblEffortNote = new QLabel("(AVIF, JXL: 0 fastest, 9 smallest)", this);
+    lblEffortNote->setObjectName("lblEffortNote");
+    lblEffortNote->move(DesignRect(295, 247, 0, 0).topLeft());
+    lblEffortNote->adjustSize();
     chkSmooth = new QCheckBox("Smooth resizing (better quality)", this);
     chkSmooth->setObjectName("chkSmooth");
-    chkSmooth->setGeometry(DesignRect(23, 247, 205, 19));
+    chkSmooth->setGeometry(DesignRect(23, 272, 205, 19));
     chkKeepExif = new QCheckBox("Keep camera information (date, camera, location)", this);
     chkKeepExif->setObjectName("chkKeepExif");
-    chkKeepExif->setGeometry(DesignRect(23, 272, 420, 19));
+    chkKeepExif->setGeometry(DesignRect(23, 297, 420, 19));
     chkAddSubfolders = new QCheckBox("Include subfolders when adding a folder", this);
     chkAddSubfolders->setObjectName("chkAddSubfolders");
-    chkAddSubfolders->setGeometry(DesignRect(23, 297, 420, 19));
+    chkAddSubfolders->setGeometry(DesignRect(23, 322, 420, 19));
 
     btnOK = new QPushButton("&OK", this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(DesignRect(238, 329, 80, 27));
+    btnOK->setGeometry(DesignRect(238, 354, 80, 27));
     btnOK->setDefault(true);
     btnCancel = new QPushButton("&Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(DesignRect(349, 329, 80, 27));
+    btnCancel->setGeometry(DesignRect(349, 354, 80, 27));
 
     connect(btnOK, &QPushButton::clicked, this, &TfmOption::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -132,6 +147,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         chkAddSubfolders->setChecked(AppSettings.AddSubfolders);
         edtMaxSize->setValue(AppSettings.MaxFileKB);
         chkProgressive->setChecked(AppSettings.Progressive);
+        sldEffort->setValue(AppSettings.EncoderEffort);
         cmbFormat->setCurrentIndex(cmbFormat->findData(static_cast<int>(AppSettings.OutputFormat)));
         cmbFormatChange();
         ShowBackground(AppSettings.Background);
@@ -145,6 +161,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         AppSettings.AddSubfolders = chkAddSubfolders->isChecked();  // no conversion reads it
         StoreBackground(m_nBackground);
         StoreFileChoices(edtMaxSize->limited(edtMaxSize->value()), chkProgressive->isChecked());
+        StoreEncoderEffort(sldEffort->value());
         return true;
     }
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
@@ -168,12 +185,14 @@ void TfmOption::btnBrowseClick() {
     if (!szFolder.isEmpty()) edtOutputDir->setText(szFolder);
 }
 
-// The quality field, and the file-size limit that lowers it, are used by JPEG and WebP only; for
-// the others they show as not used. Only JPEG has progressive scans.
+// The quality field is used by JPEG, WebP, AVIF and JPEG XL, the file-size limit that lowers it
+// by JPEG and WebP, the effort by AVIF and JPEG XL; for the others they show as not used. Only
+// JPEG has progressive scans.
 void TfmOption::cmbFormatChange() {
     const SaveFormat format = ChosenFormat();
     edtQuality->setEnabled(SaveFormatUsesQuality(format));
-    edtMaxSize->setEnabled(SaveFormatUsesQuality(format));
+    edtMaxSize->setEnabled(SaveFormatTakesSizeLimit(format));
+    sldEffort->setEnabled(SaveFormatUsesEffort(format));
     chkProgressive->setEnabled(format == SaveFormat::Jpeg);
     Label2->setText(QualityNote(format));
     Label2->adjustSize();

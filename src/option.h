@@ -12,6 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QSlider;
 class TsuiEdit;
 class TsuiRadioButton;
 class TsuiSpinEdit;
@@ -47,6 +48,9 @@ public:
     TsuiSpinEdit* edtMaxSize;  // MaxFileKB: copies take at most this many KB; 0 for no limit
     QLabel* lblMaxSizeUnit;
     QCheckBox* chkProgressive;
+    QLabel* lblEffort;
+    QSlider* sldEffort;  // EncoderEffort of AVIF and JPEG XL copies
+    QLabel* lblEffortNote;
     QCheckBox* chkSmooth;
     QCheckBox* chkKeepExif;
     QCheckBox* chkAddSubfolders;  // AddSubfolders: a folder added gives its subfolders' pictures

@@ -23,7 +23,8 @@ const char kUsageText[] =
     "  -0, --null          paths on standard input end with NUL (find -print0)\n"
     "  --width N           target width   (default: Width from the settings file)\n"
     "  --height N          target height  (default: Height)\n"
-    "  --quality Q         JPEG quality 0..100 (default: Quality)\n"
+    "  --quality Q         JPEG, WebP, AVIF and JPEG XL quality 0..100; 100 is\n"
+    "                      lossless for all but JPEG (default: Quality)\n"
     "  --append TEXT       text appended to each name (default: AppendText)\n"
     "  --output-dir DIR    write the copies into DIR, made when missing (default: the\n"
     "                      settings' output folder, or beside each source)\n"
@@ -35,7 +36,7 @@ const char kUsageText[] =
     "                      --width P)\n"
     "  --no-enlarge        keep pictures smaller than the size as they are (default:\n"
     "                      NoEnlarge; --enlarge turns it off)\n"
-    "  --format jpeg|png|webp|tiff|bmp|gif|tga\n"
+    "  --format jpeg|png|webp|avif|jxl|tiff|bmp|gif|tga\n"
     "                      the copies' format, or its extension: jpg, tif, ... (default:\n"
     "                      OutputFormat)\n"
     "  --background COLOUR the colour, as #RRGGBB, under transparent parts of JPEG, BMP\n"
@@ -43,6 +44,8 @@ const char kUsageText[] =
     "  --max-size SIZE     JPEG and WebP copies take at most SIZE, as 500k or 2m (KB\n"
     "                      without a unit; 0 for no limit): their quality is lowered\n"
     "                      until they fit, down to 10 (default: MaxFileKB)\n"
+    "  --effort N          AVIF and JPEG XL encoders' effort, 0 (fastest) .. 9\n"
+    "                      (smallest files) (default: EncoderEffort)\n"
     "  --progressive       progressive JPEG copies (default: Progressive;\n"
     "                      --no-progressive turns it off)\n"
     "  --smooth            smooth resizing (default: Smooth; --no-smooth turns it off)\n"
@@ -87,6 +90,16 @@ bool SetJobs(CliOptions& options, const std::string& value, std::string& problem
     return true;
 }
 
+bool SetEffort(CliOptions& options, const std::string& value, std::string& problem) {
+    const std::optional<int32_t> nEffort = WholeNumber(value);
+    if (!nEffort || *nEffort < kMinEffort || *nEffort > kMaxEffort) {
+        problem = "--effort needs a whole number from 0 to 9, not \"" + value + "\"";
+        return false;
+    }
+    options.nEffort = *nEffort;
+    return true;
+}
+
 bool SetMode(CliOptions& options, const std::string& value, std::string& problem) {
     static constexpr std::pair<std::string_view, BatchSizeMode> kModes[] = {
         {"exact", BatchSizeMode::Exact},        {"fit", BatchSizeMode::Fit},
@@ -105,7 +118,8 @@ bool SetMode(CliOptions& options, const std::string& value, std::string& problem
 bool SetFormat(CliOptions& options, const std::string& value, std::string& problem) {
     options.format = FindSaveFormatByNameOrExtension(value);
     if (options.format) return true;
-    problem = "--format needs jpeg, png, webp, tiff, bmp, gif or tga, not \"" + value + "\"";
+    problem =
+        "--format needs jpeg, png, webp, avif, jxl, tiff, bmp, gif or tga, not \"" + value + "\"";
     return false;
 }
 
@@ -194,6 +208,7 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--format", SetFormat},
         {"--background", SetBackground},
         {"--max-size", SetMaxSize},
+        {"--effort", SetEffort},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
     };
     for (const ValueOption& option : kOptions) {
@@ -299,6 +314,7 @@ const char* StoreCliOptions(const CliOptions& options) {
                      options.bProgressive.value_or(current.Progressive));
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
+    StoreEncoderEffort(options.nEffort.value_or(current.EncoderEffort));
     StoreSizeChoice(static_cast<int32_t>(mode), options.bNoEnlarge.value_or(current.NoEnlarge));
     return StoreOutputOptions(outputDir.empty(), outputDir.c_str(), nQuality,
                               options.bSmooth.value_or(current.Smooth), current.KeepExif,

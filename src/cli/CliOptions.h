@@ -21,6 +21,7 @@ struct CliOptions {
     std::optional<uint32_t> background;  // 0xRRGGBB
     std::optional<int32_t> nMaxFileKB;   // 0 for no limit
     std::optional<bool> bProgressive;
+    std::optional<int32_t> nEffort;  // 0 ... 9
     std::optional<int> nJobs;
     std::optional<std::string> settingsFile;
     bool bRecursive = false;  // folders give their subfolders' pictures too

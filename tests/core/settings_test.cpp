@@ -37,6 +37,7 @@ const char kDefaultFile[] =
     "Background=#FFFFFF\n"
     "MaxFileKB=0\n"
     "Progressive=0\n"
+    "EncoderEffort=5\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -150,6 +151,25 @@ TEST_F(SettingsTest, FileSizeLimitAndProgressiveLoadOffUnlessSet) {
     }
 }
 
+// The encoders' effort is 5 unless a file says otherwise, held to 0 ... 9.
+TEST_F(SettingsTest, EncoderEffortLoadsWithinItsRange) {
+    const struct {
+        const char* pszLines;
+        int32_t nEffort;
+    } cases[] = {{"", 5},
+                 {"EncoderEffort=0\n", 0},
+                 {"EncoderEffort=9\n", 9},
+                 {"EncoderEffort=12\n", 9},
+                 {"EncoderEffort=-3\n", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLines);
+        LoadText((std::string("[Options]\nWidth=800\n") + c.pszLines).c_str());
+        EXPECT_EQ(AppSettings.EncoderEffort, c.nEffort);
+        EXPECT_NE(SaveText().find("\nEncoderEffort=" + std::to_string(c.nEffort) + "\n"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(SettingsTest, ValuesReadBackAfterASave) {
     LoadText(nullptr);
     AppSettings.OneNewWidth = 800;
@@ -235,6 +255,8 @@ TEST_F(SettingsTest, TheOutputFormatIsReadAndWrittenByItsName) {
         {"BMP", SaveFormat::Bmp, "BMP"},
         {"GIF", SaveFormat::Gif, "GIF"},
         {"TGA", SaveFormat::Tga, "TGA"},
+        {"AVIF", SaveFormat::Avif, "AVIF"},
+        {"jxl", SaveFormat::Jxl, "JXL"},
         {"webp", SaveFormat::Webp, "WebP"},
         {" png ", SaveFormat::Png, "PNG"},
         {"JPEG2000", SaveFormat::Jpeg, "JPEG"},
@@ -401,6 +423,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "Background=#FFFFFF\n"
               "MaxFileKB=0\n"
               "Progressive=0\n"
+              "EncoderEffort=5\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

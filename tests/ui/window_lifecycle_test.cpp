@@ -76,26 +76,39 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
     OpenWindow();
     CloseAndDestroy();
     const std::vector<std::string> expected = {
-        "[Options]",    "Width",         "Height",     "Quality",     "OutputPath",   "AppendText",
-        "OneFullPic",   "OneSelLeft",    "OneSelTop",  "OneSelWidth", "OneSelHeight", "OneNewWidth",
-        "OneNewHeight", "OneKeepRatio",  "Smooth",     "SizeMode",    "NoEnlarge",    "KeepExif",
-        "OutputFormat", "AddSubfolders", "LastFolder", "Background",  "MaxFileKB",    "Progressive",
+        "[Options]",    "Width",       "Height",       "Quality",      "OutputPath",
+        "AppendText",   "OneFullPic",  "OneSelLeft",   "OneSelTop",    "OneSelWidth",
+        "OneSelHeight", "OneNewWidth", "OneNewHeight", "OneKeepRatio", "Smooth",
+        "SizeMode",     "NoEnlarge",   "KeepExif",     "OutputFormat", "AddSubfolders",
+        "LastFolder",   "Background",  "MaxFileKB",    "Progressive",  "EncoderEffort",
         "[Recent]",     "Count"};
     EXPECT_EQ(SettingsKeysInOrder(), expected);
     const auto values = ReadSettings();
-    const std::map<std::string, std::string> defaults = {
-        {"Options/Width", "640"},          {"Options/Height", "480"},
-        {"Options/Quality", "80"},         {"Options/OutputPath", ""},
-        {"Options/AppendText", "_small"},  {"Options/OneFullPic", "1"},
-        {"Options/OneSelLeft", "0"},       {"Options/OneSelTop", "0"},
-        {"Options/OneSelWidth", "300"},    {"Options/OneSelHeight", "200"},
-        {"Options/OneNewWidth", "640"},    {"Options/OneNewHeight", "480"},
-        {"Options/OneKeepRatio", "1"},     {"Options/Smooth", "1"},
-        {"Options/SizeMode", "1"},         {"Options/NoEnlarge", "1"},
-        {"Options/KeepExif", "1"},         {"Options/OutputFormat", "JPEG"},
-        {"Options/AddSubfolders", "0"},    {"Options/LastFolder", ""},
-        {"Options/Background", "#FFFFFF"}, {"Options/MaxFileKB", "0"},
-        {"Options/Progressive", "0"},      {"Recent/Count", "0"}};
+    const std::map<std::string, std::string> defaults = {{"Options/Width", "640"},
+                                                         {"Options/Height", "480"},
+                                                         {"Options/Quality", "80"},
+                                                         {"Options/OutputPath", ""},
+                                                         {"Options/AppendText", "_small"},
+                                                         {"Options/OneFullPic", "1"},
+                                                         {"Options/OneSelLeft", "0"},
+                                                         {"Options/OneSelTop", "0"},
+                                                         {"Options/OneSelWidth", "300"},
+                                                         {"Options/OneSelHeight", "200"},
+                                                         {"Options/OneNewWidth", "640"},
+                                                         {"Options/OneNewHeight", "480"},
+                                                         {"Options/OneKeepRatio", "1"},
+                                                         {"Options/Smooth", "1"},
+                                                         {"Options/SizeMode", "1"},
+                                                         {"Options/NoEnlarge", "1"},
+                                                         {"Options/KeepExif", "1"},
+                                                         {"Options/OutputFormat", "JPEG"},
+                                                         {"Options/AddSubfolders", "0"},
+                                                         {"Options/LastFolder", ""},
+                                                         {"Options/Background", "#FFFFFF"},
+                                                         {"Options/MaxFileKB", "0"},
+                                                         {"Options/Progressive", "0"},
+                                                         {"Options/EncoderEffort", "5"},
+                                                         {"Recent/Count", "0"}};
     EXPECT_EQ(values, defaults);
 }
 

@@ -94,8 +94,12 @@ SaveTarget MakeSaveTarget(const char* pszOut, const ConvertSettings& settings) {
         (settings.KeepExif ? 0 : NB_SAVE_WITHOUT_EXIF) |
         (settings.Progressive && settings.OutputFormat == SaveFormat::Jpeg ? NB_SAVE_PROGRESSIVE
                                                                            : 0);
-    return {pszOut,   settings.OutputFormat, SaveFlag(settings.OutputFormat, settings.Quality),
-            nOptions, settings.Background,   FileSizeLimitBytes(settings)};
+    return {pszOut,
+            settings.OutputFormat,
+            SaveFlag(settings.OutputFormat, settings.Quality, settings.EncoderEffort),
+            nOptions,
+            settings.Background,
+            FileSizeLimitBytes(settings)};
 }
 
 ConvertFailure Save(const ImageHandle& image, const SaveTarget& target) {
@@ -394,7 +398,7 @@ bool CopyLosslessly(const char* pszSource, const char* pszOutput, const ConvertS
 }
 
 int64_t FileSizeLimitBytes(const ConvertSettings& settings) {
-    if (settings.MaxFileKB <= 0 || !SaveFormatUsesQuality(settings.OutputFormat)) return 0;
+    if (settings.MaxFileKB <= 0 || !SaveFormatTakesSizeLimit(settings.OutputFormat)) return 0;
     return int64_t{settings.MaxFileKB} * 1024;
 }
 
@@ -452,6 +456,7 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut) {
 ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
                                const ConvertSettings& settings) {
     if (!pszSource || !pszSource[0] || !pszOutput || !pszOutput[0]) return ConvertFailure::Other;
+    if (!ImageLibraryWrites(settings.OutputFormat)) return ConvertFailure::FormatNotWritable;
     // An asked size no picture could be made at (a side of no pixels, a percent out of range).
     if (!BatchSizeOf(Rect{0, 0, 1, 1}, settings)) return ConvertFailure::Other;
     ImageHandle image;
@@ -472,6 +477,7 @@ ConvertFailure ConvertPictureFailure(const PicFileInfo* pInfo, bool bOnePic,
     const int32_t nWidth = bOnePic ? settings.OneNewWidth : settings.Width;
     const int32_t nHeight = bOnePic ? settings.OneNewHeight : settings.Height;
     if (bOnePic && (nWidth <= 0 || nHeight <= 0)) return ConvertFailure::Other;
+    if (!ImageLibraryWrites(settings.OutputFormat)) return ConvertFailure::FormatNotWritable;
     char szOut[kOutputNameSize];
     if (!MakeOutputName(pInfo, settings, szOut)) return OutputNameFailure(pInfo, settings);
     if (!bOnePic) return ConvertToOutput(pInfo->szFileName, szOut, settings);

@@ -12,6 +12,7 @@
 #include "batch/BatchSize.h"
 #include "settings/Background.h"
 #include "settings/IniFile.h"
+#include "settings/OutputOptions.h"
 #include "settings/TextNumber.h"
 
 AppSettingsRecord AppSettings;
@@ -96,6 +97,8 @@ void ReadRecord(const IniFile& ini, const BehaviourDefaults& d, AppSettingsRecor
     // A negative limit is no limit.
     r.MaxFileKB = std::max(ini.GetInt(kOptions, "MaxFileKB", 0), 0);
     r.Progressive = ini.GetInt(kOptions, "Progressive", 0) != 0;
+    r.EncoderEffort =
+        std::clamp(ini.GetInt(kOptions, "EncoderEffort", kDefaultEffort), kMinEffort, kMaxEffort);
     // The record has room for kMaxRecentFiles entries; a larger count reads that many.
     const int32_t nCount = ini.GetInt(kRecent, "Count", 0);
     r.RecentCount = nCount < 0 ? 0 : (nCount > kMaxRecentFiles ? kMaxRecentFiles : nCount);
@@ -124,6 +127,7 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     ini.SetString(kOptions, "Background", BackgroundName(r.Background));
     ini.SetString(kOptions, "MaxFileKB", std::to_string(r.MaxFileKB));
     ini.SetString(kOptions, "Progressive", r.Progressive ? "1" : "0");
+    ini.SetString(kOptions, "EncoderEffort", std::to_string(r.EncoderEffort));
     const int nCount = r.RecentCount < 0 ? 0 : std::min<int>(r.RecentCount, kMaxRecentFiles);
     ini.SetString(kRecent, "Count", std::to_string(nCount));
     for (int i = 0; i < nCount; ++i) ini.SetString(kRecent, RecentKey(i), r.RecentFiles[i]);
