@@ -162,7 +162,11 @@ PIXMILL_API int32_t NbImg_SaveImageObjectWithin(ImageObject* pImage, const char*
  * progressive scans with NB_SAVE_PROGRESSIVE. 0, with nothing written, when the source is no
  * JPEG or is damaged, is neither YCbCr nor grey, or when its orientation would move an edge whose
  * blocks (8 or 16 pixels) are not whole, which the transform would have to trim: the caller then
- * decodes and encodes the picture instead. A newer export: programs look it up as optional. */
+ * decodes and encodes the picture instead. A newer export: programs look it up as optional.
+ * Libraries that write JPEG XL also take a pszPath ending in .jxl: the JPEG's coded data are
+ * recompressed losslessly, with the data that give the very JPEG file back (its EXIF block and
+ * profile included, its orientation kept for readers to apply); nOptions then may carry the
+ * effort as NB_EFFORT_FLAG(0, effort) packs it, and NB_SAVE_WITHOUT_EXIF is refused. */
 PIXMILL_API int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char* pszPath,
                                               int32_t nOptions);
 

@@ -102,6 +102,14 @@ bool ReadWebp(ByteSpan file, Picture& out);
 // 0 to 99: lossy at that quality; 100: lossless; any other value: lossy at libwebp's default.
 bool WriteWebp(const Picture& picture, std::FILE* stream, int32_t nQuality);
 
+// JPEG XL: the bare codestream (FF 0A) or the container.
+bool LooksLikeJxl(ByteSpan file);
+bool ReadJxl(ByteSpan file, Picture& out);
+bool WriteJxl(const Picture& picture, std::FILE* stream, int32_t nFlag);
+// The JPEG file's coded data recompressed losslessly at nEffort (0 to 9), with the data that
+// gives the very JPEG file back; its EXIF block and profile go with it unchanged.
+bool WriteJxlFromJpeg(ByteSpan jpeg, std::FILE* stream, int32_t nEffort);
+
 bool IsJpegData(ByteSpan file);
 bool IsPngData(ByteSpan file);
 bool IsBmpData(ByteSpan file);

@@ -26,6 +26,8 @@ using pixmill::Picture;
 namespace {
 
 constexpr int32_t kKnownSaveOptions = NB_SAVE_WITHOUT_EXIF | NB_SAVE_PROGRESSIVE;
+// NbImg_SaveJpegFileUpright's effort, packed as NB_EFFORT_FLAG packs it.
+constexpr int32_t kEffortOptions = 0xF << 8;
 
 bool HoldsPicture(const ImageObject* pImage) {
     return pImage && !pImage->picture.IsEmpty();
@@ -222,9 +224,12 @@ PIXMILL_API int32_t NbImg_SaveImageObjectWithin(ImageObject* pImage, const char*
 PIXMILL_API int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char* pszPath,
                                               int32_t nOptions) {
     return GuardedExport([&] {
-        if (!pszSource || !pszPath || (nOptions & ~kKnownSaveOptions) != 0) return false;
+        const int32_t nEffortBits = nOptions & kEffortOptions;
+        if (!pszSource || !pszPath || (nOptions & ~(kKnownSaveOptions | kEffortOptions)) != 0)
+            return false;
         const pixmill::UprightChoice choice{(nOptions & NB_SAVE_WITHOUT_EXIF) != 0,
-                                            (nOptions & NB_SAVE_PROGRESSIVE) != 0};
+                                            (nOptions & NB_SAVE_PROGRESSIVE) != 0,
+                                            pixmill::SplitEncoderFlag(nEffortBits).effort};
         pixmill::SavedFile saved;
         return pixmill::SaveJpegFileUpright(pszSource, pszPath, choice, saved);
     });

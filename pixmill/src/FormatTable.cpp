@@ -20,6 +20,7 @@ constexpr FileFormat kFormats[] = {
     {"heif", nullptr},
     {"avif", WriteAvif, nullptr, true, CanWriteAvif},
     {"webp", WriteWebp, nullptr, true},
+    {"jxl", WriteJxl, nullptr, true},
 };
 
 char AsciiLower(char c) {
@@ -75,6 +76,7 @@ ReadFn FindReader(ByteSpan start, const char* pszPath) {
     if (StartsWith(start, "II*\0", 4) || StartsWith(start, "MM\0*", 4)) return ReadTiff;
     if (IsBmpData(start)) return ReadBmp;
     if (LooksLikeWebp(start)) return ReadWebp;
+    if (LooksLikeJxl(start)) return ReadJxl;
     if (LooksLikeHeif(start)) return ReadHeif;
     const FileFormat* format = FindFileFormat(pszPath);
     return format && format->write == WriteTga ? ReadTga : nullptr;

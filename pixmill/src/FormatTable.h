@@ -22,7 +22,8 @@ bool CanWriteFormat(const char* pszExtension);
 const FileFormat* FindFileFormat(const char* pszPath);
 
 // The reader for a file whose first bytes are `start`: by its signature (JPEG, PNG, GIF, TIFF,
-// BMP, HEIF, WebP) whatever the file is named; TGA, which has none, only when pszPath ends in
+// BMP, HEIF, WebP, JPEG XL) whatever the file is named; TGA, which has none, only when pszPath ends
+// in
 // ".tga". Null when neither tells.
 ReadFn FindReader(ByteSpan start, const char* pszPath);
 

@@ -102,13 +102,7 @@ bool CopyPixels(const heif_image* image, Picture& picture) {
     const size_t bytes = picture.BitsPerPixel() / 8u;
     for (int32_t y = 0; y < picture.Height(); ++y) {
         const uint8_t* in = plane + static_cast<size_t>(y) * static_cast<size_t>(stride);
-        uint8_t* out = picture.RowFromTop(y);
-        for (int32_t x = 0; x < picture.Width(); ++x, in += bytes, out += bytes) {
-            out[0] = in[2];
-            out[1] = in[1];
-            out[2] = in[0];
-            if (bytes == 4) out[3] = in[3];
-        }
+        CopySwappingRedAndBlue(in, picture.RowFromTop(y), picture.Width(), bytes);
     }
     return true;
 }
@@ -211,16 +205,10 @@ WritableImagePtr MakeRgbImage(const Picture& picture, bool bAlpha) {
     if (!plane) return nullptr;
     for (int32_t y = 0; y < picture.Height(); ++y) {
         uint8_t* out = plane + static_cast<size_t>(y) * static_cast<size_t>(stride);
-        if (!bAlpha) {
+        if (bAlpha) {
+            CopySwappingRedAndBlue(picture.RowFromTop(y), out, picture.Width(), 4);
+        } else {
             ReadRgbRow(picture, y, out);
-            continue;
-        }
-        const uint8_t* in = picture.RowFromTop(y);
-        for (int32_t x = 0; x < picture.Width(); ++x, in += 4, out += 4) {
-            out[0] = in[2];
-            out[1] = in[1];
-            out[2] = in[0];
-            out[3] = in[3];
         }
     }
     return image;

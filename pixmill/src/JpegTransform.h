@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Codecs.h"
+#include "pixmill.h"
 
 namespace pixmill {
 
@@ -15,6 +16,7 @@ namespace pixmill {
 struct UprightChoice {
     bool bWithoutExif = false;
     bool bProgressive = false;
+    int32_t effort = NB_DEFAULT_EFFORT;  // of a JPEG XL copy's recompression, 0 to 9
 };
 
 // The file's JPEG turned upright, in `out`. False when the file is no JPEG, is damaged (libjpeg

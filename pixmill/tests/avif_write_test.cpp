@@ -93,20 +93,7 @@ TEST(AvifWrite, LossyComesCloseWithHalvedColourBelowNinety) {
 }
 
 TEST(AvifWrite, TheQualityAndTheEffortReachTheEncoder) {
-    const Picture photo = pixmill_test::PatternPicture(96, 64, 24);
-    const size_t q10 = Encode(WriteAvif, photo, 10).size();
-    const size_t q80 = Encode(WriteAvif, photo, 80).size();
-    ASSERT_GT(q10, 0u);
-    EXPECT_LT(q10 * 2, q80) << q10 << " vs " << q80;
-    // A plain quality is encoded at the default effort; other efforts make other files.
-    const Bytes atDefault = Encode(WriteAvif, photo, 60);
-    EXPECT_EQ(atDefault, Encode(WriteAvif, photo, NB_EFFORT_FLAG(60, NB_DEFAULT_EFFORT)));
-    EXPECT_NE(atDefault, Encode(WriteAvif, photo, NB_EFFORT_FLAG(60, 0)));
-    EXPECT_NE(atDefault, Encode(WriteAvif, photo, NB_EFFORT_FLAG(60, NB_MAX_EFFORT)));
-    // 99 is still lossy.
-    Picture loaded;
-    ASSERT_TRUE(Decode(ReadHeif, Encode(WriteAvif, photo, 99), loaded));
-    EXPECT_GT(CompareColours(photo, loaded).largest, 0);
+    codec_test::ExpectQualityAndEffortReachTheEncoder(WriteAvif, ReadHeif);
 }
 
 TEST(AvifWrite, ProfileAndCameraInformationAreKept) {

@@ -115,6 +115,8 @@ TEST(FormatTable, ChoosesByTheTextAfterTheLastDot) {
         {"x.tga.bmp", pixmill::WriteBmp},
         {"a.webp", pixmill::WriteWebp},
         {"a.WebP", pixmill::WriteWebp},
+        {"a.jxl", pixmill::WriteJxl},
+        {"b.JXL", pixmill::WriteJxl},
         {"a.heic", nullptr},
         {"a.heif", nullptr},
         {"a.avif", pixmill::WriteAvif},
