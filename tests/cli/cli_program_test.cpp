@@ -558,6 +558,14 @@ TEST_F(CliProgramTest, EachOptionAloneChangesWhatTheRunWrites) {
          [](const RunOutcome&, const RunOutcome& with) {
              EXPECT_EQ(with.bytes.substr(4, 8), "ftypavif");
          }},
+        {"--format jxl",
+         {"--format", "jxl", "--quality", "100"},
+         "",
+         "in/a_small.jxl",
+         [](const RunOutcome&, const RunOutcome& with) {
+             EXPECT_EQ(with.bytes.substr(0, 2), "\xFF\x0A");
+             EXPECT_EQ(with.size, Size(64, 48));
+         }},
         {"--background",
          {"--background", "#000000"},
          "",

@@ -36,6 +36,8 @@ const FormatRow kRows[] = {
     {SaveFormat::Webp, "WebP", ".webp", true, true, false, true, true, 1, 0, 99, 100},
     {SaveFormat::Avif, "AVIF", ".avif", true, false, true, true, true, NB_ENCODER_THREADS,
      NB_EFFORT_FLAG(0, kEffort), NB_EFFORT_FLAG(99, kEffort), NB_EFFORT_FLAG(100, kEffort)},
+    {SaveFormat::Jxl, "JXL", ".jxl", true, false, true, true, true, NB_ENCODER_THREADS,
+     NB_EFFORT_FLAG(0, kEffort), NB_EFFORT_FLAG(99, kEffort), NB_EFFORT_FLAG(100, kEffort)},
     {SaveFormat::Tiff, "TIFF", ".tif", false, false, false, true, true, 1, 0, 0, 0},
     {SaveFormat::Bmp, "BMP", ".bmp", false, false, false, true, false, 1, 0, 0, 0},
     {SaveFormat::Gif, "GIF", ".gif", false, false, false, true, false, 1, 0, 0, 0},

@@ -195,6 +195,7 @@ TEST_F(OptionDialogTest, OutputFormatIsShownAndStoredAndTellsWhetherTheQualityIs
         {SaveFormat::Png, false, false, pszUnused},
         {SaveFormat::Webp, true, false, pszLossless},
         {SaveFormat::Avif, true, true, pszLossless},
+        {SaveFormat::Jxl, true, true, pszLossless},
         {SaveFormat::Tiff, false, false, pszUnused},
         {SaveFormat::Bmp, false, false, pszUnused},
         {SaveFormat::Gif, false, false, pszUnused},
@@ -234,11 +235,8 @@ TEST_F(OptionDialogTest, FileSizeLimitAndProgressiveFollowTheFormatAndAreStoredB
     const struct {
         const char* pszFormat;
         bool bLimitUsed, bProgressiveUsed;
-    } formats[] = {{"JPEG", true, true},
-                   {"WebP", true, false},
-                   {"AVIF", false, false},
-                   {"PNG", false, false},
-                   {"GIF", false, false}};
+    } formats[] = {{"JPEG", true, true},  {"WebP", true, false}, {"AVIF", false, false},
+                   {"JXL", false, false}, {"PNG", false, false}, {"GIF", false, false}};
     AppSettings.MaxFileKB = 300;
     AppSettings.Progressive = true;
     auto pDialog = OpenDialog();

@@ -386,11 +386,26 @@ ConvertFailure OutputNameFailure(const PicFileInfo* pInfo, const ConvertSettings
     return bLong ? ConvertFailure::NameTooLong : ConvertFailure::Other;
 }
 
+// A JPEG XL copy asked for at quality 100 holds the JPEG's own coded data and its camera
+// information, from which the very JPEG file comes back; a library that cannot, or a source that
+// is no JPEG, leaves the copy to the conversion.
+bool RecompressJpegLosslessly(const char* pszSource, const char* pszOutput,
+                              const ConvertSettings& settings) {
+    if (settings.Quality != kLosslessQuality || !settings.KeepExif ||
+        !ImageLibraryWrites(SaveFormat::Jxl)) {
+        return false;
+    }
+    return NbImg_SaveJpegFileUpright(pszSource, pszOutput,
+                                     NB_EFFORT_FLAG(0, settings.EncoderEffort)) != 0;
+}
+
 }  // namespace
 
 bool CopyLosslessly(const char* pszSource, const char* pszOutput, const ConvertSettings& settings) {
     if (!pszSource || !pszOutput) return false;
     if (ToBatchSizeMode(settings.SizeMode) != BatchSizeMode::Same) return false;
+    if (settings.OutputFormat == SaveFormat::Jxl)
+        return RecompressJpegLosslessly(pszSource, pszOutput, settings);
     if (settings.OutputFormat != SaveFormat::Jpeg || FileSizeLimitBytes(settings) != 0)
         return false;
     return NbImg_SaveJpegFileUpright(pszSource, pszOutput,

@@ -9,14 +9,14 @@
 // JPEG first: zero-filled settings write JPEG files, as the program always did.
 enum class SaveFormat { Jpeg, Png, Webp, Tiff, Bmp, Gif, Tga, Avif, Jxl };
 
-// Every format the library writes, in the order the options dialog lists them.
-inline constexpr SaveFormat kSaveFormats[] = {SaveFormat::Jpeg, SaveFormat::Png,  SaveFormat::Webp,
-                                              SaveFormat::Avif, SaveFormat::Tiff, SaveFormat::Bmp,
-                                              SaveFormat::Gif,  SaveFormat::Tga};
+// Every format, in the order the options dialog lists them.
+inline constexpr SaveFormat kSaveFormats[] = {SaveFormat::Jpeg, SaveFormat::Png, SaveFormat::Webp,
+                                              SaveFormat::Avif, SaveFormat::Jxl, SaveFormat::Tiff,
+                                              SaveFormat::Bmp,  SaveFormat::Gif, SaveFormat::Tga};
 
-// "JPEG", "PNG", "WebP", "AVIF", "TIFF", "BMP", "GIF", "TGA".
+// "JPEG", "PNG", "WebP", "AVIF", "JXL", "TIFF", "BMP", "GIF", "TGA".
 const char* SaveFormatName(SaveFormat format);
-// ".jpg", ".png", ".webp", ".avif", ".tif", ".bmp", ".gif", ".tga".
+// ".jpg", ".png", ".webp", ".avif", ".jxl", ".tif", ".bmp", ".gif", ".tga".
 const char* SaveFormatExtension(SaveFormat format);
 // The format of that name, compared without regard to ASCII letter case (so "webp" and "WebP"
 // both name WebP); none for any other text.
@@ -28,6 +28,8 @@ std::optional<SaveFormat> FindSaveFormatByNameOrExtension(std::string_view text)
 // Whether the quality setting changes the file: JPEG's quality, and WebP's, AVIF's and JPEG XL's,
 // where 100 asks for lossless coding.
 bool SaveFormatUsesQuality(SaveFormat format);
+// The quality that asks WebP, AVIF and JPEG XL for lossless coding.
+inline constexpr int32_t kLosslessQuality = 100;
 // Whether the file-size limit applies, the quality lowered until the copy fits: JPEG and WebP.
 bool SaveFormatTakesSizeLimit(SaveFormat format);
 // Whether the encoder's effort setting changes the file: AVIF and JPEG XL.
