@@ -114,10 +114,10 @@ private:
     bool MakePicture() {
         if (JxlDecoderGetBasicInfo(m_decoder, &m_info) != JXL_DEC_SUCCESS) return false;
         if (m_info.xsize > INT32_MAX || m_info.ysize > INT32_MAX) return Failed(NB_ERROR_TOO_LARGE);
-        const bool bTurned = m_info.orientation >= JXL_ORIENT_TRANSPOSE;
+        // The decoder turns the picture, and gives the upright sides here.
         PictureShape shape;
-        shape.width = static_cast<int32_t>(bTurned ? m_info.ysize : m_info.xsize);
-        shape.height = static_cast<int32_t>(bTurned ? m_info.xsize : m_info.ysize);
+        shape.width = static_cast<int32_t>(m_info.xsize);
+        shape.height = static_cast<int32_t>(m_info.ysize);
         shape.bitsPerPixel = m_info.alpha_bits > 0 ? 32 : 24;
         // Refused here, by the pixel limit, before libjxl decodes anything.
         return m_picture.MakeUnfilled(shape);

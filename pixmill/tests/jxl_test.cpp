@@ -4,6 +4,7 @@
 // refused by the reader.
 #include <gtest/gtest.h>
 #include <jxl/decode.h>
+#include <jxl/encode.h>
 #include <lcms2.h>
 
 #include <cstring>
@@ -86,6 +87,81 @@ Bytes ReconstructedJpeg(const Bytes& jxl) {
     }
     JxlDecoderDestroy(decoder);
     return bDone ? jpeg : Bytes{};
+}
+
+// A grey 8 x 8 JPEG XL file made by libjxl itself, with this "Exif" box.
+Bytes FileWithExifBox(const Bytes& box) {
+    JxlEncoder* encoder = JxlEncoderCreate(nullptr);
+    JxlEncoderUseContainer(encoder, JXL_TRUE);
+    JxlEncoderUseBoxes(encoder);
+    JxlBasicInfo info;
+    JxlEncoderInitBasicInfo(&info);
+    info.xsize = info.ysize = 8;
+    info.bits_per_sample = 8;
+    info.uses_original_profile = JXL_TRUE;
+    JxlEncoderSetBasicInfo(encoder, &info);
+    JxlColorEncoding srgb{};
+    JxlColorEncodingSetToSRGB(&srgb, JXL_FALSE);
+    JxlEncoderSetColorEncoding(encoder, &srgb);
+    JxlEncoderAddBox(encoder, "Exif", box.data(), box.size(), JXL_FALSE);
+    JxlEncoderCloseBoxes(encoder);
+    JxlEncoderFrameSettings* settings = JxlEncoderFrameSettingsCreate(encoder, nullptr);
+    JxlEncoderSetFrameLossless(settings, JXL_TRUE);
+    const Bytes pixels(8 * 8 * 3, 128);
+    const JxlPixelFormat format{3, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+    JxlEncoderAddImageFrame(settings, &format, pixels.data(), pixels.size());
+    JxlEncoderCloseInput(encoder);
+    Bytes file(1 << 16);
+    uint8_t* next = file.data();
+    size_t avail = file.size();
+    const bool bMade = JxlEncoderProcessOutput(encoder, &next, &avail) == JXL_ENC_SUCCESS;
+    JxlEncoderDestroy(encoder);
+    file.resize(bMade ? file.size() - avail : 0);
+    return file;
+}
+
+// The box's first four bytes give the offset of the TIFF header behind them: writers that put
+// "Exif\0\0" before it (offset 6), other bytes, or nothing (0) are all read; an offset past the
+// box leaves the picture without camera information.
+TEST(Jxl, TheExifBoxIsReadFromItsOffset) {
+    photo_test::CameraInfo info;
+    const Bytes exif = photo_test::MakeExif(info);  // "Exif\0\0", then the TIFF header
+    const struct {
+        const char* name;
+        Bytes box;
+        bool bFound;
+    } cases[] = {
+        {"offset 0",
+         [&] {
+             Bytes box{0, 0, 0, 0};
+             box.insert(box.end(), exif.begin() + 6, exif.end());
+             return box;
+         }(),
+         true},
+        {"offset 6",
+         [&] {
+             Bytes box{0, 0, 0, 6};
+             box.insert(box.end(), exif.begin(), exif.end());
+             return box;
+         }(),
+         true},
+        {"offset 4 over other bytes",
+         [&] {
+             Bytes box{0, 0, 0, 4, 0xAA, 0xBB, 0xCC, 0xDD};
+             box.insert(box.end(), exif.begin() + 6, exif.end());
+             return box;
+         }(),
+         true},
+        {"offset past the box", Bytes{0, 0, 0x7F, 0, 'M', 'M', 0, '*'}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes file = FileWithExifBox(c.box);
+        ASSERT_FALSE(file.empty());
+        Picture loaded;
+        ASSERT_TRUE(Decode(ReadJxl, file, loaded));
+        EXPECT_EQ(c.bFound, photo_test::ReadExif(loaded.Metadata().exif).model == info.model);
+    }
 }
 
 TEST(Jxl, LosslessKeepsEveryPixelOfEveryDepth) {
@@ -210,6 +286,27 @@ TEST(Jxl, CutShortAndDamagedFilesAreRefused) {
     Picture loaded;
     EXPECT_FALSE(Decode(ReadJxl, Bytes{0xFF, 0x0A, 0, 0}, loaded));
     EXPECT_FALSE(Decode(ReadJxl, Bytes{0xFF, 0x0B, 0xFF, 0xFF}, loaded));
+}
+
+// A recompressed JPEG keeps its EXIF orientation in the JPEG XL header, and the reader turns the
+// picture by it as the JPEG reader does: every one of the eight, the sides swapped from 5 on.
+TEST(Jxl, EveryOrientationOfARecompressedJpegIsReadUpright) {
+    const Picture stored = SmoothPicture(64, 32, 24);
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        photo_test::CameraInfo info;
+        info.orientation = orientation;
+        const Bytes jpeg = photo_test::JpegFile(stored, photo_test::MakeExif(info), {});
+        const Bytes jxl = WriteThrough([&](std::FILE* stream) {
+            return pixmill::WriteJxlFromJpeg(pixmill::ByteSpan{jpeg.data(), jpeg.size()}, stream,
+                                             NB_DEFAULT_EFFORT);
+        });
+        Picture fromJpeg, fromJxl;
+        ASSERT_TRUE(Decode(pixmill::ReadJpeg, jpeg, fromJpeg));
+        ASSERT_TRUE(Decode(ReadJxl, jxl, fromJxl));
+        EXPECT_EQ(orientation >= 5 ? 32 : 64, fromJxl.Width());
+        EXPECT_LT(CompareColours(fromJpeg, fromJxl).mean, 2.0);
+    }
 }
 
 // The export that copies a JPEG without decoding it writes a JPEG XL name by recompression; the
