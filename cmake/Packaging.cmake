@@ -49,7 +49,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Help opens the manual with xdg-open; without it the program works but shows no help. The
 # library loads libheif when it meets a HEIF file (dpkg-shlibdeps cannot see it); without it
-# everything else works and HEIC and AVIF files are not read.
+# everything else works, HEIC and AVIF files are not read and AVIF copies not written.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, libheif1")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(VISTREL_PACKAGE_PROGRAM_DIR ${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/vistrel)

@@ -8,7 +8,7 @@ PACKAGES="
 build-essential cmake pkg-config git
 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
 libjpeg62-turbo-dev libpng-dev libgif-dev libtiff-dev
-libexif-dev libheif-dev libwebp-dev liblcms2-dev
+libexif-dev libheif-dev libwebp-dev libjxl-dev liblcms2-dev
 libgtest-dev googletest
 clang libclang-rt-14-dev
 xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core fonts-dejavu-extra

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QToolButton>
 
 #include "DialogFrame.h"
@@ -131,6 +132,19 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     chkSmooth = new QCheckBox("Smooth resizing (better quality)", this);
     chkSmooth->setObjectName("chkSmooth");
     chkSmooth->setGeometry(DesignRect(23, 322, 205, 19));
+    // On the smooth row, the only one with room: the effort matters to AVIF and JPEG XL alone.
+    lblEffort = new QLabel("Effort:", this);
+    lblEffort->setObjectName("lblEffort");
+    lblEffort->move(DesignRect(250, 325, 0, 0).topLeft());
+    lblEffort->adjustSize();
+    sldEffort = new QSlider(Qt::Horizontal, this);
+    sldEffort->setObjectName("sldEffort");
+    sldEffort->setGeometry(DesignRect(300, 319, 140, 22));
+    sldEffort->setRange(kMinEffort, kMaxEffort);
+    sldEffort->setPageStep(1);
+    sldEffort->setTickPosition(QSlider::TicksBelow);
+    sldEffort->setToolTip("AVIF and JPEG XL: 0 fastest, 9 smallest files");
+    lblEffort->setToolTip(sldEffort->toolTip());
     chkKeepExif = new QCheckBox("Keep camera information (date, camera, location)", this);
     chkKeepExif->setObjectName("chkKeepExif");
     chkKeepExif->setGeometry(DesignRect(23, 347, 420, 19));
@@ -209,6 +223,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         chkKeepTree->setEnabled(!bSame);
         edtNamePattern->setText(QString::fromUtf8(AppSettings.NameTemplate));
         ShowNameExample();
+        sldEffort->setValue(AppSettings.EncoderEffort);
         cmbFormat->setCurrentIndex(cmbFormat->findData(static_cast<int>(AppSettings.OutputFormat)));
         cmbFormatChange();
         ShowBackground(AppSettings.Background);
@@ -233,6 +248,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         StoreCopyChoices({chkKeepLocation->isChecked(),
                           ToFileTimeChoice(cmbFileTime->currentData().toInt()),
                           ToColourChoice(cmbColours->currentData().toInt())});
+        StoreEncoderEffort(sldEffort->value());
         return true;
     }
     AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
@@ -256,12 +272,14 @@ void TfmOption::btnBrowseClick() {
     if (!szFolder.isEmpty()) edtOutputDir->setText(szFolder);
 }
 
-// The quality field, and the file-size limit that lowers it, are used by JPEG and WebP only; for
-// the others they show as not used. Only JPEG has progressive scans.
+// The quality field is used by JPEG, WebP, AVIF and JPEG XL, the file-size limit that lowers it
+// by JPEG and WebP, the effort by AVIF and JPEG XL; for the others they show as not used. Only
+// JPEG has progressive scans.
 void TfmOption::cmbFormatChange() {
     const SaveFormat format = ChosenFormat();
     edtQuality->setEnabled(SaveFormatUsesQuality(format));
-    edtMaxSize->setEnabled(SaveFormatUsesQuality(format));
+    edtMaxSize->setEnabled(SaveFormatTakesSizeLimit(format));
+    sldEffort->setEnabled(SaveFormatUsesEffort(format));
     chkProgressive->setEnabled(format == SaveFormat::Jpeg);
     Label2->setText(QualityNote(format));
     Label2->adjustSize();

@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class QSlider;
 class TsuiEdit;
 class TsuiRadioButton;
 class TsuiSpinEdit;
@@ -53,6 +54,8 @@ public:
     TsuiSpinEdit* edtMaxSize;  // MaxFileKB: copies take at most this many KB; 0 for no limit
     QLabel* lblMaxSizeUnit;
     QCheckBox* chkProgressive;
+    QLabel* lblEffort;
+    QSlider* sldEffort;  // EncoderEffort of AVIF and JPEG XL copies
     QCheckBox* chkSmooth;
     QCheckBox* chkKeepExif;
     QCheckBox* chkKeepLocation;  // KeepLocation: usable only while chkKeepExif is checked

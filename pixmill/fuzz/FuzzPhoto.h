@@ -1,4 +1,4 @@
-// For the readers of formats the library does not write (HEIF, WebP): what a reader accepts
+// For the readers of formats whose writers are lossy (HEIF, WebP, JPEG XL): what a reader accepts
 // must be a whole picture within the pixel limit, and must become a JPEG copy, with the camera
 // information and profile it carries, that reads back at its size.
 #pragma once

@@ -183,7 +183,11 @@ PIXMILL_API int32_t NbImg_SaveImageObjectWithin(ImageObject* pImage, const char*
  * progressive scans with NB_SAVE_PROGRESSIVE. 0, with nothing written, when the source is no
  * JPEG or is damaged, is neither YCbCr nor grey, or when its orientation would move an edge whose
  * blocks (8 or 16 pixels) are not whole, which the transform would have to trim: the caller then
- * decodes and encodes the picture instead. A newer export: programs look it up as optional. */
+ * decodes and encodes the picture instead. A newer export: programs look it up as optional.
+ * Libraries that write JPEG XL also take a pszPath ending in .jxl: the JPEG's coded data are
+ * recompressed losslessly, with the data that give the very JPEG file back (its EXIF block and
+ * profile included, its orientation kept for readers to apply); nOptions then may carry the
+ * effort as NB_EFFORT_FLAG(0, effort) packs it, and NB_SAVE_WITHOUT_EXIF is refused. */
 PIXMILL_API int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char* pszPath,
                                               int32_t nOptions);
 
@@ -191,6 +195,19 @@ PIXMILL_API int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char*
  * every pixel opaque, for a format without alpha; any other picture is left as it is. 0 for a
  * null or empty object. A newer export: programs look it up as optional. */
 PIXMILL_API int32_t NbImg_FlattenImageObject(ImageObject* pImage, uint32_t nRgb);
+
+/* The nFlag of a save to AVIF (.avif) or JPEG XL (.jxl): the quality, 0 to 99 lossy and 100
+ * lossless, with the encoder's effort from 0 (fastest) to 9 (smallest file) in the bits above
+ * it. A plain quality (no effort bits) is encoded at effort NB_DEFAULT_EFFORT. Such an encode
+ * runs on NB_ENCODER_THREADS threads. */
+enum { NB_DEFAULT_EFFORT = 5, NB_MAX_EFFORT = 9, NB_ENCODER_THREADS = 2 };
+#define NB_EFFORT_FLAG(quality, effort) ((quality) | (((effort) + 1) << 8))
+
+/* 1 when this library, with the codec libraries installed, can write files of the format the
+ * extension pszExtension (without its dot: "avif", "jxl") names; 0 otherwise. A newer export:
+ * programs look it up as optional, and take a library without it to write none of the formats
+ * added after it (AVIF, JPEG XL). */
+PIXMILL_API int32_t NbImg_CanSaveFormat(const char* pszExtension);
 
 #ifdef __cplusplus
 }

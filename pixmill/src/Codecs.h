@@ -92,18 +92,39 @@ bool ReadTga(ByteSpan file, Picture& out);
 bool ReadTgaHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 bool WriteTga(const Picture& picture, std::FILE* stream, int32_t nFlag);
 
-// HEIF (HEIC, AVIF) is read only.
+// The flag of the AVIF and JPEG XL writers, as NB_EFFORT_FLAG packs it: the quality (0 to 99
+// lossy, 100 lossless, -1 for anything else: the encoder's default) and the effort (0 fastest to
+// 9 smallest, NB_DEFAULT_EFFORT when the flag has none).
+struct EncoderChoice {
+    int32_t quality;
+    int32_t effort;
+};
+EncoderChoice SplitEncoderFlag(int32_t nFlag);
+
+// HEIF: HEIC and AVIF read, AVIF written.
 bool LooksLikeHeif(ByteSpan file);
 bool ReadHeif(ByteSpan file, Picture& out);
 // The primary image's size as libheif gives it, already turned by the file's own
 // transformations, without decoding it.
 bool ReadHeifHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
+
+// Through libheif's AV1 encoder; false when libheif or its encoder is not installed.
+bool CanWriteAvif();
+bool WriteAvif(const Picture& picture, std::FILE* stream, int32_t nFlag);
 bool LooksLikeWebp(ByteSpan file);
 bool ReadWebp(ByteSpan file, Picture& out);
 // The canvas size from the bitstream's headers, turned by the EXIF chunk's orientation.
 bool ReadWebpHeaderSize(ByteSpan file, int32_t& width, int32_t& height);
 // 0 to 99: lossy at that quality; 100: lossless; any other value: lossy at libwebp's default.
 bool WriteWebp(const Picture& picture, std::FILE* stream, int32_t nQuality);
+
+// JPEG XL: the bare codestream (FF 0A) or the container.
+bool LooksLikeJxl(ByteSpan file);
+bool ReadJxl(ByteSpan file, Picture& out);
+bool WriteJxl(const Picture& picture, std::FILE* stream, int32_t nFlag);
+// The JPEG file's coded data recompressed losslessly at nEffort (0 to 9), with the data that
+// gives the very JPEG file back; its EXIF block and profile go with it unchanged.
+bool WriteJxlFromJpeg(ByteSpan jpeg, std::FILE* stream, int32_t nEffort);
 
 bool IsJpegData(ByteSpan file);
 bool IsPngData(ByteSpan file);

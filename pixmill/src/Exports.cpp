@@ -13,6 +13,7 @@
 
 #include "Exif.h"
 #include "Flatten.h"
+#include "FormatTable.h"
 #include "Guarded.h"
 #include "ImageObject.h"
 #include "LastError.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int32_t kSaveOptions =
     NB_SAVE_WITHOUT_EXIF | NB_SAVE_PROGRESSIVE | NB_SAVE_WITHOUT_LOCATION;
+// NbImg_SaveJpegFileUpright's effort, packed as NB_EFFORT_FLAG packs it.
+constexpr int32_t kEffortOptions = 0xF << 8;
 
 bool HoldsPicture(const ImageObject* pImage) {
     return pImage && !pImage->picture.IsEmpty();
@@ -233,10 +236,13 @@ PIXMILL_API int32_t NbImg_SaveImageObjectWithin(ImageObject* pImage, const char*
 PIXMILL_API int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char* pszPath,
                                               int32_t nOptions) {
     return GuardedExport([&] {
-        if (!pszSource || !pszPath || (nOptions & ~kSaveOptions) != 0) return false;
+        const int32_t nEffortBits = nOptions & kEffortOptions;
+        if (!pszSource || !pszPath || (nOptions & ~(kSaveOptions | kEffortOptions)) != 0)
+            return false;
         const pixmill::UprightChoice choice{(nOptions & NB_SAVE_WITHOUT_EXIF) != 0,
                                             (nOptions & NB_SAVE_PROGRESSIVE) != 0,
-                                            (nOptions & NB_SAVE_WITHOUT_LOCATION) != 0};
+                                            (nOptions & NB_SAVE_WITHOUT_LOCATION) != 0,
+                                            pixmill::SplitEncoderFlag(nEffortBits).effort};
         pixmill::SavedFile saved;
         return pixmill::SaveJpegFileUpright(pszSource, pszPath, choice, saved);
     });
@@ -253,6 +259,10 @@ PIXMILL_API int32_t NbImg_FlattenImageObject(ImageObject* pImage, uint32_t nRgb)
                                 static_cast<uint8_t>(nRgb >> 8), static_cast<uint8_t>(nRgb));
         return true;
     });
+}
+
+PIXMILL_API int32_t NbImg_CanSaveFormat(const char* pszExtension) {
+    return GuardedExport([&] { return pixmill::CanWriteFormat(pszExtension); });
 }
 
 }  // extern "C"

@@ -6,7 +6,7 @@ namespace pixmill {
 
 namespace {
 
-// HEIF (heic, heif, avif) has no writer: saving to it fails as any unknown format does.
+// HEIC and HEIF have no writer: saving to them fails as any unknown format does.
 constexpr FileFormat kFormats[] = {
     {"jpg", WriteJpeg, WriteProgressiveJpeg, true},
     {"jpeg", WriteJpeg, WriteProgressiveJpeg, true},
@@ -18,8 +18,9 @@ constexpr FileFormat kFormats[] = {
     {"tga", WriteTga},
     {"heic", nullptr},
     {"heif", nullptr},
-    {"avif", nullptr},
+    {"avif", WriteAvif, nullptr, true, CanWriteAvif},
     {"webp", WriteWebp, nullptr, true},
+    {"jxl", WriteJxl, nullptr, true},
 };
 
 char AsciiLower(char c) {
@@ -47,6 +48,15 @@ const FileFormat* FindFileFormat(const char* pszPath) {
     return nullptr;
 }
 
+bool CanWriteFormat(const char* pszExtension) {
+    if (!pszExtension) return false;
+    for (const FileFormat& format : kFormats) {
+        if (EqualsIgnoringAsciiCase(pszExtension, format.extension))
+            return format.write && (!format.canWrite || format.canWrite());
+    }
+    return false;
+}
+
 bool IsJpegData(ByteSpan file) {
     return StartsWith(file, "\xFF\xD8\xFF", 3);
 }
@@ -66,6 +76,7 @@ ReadFn FindReader(ByteSpan start, const char* pszPath) {
     if (StartsWith(start, "II*\0", 4) || StartsWith(start, "MM\0*", 4)) return ReadTiff;
     if (IsBmpData(start)) return ReadBmp;
     if (LooksLikeWebp(start)) return ReadWebp;
+    if (LooksLikeJxl(start)) return ReadJxl;
     if (LooksLikeHeif(start)) return ReadHeif;
     const FileFormat* format = FindFileFormat(pszPath);
     return format && format->write == WriteTga ? ReadTga : nullptr;

@@ -1,14 +1,20 @@
-// HEIF pictures (HEIC and AVIF) through libheif, read only. The primary image is decoded with
-// libheif's own transformations (rotation, mirroring, cropping) applied, so it arrives upright;
-// its EXIF orientation is therefore not applied a second time.
+// HEIF pictures through libheif: HEIC and AVIF read, AVIF written. The primary image is decoded
+// with libheif's own transformations (rotation, mirroring, cropping) applied, so it arrives
+// upright; its EXIF orientation is therefore not applied a second time. Written: AV1 through
+// libheif's aom encoder, lossy at the flag's quality (4:2:0, 4:4:4 from kFullChromaQuality),
+// lossless at 100, with alpha when a 32-bit picture carries one, and the colour profile and the
+// camera information the picture keeps.
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "Codecs.h"
+#include "Exif.h"
 #include "Guarded.h"
 #include "HeifLibrary.h"
+#include "LastError.h"
 #include "PhotoMetadata.h"
+#include "PixelRows.h"
 
 namespace pixmill {
 namespace {
@@ -96,13 +102,7 @@ bool CopyPixels(const heif_image* image, Picture& picture) {
     const size_t bytes = picture.BitsPerPixel() / 8u;
     for (int32_t y = 0; y < picture.Height(); ++y) {
         const uint8_t* in = plane + static_cast<size_t>(y) * static_cast<size_t>(stride);
-        uint8_t* out = picture.RowFromTop(y);
-        for (int32_t x = 0; x < picture.Width(); ++x, in += bytes, out += bytes) {
-            out[0] = in[2];
-            out[1] = in[1];
-            out[2] = in[0];
-            if (bytes == 4) out[3] = in[3];
-        }
+        CopySwappingRedAndBlue(in, picture.RowFromTop(y), picture.Width(), bytes);
     }
     return true;
 }
@@ -159,7 +159,153 @@ bool DecodePrimary(ByteSpan file, Picture& out) {
     return true;
 }
 
+// ---- writing ----
+
+constexpr int32_t kLosslessQuality = 100;
+// From this quality up the colour planes keep their full resolution: 4:2:0's halved colour
+// shows on red edges and fine coloured text, which copies this good are meant to keep.
+constexpr int32_t kFullChromaQuality = 90;
+// libaom's slowest speed is 0 and its fastest sensible one for stills 9: effort runs the other
+// way.
+constexpr int kFastestAomSpeed = 9;
+
+struct EncoderRelease {
+    void operator()(heif_encoder* encoder) const { Heif()->encoder_release(encoder); }
+};
+struct EncodingOptionsFree {
+    void operator()(heif_encoding_options* options) const {
+        Heif()->encoding_options_free(options);
+    }
+};
+struct NclxFree {
+    void operator()(heif_color_profile_nclx* nclx) const { Heif()->nclx_color_profile_free(nclx); }
+};
+using EncoderPtr = std::unique_ptr<heif_encoder, EncoderRelease>;
+using WritableImagePtr = std::unique_ptr<heif_image, ImageRelease>;
+
+bool Failed(const heif_error& error) {
+    if (error.code == heif_error_Memory_allocation_error) SetLastError(NB_ERROR_TOO_LARGE);
+    return error.code != heif_error_Ok;
+}
+
+EncoderPtr MakeAv1Encoder(heif_context* context, EncoderChoice choice) {
+    heif_encoder* raw = nullptr;
+    if (Failed(Heif()->context_get_encoder_for_format(context, heif_compression_AV1, &raw)))
+        return nullptr;
+    EncoderPtr encoder(raw);
+    const bool bLossless = choice.quality == kLosslessQuality;
+    const bool bFullChroma = bLossless || choice.quality >= kFullChromaQuality;
+    const bool bConfigured =
+        !Failed(Heif()->encoder_set_parameter_integer(encoder.get(), "speed",
+                                                      kFastestAomSpeed - choice.effort)) &&
+        !Failed(
+            Heif()->encoder_set_parameter_integer(encoder.get(), "threads", NB_ENCODER_THREADS)) &&
+        !Failed(Heif()->encoder_set_parameter_string(encoder.get(), "chroma",
+                                                     bFullChroma ? "444" : "420")) &&
+        (choice.quality < 0 ||
+         !Failed(bLossless ? Heif()->encoder_set_lossless(encoder.get(), 1)
+                           : Heif()->encoder_set_lossy_quality(encoder.get(), choice.quality)));
+    return bConfigured ? std::move(encoder) : nullptr;
+}
+
+// The picture's pixels as interleaved red, green, blue (and alpha) rows.
+WritableImagePtr MakeRgbImage(const Picture& picture, bool bAlpha) {
+    heif_image* raw = nullptr;
+    if (Failed(Heif()->image_create(
+            picture.Width(), picture.Height(), heif_colorspace_RGB,
+            bAlpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &raw))) {
+        return nullptr;
+    }
+    WritableImagePtr image(raw);
+    const heif_channel channel = heif_channel_interleaved;
+    if (Failed(Heif()->image_add_plane(image.get(), channel, picture.Width(), picture.Height(), 8)))
+        return nullptr;
+    int stride = 0;
+    uint8_t* plane = Heif()->image_get_plane(image.get(), channel, &stride);
+    if (!plane) return nullptr;
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        uint8_t* out = plane + static_cast<size_t>(y) * static_cast<size_t>(stride);
+        if (bAlpha) {
+            CopySwappingRedAndBlue(picture.RowFromTop(y), out, picture.Width(), 4);
+        } else {
+            ReadRgbRow(picture, y, out);
+        }
+    }
+    return image;
+}
+
+// Full-range code points; lossless coding also keeps red, green and blue as they are (identity
+// matrix), which the decoder learns from the same box.
+bool SetColourCodes(heif_image* image, bool bLossless) {
+    std::unique_ptr<heif_color_profile_nclx, NclxFree> nclx(Heif()->nclx_color_profile_alloc());
+    if (!nclx) return false;
+    nclx->full_range_flag = 1;
+    if (bLossless) nclx->matrix_coefficients = heif_matrix_coefficients_RGB_GBR;
+    return !Failed(Heif()->image_set_nclx_color_profile(image, nclx.get()));
+}
+
+heif_error WriteToStream(heif_context*, const void* data, size_t size, void* userdata) {
+    auto* stream = static_cast<std::FILE*>(userdata);
+    if (std::fwrite(data, 1, size, stream) == size)
+        return {heif_error_Ok, heif_suberror_Unspecified, ""};
+    return {heif_error_Encoding_error, heif_suberror_Cannot_write_output_data, "write failed"};
+}
+
+bool EncodeAvif(const Picture& picture, std::FILE* stream, EncoderChoice choice) {
+    PictureMetadata chosen;
+    if (!MetadataForCopy(picture, false, SIZE_MAX, chosen)) return false;
+    ContextPtr context(Heif()->context_alloc());
+    if (!context) return false;
+    const EncoderPtr encoder = MakeAv1Encoder(context.get(), choice);
+    const WritableImagePtr image = MakeRgbImage(picture, CarriesAlpha(picture));
+    if (!encoder || !image || !SetColourCodes(image.get(), choice.quality == kLosslessQuality))
+        return false;
+    if (!chosen.icc.empty() && Failed(Heif()->image_set_raw_color_profile(
+                                   image.get(), "prof", chosen.icc.data(), chosen.icc.size()))) {
+        return false;
+    }
+    std::unique_ptr<heif_encoding_options, EncodingOptionsFree> options(
+        Heif()->encoding_options_alloc());
+    if (!options) return false;
+    // The code points say how the pixels were coded, the profile what colours they are.
+    options->save_two_colr_boxes_when_ICC_and_nclx_available = 1;
+    heif_image_handle* rawHandle = nullptr;
+    if (Failed(Heif()->context_encode_image(context.get(), image.get(), encoder.get(),
+                                            options.get(), &rawHandle))) {
+        return false;
+    }
+    HandlePtr handle(rawHandle);
+    // HEIF's EXIF item holds the TIFF-structured data; libheif puts the offset before it.
+    if (chosen.exif.size() > sizeof kExifHeader &&
+        Failed(Heif()->context_add_exif_metadata(
+            context.get(), handle.get(), chosen.exif.data() + sizeof kExifHeader,
+            static_cast<int>(chosen.exif.size() - sizeof kExifHeader)))) {
+        return false;
+    }
+    heif_writer writer{1, WriteToStream};
+    return !Failed(Heif()->context_write(context.get(), &writer, stream));
+}
+
 }  // namespace
+
+bool CanWriteAvif() {
+    if (!Heif()) return false;
+    return Guarded<bool>([] {
+        ContextPtr context(Heif()->context_alloc());
+        heif_encoder* raw = nullptr;
+        if (!context || Failed(Heif()->context_get_encoder_for_format(
+                            context.get(), heif_compression_AV1, &raw))) {
+            return false;
+        }
+        EncoderPtr encoder(raw);
+        return true;
+    });
+}
+
+bool WriteAvif(const Picture& picture, std::FILE* stream, int32_t nFlag) {
+    if (picture.IsEmpty() || !stream || !Heif()) return false;
+    return Guarded<bool>([&] { return EncodeAvif(picture, stream, SplitEncoderFlag(nFlag)); });
+}
 
 bool LooksLikeHeif(ByteSpan file) {
     if (!file.data || file.size < 12 || file.size > INT32_MAX) return false;

@@ -7,7 +7,8 @@
 
 namespace pixmill {
 
-// The libheif functions the HEIF reader calls, each by its name without "heif_".
+// The libheif functions the HEIF reader and the AVIF writer call, each by its name without
+// "heif_".
 #define PIXMILL_HEIF_FUNCTIONS(X)                  \
     X(check_filetype)                              \
     X(context_alloc)                               \
@@ -32,7 +33,25 @@ namespace pixmill {
     X(image_get_plane_readonly)                    \
     X(image_get_bits_per_pixel_range)              \
     X(image_get_width)                             \
-    X(image_get_height)
+    X(image_get_height)                            \
+    X(context_get_encoder_for_format)              \
+    X(encoder_release)                             \
+    X(encoder_set_lossy_quality)                   \
+    X(encoder_set_lossless)                        \
+    X(encoder_set_parameter_integer)               \
+    X(encoder_set_parameter_string)                \
+    X(image_create)                                \
+    X(image_add_plane)                             \
+    X(image_get_plane)                             \
+    X(image_set_raw_color_profile)                 \
+    X(image_set_nclx_color_profile)                \
+    X(nclx_color_profile_alloc)                    \
+    X(nclx_color_profile_free)                     \
+    X(encoding_options_alloc)                      \
+    X(encoding_options_free)                       \
+    X(context_encode_image)                        \
+    X(context_add_exif_metadata)                   \
+    X(context_write)
 
 struct HeifApi {
 #define PIXMILL_HEIF_MEMBER(name) decltype(&heif_##name) name;

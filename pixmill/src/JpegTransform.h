@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Codecs.h"
+#include "pixmill.h"
 
 namespace pixmill {
 
@@ -16,7 +17,8 @@ namespace pixmill {
 struct UprightChoice {
     bool bWithoutExif = false;
     bool bProgressive = false;
-    bool bWithoutLocation = false;  // every GPS tag left out of the EXIF
+    bool bWithoutLocation = false;       // every GPS tag left out of the EXIF
+    int32_t effort = NB_DEFAULT_EFFORT;  // of a JPEG XL copy's recompression, 0 to 9
 };
 
 // The file's JPEG turned upright, in `out`. False when the file is no JPEG, is damaged (libjpeg

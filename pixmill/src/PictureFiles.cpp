@@ -130,6 +130,17 @@ bool WriteBytesFile(const char* pszPath, const void* pData, size_t nSize, SavedF
     return true;
 }
 
+bool RecompressJpegFile(ByteSpan jpeg, const char* pszPath, const UprightChoice& choice,
+                        SavedFile& saved) {
+    AtomicFile file;
+    if (!file.Open(pszPath)) return false;
+    if (!WriteJxlFromJpeg(jpeg, file.Stream(), choice.effort)) return WriterFailed(file.Stream());
+    const off_t nBytes = ftello(file.Stream());
+    if (!file.Commit()) return false;
+    saved = SavedFile{0, static_cast<int64_t>(nBytes)};
+    return true;
+}
+
 }  // namespace
 
 bool LoadPictureFile(const char* pszPath, Picture& out) {
@@ -181,12 +192,17 @@ bool SavePictureFile(const Picture& picture, const char* pszPath, int32_t nFlag)
 bool SaveJpegFileUpright(const char* pszSource, const char* pszPath, const UprightChoice& choice,
                          SavedFile& saved) {
     const FileFormat* format = FindFileFormat(pszPath);
-    if (!format || format->write != WriteJpeg) return false;
+    const bool bToJxl = format && format->write == WriteJxl;
+    if (!format || (format->write != WriteJpeg && !bToJxl)) return false;
+    // The reconstruction data hold the whole file: its EXIF block cannot be left out.
+    if (bToJxl && choice.bWithoutExif) return false;
     // Other pictures are told by their first bytes, before the whole file is read.
     FileBytes bytes;
     if (!ReadFileStart(pszSource, 3, bytes)) return false;
     if (!IsJpegData(ByteSpan{bytes.data.get(), bytes.size})) return Failed(NB_ERROR_NOT_PICTURE);
     if (!ReadWholeFile(pszSource, bytes)) return false;
+    if (bToJxl)
+        return RecompressJpegFile(ByteSpan{bytes.data.get(), bytes.size}, pszPath, choice, saved);
     std::vector<uint8_t> upright;
     if (!TransformJpegUpright(ByteSpan{bytes.data.get(), bytes.size}, choice, upright))
         return false;

@@ -42,7 +42,9 @@ struct SavedFile {
     int64_t bytes = 0;
 };
 // Writes the JPEG file pszSource to pszPath (a JPEG name) turned upright without decoding it
-// (TransformJpegUpright), replaced atomically as SavePictureFile replaces it.
+// (TransformJpegUpright), or to a JPEG XL name recompressed losslessly with its EXIF block
+// (WriteJxlFromJpeg; refused when the EXIF block is to be left out), replaced atomically as
+// SavePictureFile replaces it.
 bool SaveJpegFileUpright(const char* pszSource, const char* pszPath, const UprightChoice& choice,
                          SavedFile& saved);
 

@@ -18,6 +18,15 @@ void ReadRow(const Reader& reader, const Picture& picture, int32_t y, uint8_t* r
 
 }  // namespace
 
+void CopySwappingRedAndBlue(const uint8_t* in, uint8_t* out, int32_t nPixels, size_t nBytes) {
+    for (int32_t x = 0; x < nPixels; ++x, in += nBytes, out += nBytes) {
+        out[0] = in[2];
+        out[1] = in[1];
+        out[2] = in[0];
+        if (nBytes == 4) out[3] = in[3];
+    }
+}
+
 bool CarriesAlpha(const Picture& picture) {
     if (picture.IsEmpty() || picture.BitsPerPixel() != 32) return false;
     bool bTranslucent = false;

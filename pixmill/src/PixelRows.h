@@ -13,6 +13,10 @@ namespace pixmill {
 // and the fourth byte of a 32-bit pixel is ignored.
 void ReadRgbRow(const Picture& picture, int32_t y, uint8_t* rgb);
 
+// Copies nPixels pixels of nBytes (3 or 4) each with the first and third bytes swapped: the
+// picture's blue, green, red (alpha) into a codec's red, green, blue (alpha), or back.
+void CopySwappingRedAndBlue(const uint8_t* in, uint8_t* out, int32_t nPixels, size_t nBytes);
+
 // Whether the fourth bytes of a 32-bit picture are an alpha channel worth writing: some pixel is
 // not opaque (255), and not every pixel is 0, which is what formats that leave the byte unused
 // (32-bit BMP files, a new picture) hold. False for other depths.

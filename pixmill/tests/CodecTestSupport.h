@@ -19,6 +19,8 @@
 #include "LastError.h"
 #include "Picture.h"
 #include "PixelRows.h"
+#include "TestPictures.h"
+#include "pixmill.h"
 
 namespace codec_test {
 
@@ -199,9 +201,32 @@ private:
     int m_saved = -1;
 };
 
+// For the writers whose flag packs a quality and an effort (NB_EFFORT_FLAG): a low quality makes
+// a far smaller file than a high one, a plain quality is encoded at the default effort, the
+// lowest and highest efforts make other files, and 99 is still lossy.
+inline void ExpectQualityAndEffortReachTheEncoder(pixmill::WriteFn write, pixmill::ReadFn read) {
+    const pixmill::Picture photo = pixmill_test::PatternPicture(96, 64, 24);
+    const size_t q10 = Encode(write, photo, 10).size();
+    const size_t q80 = Encode(write, photo, 80).size();
+    ASSERT_GT(q10, 0u);
+    EXPECT_LT(q10 * 2, q80) << q10 << " vs " << q80;
+    const Bytes atDefault = Encode(write, photo, 60);
+    EXPECT_EQ(atDefault, Encode(write, photo, NB_EFFORT_FLAG(60, NB_DEFAULT_EFFORT)));
+    EXPECT_NE(atDefault, Encode(write, photo, NB_EFFORT_FLAG(60, 0)));
+    EXPECT_NE(atDefault, Encode(write, photo, NB_EFFORT_FLAG(60, NB_MAX_EFFORT)));
+    pixmill::Picture loaded;
+    ASSERT_TRUE(Decode(read, Encode(write, photo, 99), loaded));
+    EXPECT_GT(CompareColours(photo, loaded).largest, 0);
+}
+
+// Whether a codec may write to the standard error stream: Debian's libjxl is built to print
+// each failure it meets, and offers no way to stop it.
+enum class CodecMessages { None, Printed };
+
 // Every prefix of the file fails quietly and leaves the target alone: every length near both ends,
 // and every `step` bytes between.
-inline void ExpectCutShortCopiesFail(pixmill::ReadFn read, const Bytes& file, size_t step) {
+inline void ExpectCutShortCopiesFail(pixmill::ReadFn read, const Bytes& file, size_t step,
+                                     CodecMessages messagesAllowed = CodecMessages::None) {
     pixmill::Picture target;
     ASSERT_TRUE(target.Make(3, 2, 24));
     const uint8_t* bits = target.Bits();
@@ -217,7 +242,10 @@ inline void ExpectCutShortCopiesFail(pixmill::ReadFn read, const Bytes& file, si
         EXPECT_EQ(3, target.Width());
     }
     EXPECT_GT(tried, 64u);
-    EXPECT_EQ("", messages.Text());
+    const std::string text = messages.Text();
+    if (messagesAllowed == CodecMessages::None) {
+        EXPECT_EQ("", text);
+    }
 }
 
 // A writer fails when its stream refuses every byte (a read-only view of a scratch file), for

@@ -1,12 +1,14 @@
 // Where libheif cannot be loaded (not installed, not a library, or too old to have the functions
-// the library calls), HEIF files are not pictures, said as such, and every other format still
-// loads. CTest runs this with a library path whose libheif.so.1 is an empty file, and again
-// with one whose libheif.so.1 lacks the reading functions.
+// the library calls), HEIF files are not pictures, said as such, every other format still
+// loads, and AVIF files cannot be written. CTest runs this with a library path whose libheif.so.1
+// is an empty file, and again with one whose libheif.so.1 lacks the reading functions.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "TestFiles.h"
 #include "TestObjects.h"
 #include "pixmill.h"
 
@@ -35,6 +37,13 @@ TEST(HeifAbsent, HeifFilesAreNotPicturesAndOtherFormatsStillLoad) {
     const std::string png = kCorpus + "/png/rgba.png";
     const pixmill_test::Object loaded(NbImg_CreateImageObjectByFile(png.c_str()));
     EXPECT_TRUE(loaded);
+
+    EXPECT_EQ(0, NbImg_CanSaveFormat("avif"));
+    EXPECT_EQ(1, NbImg_CanSaveFormat("png"));
+    pixmill_test::TempFolder folder;
+    const std::string avif = folder.Path("copy.avif");
+    EXPECT_EQ(0, NbImg_SaveImageObject(loaded.get(), avif.c_str(), 80));
+    EXPECT_FALSE(std::filesystem::exists(avif));
 }
 
 }  // namespace

@@ -26,10 +26,9 @@ struct Writer {
 };
 
 const Writer kWriters[] = {
-    {"jpg", pixmill::WriteJpeg, 90},
-    {"png", pixmill::WritePng, 0},
-    {"tif", pixmill::WriteTiff, 0},
-    {"webp", pixmill::WriteWebp, 90},
+    {"jpg", pixmill::WriteJpeg, 90},  {"png", pixmill::WritePng, 0},
+    {"tif", pixmill::WriteTiff, 0},   {"webp", pixmill::WriteWebp, 90},
+    {"avif", pixmill::WriteAvif, 90},
 };
 
 struct Given {

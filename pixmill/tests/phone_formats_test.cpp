@@ -387,7 +387,7 @@ TEST(Webp, CutShortCopiesFail) {
 
 // ---- through the format table ----
 
-TEST(PhoneFormats, RecognisedByContentUnderEveryExtensionAndHeifNeverWritten) {
+TEST(PhoneFormats, RecognisedByContentUnderEveryExtensionAndHeicNeverWritten) {
     pixmill_test::TempFolder folder;
     const Picture source = PhotoPicture(64, 48, 24);
     const Bytes heic = HeifFile(heif_compression_HEVC, source, {});
@@ -412,14 +412,15 @@ TEST(PhoneFormats, RecognisedByContentUnderEveryExtensionAndHeifNeverWritten) {
         EXPECT_EQ(48, size[1]);
     }
     pixmill_test::Object picture = pixmill_test::HoldingPicture(PhotoPicture(8, 8, 24));
-    for (const char* name : {"out.heic", "out.heif", "out.avif"}) {
+    // HEVC is not written; AVIF is (avif_write_test).
+    for (const char* name : {"out.heic", "out.heif"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(0, NbImg_SaveImageObject(picture.get(), folder.Path(name).c_str(), 80));
         EXPECT_FALSE(std::filesystem::exists(folder.Path(name)));
     }
 }
 
-// A phone's picture cut short is damaged like any other picture, and saving to a HEIF extension
+// A phone's picture cut short is damaged like any other picture, and saving to HEIC or HEIF
 // fails for the reason any unknown format gives.
 TEST(PhoneFormats, FailuresTellTheirReasons) {
     pixmill_test::TempFolder folder;
@@ -443,7 +444,7 @@ TEST(PhoneFormats, FailuresTellTheirReasons) {
     EXPECT_EQ(0, NbImg_SaveImageObject(picture.get(), folder.Path("out.xyz").c_str(), 80));
     const int32_t unknownFormat = NbImg_GetLastError();
     EXPECT_NE(NB_ERROR_NONE, unknownFormat);
-    for (const char* name : {"out.heic", "out.avif"}) {
+    for (const char* name : {"out.heic", "out.HEIF"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(0, NbImg_SaveImageObjectEx(picture.get(), folder.Path(name).c_str(), 80, 0));
         EXPECT_EQ(unknownFormat, NbImg_GetLastError());

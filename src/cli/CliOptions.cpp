@@ -26,7 +26,8 @@ const char kUsageText[] =
     "  -0, --null          paths on standard input end with NUL (find -print0)\n"
     "  --width N           target width   (default: Width from the settings file)\n"
     "  --height N          target height  (default: Height)\n"
-    "  --quality Q         JPEG quality 0..100 (default: Quality)\n"
+    "  --quality Q         JPEG, WebP, AVIF and JPEG XL quality 0..100; 100 is\n"
+    "                      lossless for all but JPEG (default: Quality)\n"
     "  --append TEXT       text appended to each name (default: AppendText)\n"
     "  --output-dir DIR    write the copies into DIR, made when missing (default: the\n"
     "                      settings' output folder, or beside each source)\n"
@@ -38,7 +39,7 @@ const char kUsageText[] =
     "                      --width P)\n"
     "  --no-enlarge        keep pictures smaller than the size as they are (default:\n"
     "                      NoEnlarge; --enlarge turns it off)\n"
-    "  --format jpeg|png|webp|tiff|bmp|gif|tga\n"
+    "  --format jpeg|png|webp|avif|jxl|tiff|bmp|gif|tga\n"
     "                      the copies' format, or its extension: jpg, tif, ... (default:\n"
     "                      OutputFormat)\n"
     "  --background COLOUR the colour, as #RRGGBB, under transparent parts of JPEG, BMP\n"
@@ -46,6 +47,8 @@ const char kUsageText[] =
     "  --max-size SIZE     JPEG and WebP copies take at most SIZE, as 500k or 2m (KB\n"
     "                      without a unit; 0 for no limit): their quality is lowered\n"
     "                      until they fit, down to 10 (default: MaxFileKB)\n"
+    "  --effort N          AVIF and JPEG XL encoders' effort, 0 (fastest) .. 9\n"
+    "                      (smallest files) (default: EncoderEffort)\n"
     "  --progressive       progressive JPEG copies (default: Progressive;\n"
     "                      --no-progressive turns it off)\n"
     "  --name PATTERN      name the copies from a pattern of {name} {ext} {append} {n}\n"
@@ -115,6 +118,16 @@ bool SetJobs(CliOptions& options, const std::string& value, std::string& problem
     return true;
 }
 
+bool SetEffort(CliOptions& options, const std::string& value, std::string& problem) {
+    const std::optional<int32_t> nEffort = WholeNumber(value);
+    if (!nEffort || *nEffort < kMinEffort || *nEffort > kMaxEffort) {
+        problem = "--effort needs a whole number from 0 to 9, not \"" + value + "\"";
+        return false;
+    }
+    options.nEffort = *nEffort;
+    return true;
+}
+
 bool SetMode(CliOptions& options, const std::string& value, std::string& problem) {
     static constexpr std::pair<std::string_view, BatchSizeMode> kModes[] = {
         {"exact", BatchSizeMode::Exact},        {"fit", BatchSizeMode::Fit},
@@ -133,7 +146,8 @@ bool SetMode(CliOptions& options, const std::string& value, std::string& problem
 bool SetFormat(CliOptions& options, const std::string& value, std::string& problem) {
     options.format = FindSaveFormatByNameOrExtension(value);
     if (options.format) return true;
-    problem = "--format needs jpeg, png, webp, tiff, bmp, gif or tga, not \"" + value + "\"";
+    problem =
+        "--format needs jpeg, png, webp, avif, jxl, tiff, bmp, gif or tga, not \"" + value + "\"";
     return false;
 }
 
@@ -283,6 +297,7 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--save-preset", TextSetter(&CliOptions::savePreset)},
         {"--file-time", SetFileTime},
         {"--colours", SetColours},
+        {"--effort", SetEffort},
         {"--settings", TextSetter(&CliOptions::settingsFile)},
     };
     for (const ValueOption& option : kOptions) {
@@ -402,6 +417,7 @@ const char* StoreCliOptions(const CliOptions& options) {
     if (options.namePattern) StoreNameTemplate(*options.namePattern);  // checked when read
     const int32_t nQuality =
         options.quality ? WholeNumber(*options.quality).value_or(current.Quality) : current.Quality;
+    StoreEncoderEffort(options.nEffort.value_or(current.EncoderEffort));
     StoreSizeChoice(static_cast<int32_t>(mode), options.bNoEnlarge.value_or(current.NoEnlarge));
     StoreCopyChoices({options.bKeepLocation.value_or(current.KeepLocation),
                       options.fileTime.value_or(ToFileTimeChoice(current.CopyFileTime)),

@@ -36,6 +36,7 @@ struct CliOptions {
     std::shared_ptr<const CliOptions> beforePreset;
     std::optional<std::string> savePreset;  // --save-preset NAME
     bool bListPresets = false;
+    std::optional<int32_t> nEffort;  // 0 ... 9
     std::optional<int> nJobs;
     std::optional<std::string> settingsFile;
     bool bRecursive = false;  // folders give their subfolders' pictures too

@@ -19,6 +19,7 @@
 
 #include "batch/BatchRun.h"
 #include "batch/PostQueue.h"
+#include "pixmill.h"
 
 namespace {
 
@@ -264,6 +265,30 @@ TEST(BatchPoolLimits, WorkersFollowTheCoresTheProcessMayUse) {
     held.join();
     EXPECT_EQ(1, nWorkersOnOneCore);
     EXPECT_GT(DefaultBatchPoolLimits().nMemoryBudget, 0);
+}
+
+// A save whose encoder runs on several threads counts as that many workers: AVIF and JPEG XL
+// copies run half as many at once, never none, and never more than the rows checked.
+TEST(BatchPoolLimits, EncodersThreadsCountAgainstTheWorkers) {
+    const struct {
+        int nWorkers;
+        SaveFormat format;
+        int nChecked;
+        int nAtOnce;
+    } cases[] = {
+        {8, SaveFormat::Jpeg, 100, 8},
+        {8, SaveFormat::Avif, 100, 8 / NB_ENCODER_THREADS},
+        {8, SaveFormat::Jxl, 100, 8 / NB_ENCODER_THREADS},
+        {1, SaveFormat::Avif, 100, 1},
+        {8, SaveFormat::Avif, 2, 2},
+        {8, SaveFormat::Png, 3, 3},
+        {5, SaveFormat::Jxl, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(SaveFormatName(c.format)) + " " + std::to_string(c.nWorkers));
+        EXPECT_EQ(BatchWorkers(BatchPoolLimits{c.nWorkers, kNoMemoryLimit}, c.format, c.nChecked),
+                  c.nAtOnce);
+    }
 }
 
 TEST_F(BatchPoolTest, AStopFinishesThePicturesInProgressAndStopsTheRest) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "TestFiles.h"
@@ -67,3 +68,34 @@ TEST(BindingWithNineteenExports, APicturesSizeIsMeasuredFromTheWholeFile) {
 }
 
 }  // namespace
+
+// A library without NbImg_CanSaveFormat is taken to write none of the formats added after it,
+// even where its code could: AVIF and JPEG XL copies fail with their reason and write nothing,
+// while the older formats convert as before.
+TEST(BindingWithNineteenExports, NewerFormatsCannotBeWritten) {
+    const ImageLibRef library;
+    ASSERT_TRUE(library.IsBound());
+    const TempFolder folder;
+    const std::string source = folder / "photo.png";
+    ASSERT_TRUE(MakePicture(source, 30, 20, 24));
+    ConvertSettings s{};
+    s.Width = 16;
+    s.Height = 12;
+    s.Quality = 80;
+    const struct {
+        SaveFormat format;
+        ConvertFailure failure;
+    } cases[] = {{SaveFormat::Avif, ConvertFailure::FormatNotWritable},
+                 {SaveFormat::Jxl, ConvertFailure::FormatNotWritable},
+                 {SaveFormat::Webp, ConvertFailure::None}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SaveFormatName(c.format));
+        s.OutputFormat = c.format;
+        EXPECT_EQ(ImageLibraryWrites(c.format), c.failure == ConvertFailure::None);
+        const std::string output = folder / (std::string("copy") + SaveFormatExtension(c.format));
+        EXPECT_EQ(ConvertToOutput(source.c_str(), output.c_str(), s), c.failure);
+        EXPECT_EQ(std::filesystem::exists(output), c.failure == ConvertFailure::None);
+    }
+    EXPECT_STREQ(FailureText(ConvertFailure::FormatNotWritable),
+                 "this format cannot be written by the installed image library");
+}

@@ -126,6 +126,17 @@ TEST_F(CliStore, SizeChoiceAndFormatAreStoredOnlyWhenGiven) {
     EXPECT_EQ(AppSettings.OutputFormat, SaveFormat::Gif);
 }
 
+TEST_F(CliStore, EffortIsStoredOnlyWhenGiven) {
+    AppSettings.EncoderEffort = 2;
+    EXPECT_EQ(StoreCliOptions(Parsed({"p"})), nullptr);
+    EXPECT_EQ(AppSettings.EncoderEffort, 2);
+    for (int32_t nEffort : {0, 9}) {
+        SCOPED_TRACE(nEffort);
+        EXPECT_EQ(StoreCliOptions(Parsed({"--effort", std::to_string(nEffort), "p"})), nullptr);
+        EXPECT_EQ(AppSettings.EncoderEffort, nEffort);
+    }
+}
+
 // --long-edge and --percent set the mode and the width at once; --mode names every mode.
 TEST_F(CliStore, ProportionalModesTakeOneOption) {
     struct Case {

@@ -75,7 +75,14 @@ TEST_F(CliProgramTest, EveryOptionAndItsErrors) {
         {"unknown format",
          {"--format", "jpeg2000", pic},
          2,
-         "--format needs jpeg, png, webp, tiff, bmp, gif or tga, not \"jpeg2000\""},
+         "--format needs jpeg, png, webp, avif, jxl, tiff, bmp, gif or tga, not \"jpeg2000\""},
+        {"format avif", {"--format", "avif", "--dry-run", pic}, 0, "a_small.avif\n"},
+        {"format JXL", {"--format=JXL", "--dry-run", pic}, 0, "a_small.jxl\n"},
+        {"effort beyond 9",
+         {"--effort", "10", pic},
+         2,
+         "--effort needs a whole number from 0 to 9, not \"10\""},
+        {"effort below 0", {"--effort=-1", pic}, 2, "--effort needs a whole number from 0 to 9"},
         {"enlarge with a value", {"--no-enlarge=1", pic}, 2, "unknown option \"--no-enlarge=1\""},
         {"flag with a value", {"--dry-run=yes", pic}, 2, "unknown option \"--dry-run=yes\""},
         {"settings file missing", {"--settings", In("none.ini"), pic}, 2, "cannot be read"},
@@ -681,6 +688,21 @@ TEST_F(CliProgramTest, EachOptionAloneChangesWhatTheRunWrites) {
          "in/a_small.png",
          [](const RunOutcome&, const RunOutcome& with) {
              EXPECT_EQ(with.bytes.substr(1, 3), "PNG");
+         }},
+        {"--format avif",
+         {"--format", "avif", "--effort", "9"},
+         "",
+         "in/a_small.avif",
+         [](const RunOutcome&, const RunOutcome& with) {
+             EXPECT_EQ(with.bytes.substr(4, 8), "ftypavif");
+         }},
+        {"--format jxl",
+         {"--format", "jxl", "--quality", "100"},
+         "",
+         "in/a_small.jxl",
+         [](const RunOutcome&, const RunOutcome& with) {
+             EXPECT_EQ(with.bytes.substr(0, 2), "\xFF\x0A");
+             EXPECT_EQ(with.size, Size(64, 48));
          }},
         {"--background",
          {"--background", "#000000"},

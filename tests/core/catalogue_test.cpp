@@ -78,10 +78,26 @@ TEST_F(CatalogueTest, PathsLongerThan4095BytesAreRefusedNotCut) {
 class FolderTreeTest : public CatalogueTest {
 protected:
     void SetUp() override {
-        for (const char* pszName :
-             {"a.jpg", "B.JPG", "c.Jpeg", "d.PNG", "e.gif", "f.TIF", "g.tiff", "h.bmp", "i.TGA",
-              "j.heic", "k.HEIF", "l.avif", "m.WebP", "n.txt", "o.jpg.bak", "p", "sub/x.png",
-              "sub/deeper/y.jpeg", "folder.jpg/z.jpg"}) {
+        for (const char* pszName : {"a.jpg",
+                                    "B.JPG",
+                                    "c.Jpeg",
+                                    "d.PNG",
+                                    "e.gif",
+                                    "f.TIF",
+                                    "g.tiff",
+                                    "h.bmp",
+                                    "i.TGA",
+                                    "j.heic",
+                                    "k.HEIF",
+                                    "l.avif",
+                                    "m.WebP",
+                                    "m2.jxl",
+                                    "n.txt",
+                                    "o.jpg.bak",
+                                    "p",
+                                    "sub/x.png",
+                                    "sub/deeper/y.jpeg",
+                                    "folder.jpg/z.jpg"}) {
             const std::string path = m_folder / pszName;
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
             WriteText(path, "x");
@@ -98,9 +114,9 @@ protected:
     }
 };
 
-const std::vector<std::string> kTopPictures = {"B.JPG",  "a.jpg",  "c.Jpeg",      "d.PNG", "e.gif",
-                                               "f.TIF",  "g.tiff", "h.bmp",       "i.TGA", "j.heic",
-                                               "k.HEIF", "l.avif", "linked.webp", "m.WebP"};
+const std::vector<std::string> kTopPictures = {
+    "B.JPG", "a.jpg",  "c.Jpeg", "d.PNG",  "e.gif",       "f.TIF",  "g.tiff", "h.bmp",
+    "i.TGA", "j.heic", "k.HEIF", "l.avif", "linked.webp", "m.WebP", "m2.jxl"};
 
 TEST_F(FolderTreeTest, AFolderGivesEveryReadableExtensionInNameOrder) {
     for (bool bSubfolders : {false, true}) {

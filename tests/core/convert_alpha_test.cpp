@@ -30,7 +30,7 @@ Bgra SourcePixel(int32_t x, int32_t y) {
 // The formats whose copies keep alpha; JPEG, BMP and GIF copies are laid over the background.
 bool FormatHoldsAlpha(SaveFormat format) {
     return format == SaveFormat::Png || format == SaveFormat::Webp || format == SaveFormat::Tiff ||
-           format == SaveFormat::Tga;
+           format == SaveFormat::Tga || format == SaveFormat::Avif || format == SaveFormat::Jxl;
 }
 
 int Composite(int nChannel, int nAlpha, int nUnder) {

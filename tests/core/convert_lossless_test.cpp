@@ -138,3 +138,48 @@ TEST_F(LosslessCopyTest, AnEdgeOfPartialBlocksTakesTheOrdinaryPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// A JPEG XL copy at quality 100 of a JPEG is its coded data recompressed: smaller than the JPEG,
+// upright by the orientation it keeps, and its pixels the JPEG's own decode (near: libjxl's
+// inverse transform rounds on its own). Any other quality,
+// leaving the camera information out or a source that is no JPEG takes the ordinary conversion.
+TEST_F(LosslessCopyTest, AJpegXlCopyAtQuality100IsTheJpegRecompressed) {
+    const std::string photo = CameraJpeg("photo.jpg", 64, 48, 6);
+    const std::string png = m_folder / "photo.png";
+    ASSERT_TRUE(MakePictureOf(png, 64, 48, Pattern));
+    const std::string copy = m_folder / "copy.jxl";
+    const struct {
+        const char* pszCase;
+        const std::string* pSource;
+        int32_t nQuality;
+        bool bKeepExif;
+        bool bLossless;
+    } cases[] = {
+        {"quality 100", &photo, 100, true, true},
+        {"quality 99", &photo, 99, true, false},
+        {"without camera information", &photo, 100, false, false},
+        {"a PNG source", &png, 100, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        std::remove(copy.c_str());
+        ConvertSettings s = SameSize();
+        s.OutputFormat = SaveFormat::Jxl;
+        s.Quality = c.nQuality;
+        s.KeepExif = c.bKeepExif;
+        EXPECT_EQ(CopyLosslessly(c.pSource->c_str(), copy.c_str(), s), c.bLossless);
+        EXPECT_EQ(Exists(copy), c.bLossless);
+        if (!c.bLossless) continue;
+        EXPECT_LT(ReadText(copy).size(), ReadText(photo).size());
+        EXPECT_EQ(PictureSize(copy), PictureSize(photo));
+        // libjxl's decode of the same coded data rounds as libjpeg's may not.
+        const std::vector<Colour> ours = PixelsOf(copy), jpegs = PixelsOf(photo);
+        ASSERT_EQ(ours.size(), jpegs.size());
+        for (size_t n = 0; n < ours.size(); ++n)
+            ASSERT_TRUE(Near(ours[n], jpegs[n])) << n;
+    }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "convert/SaveFormat.h"
+#include "pixmill.h"
 
 namespace {
 
@@ -16,21 +17,31 @@ struct FormatRow {
     const char* pszName;
     const char* pszExtension;
     bool bUsesQuality;
+    bool bSizeLimit;
+    bool bEffort;
     bool bEveryDepth;
+    bool bAlpha;
+    int nThreads;
     int32_t nFlagAt0;
     int32_t nFlagAt99;
     int32_t nFlagAt100;
 };
 
-// TGA's writer takes 1 for run-length encoded rows, without which it writes no pixels.
+// TGA's writer takes 1 for run-length encoded rows, without which it writes no pixels. AVIF and
+// JPEG XL get the effort (7 here) beside the quality.
+constexpr int32_t kEffort = 7;
 const FormatRow kRows[] = {
-    {SaveFormat::Jpeg, "JPEG", ".jpg", true, true, 0, 99, 100},
-    {SaveFormat::Png, "PNG", ".png", false, true, 0, 0, 0},
-    {SaveFormat::Webp, "WebP", ".webp", true, true, 0, 99, 100},
-    {SaveFormat::Tiff, "TIFF", ".tif", false, true, 0, 0, 0},
-    {SaveFormat::Bmp, "BMP", ".bmp", false, true, 0, 0, 0},
-    {SaveFormat::Gif, "GIF", ".gif", false, true, 0, 0, 0},
-    {SaveFormat::Tga, "TGA", ".tga", false, false, 1, 1, 1},
+    {SaveFormat::Jpeg, "JPEG", ".jpg", true, true, false, true, false, 1, 0, 99, 100},
+    {SaveFormat::Png, "PNG", ".png", false, false, false, true, true, 1, 0, 0, 0},
+    {SaveFormat::Webp, "WebP", ".webp", true, true, false, true, true, 1, 0, 99, 100},
+    {SaveFormat::Avif, "AVIF", ".avif", true, false, true, true, true, NB_ENCODER_THREADS,
+     NB_EFFORT_FLAG(0, kEffort), NB_EFFORT_FLAG(99, kEffort), NB_EFFORT_FLAG(100, kEffort)},
+    {SaveFormat::Jxl, "JXL", ".jxl", true, false, true, true, true, NB_ENCODER_THREADS,
+     NB_EFFORT_FLAG(0, kEffort), NB_EFFORT_FLAG(99, kEffort), NB_EFFORT_FLAG(100, kEffort)},
+    {SaveFormat::Tiff, "TIFF", ".tif", false, false, false, true, true, 1, 0, 0, 0},
+    {SaveFormat::Bmp, "BMP", ".bmp", false, false, false, true, false, 1, 0, 0, 0},
+    {SaveFormat::Gif, "GIF", ".gif", false, false, false, true, false, 1, 0, 0, 0},
+    {SaveFormat::Tga, "TGA", ".tga", false, false, false, false, true, 1, 1, 1, 1},
 };
 
 TEST(SaveFormat, EachFormatsNameExtensionAndWriterFlag) {
@@ -42,10 +53,15 @@ TEST(SaveFormat, EachFormatsNameExtensionAndWriterFlag) {
         EXPECT_STREQ(row.pszName, SaveFormatName(row.format));
         EXPECT_STREQ(row.pszExtension, SaveFormatExtension(row.format));
         EXPECT_EQ(row.bUsesQuality, SaveFormatUsesQuality(row.format));
+        EXPECT_EQ(row.bSizeLimit, SaveFormatTakesSizeLimit(row.format));
+        EXPECT_EQ(row.bEffort, SaveFormatUsesEffort(row.format));
+        EXPECT_EQ(row.bEffort, SaveFormatNeedsLibrarysWord(row.format));
         EXPECT_EQ(row.bEveryDepth, SaveFormatTakesEveryDepth(row.format));
-        EXPECT_EQ(row.nFlagAt0, SaveFlag(row.format, 0));
-        EXPECT_EQ(row.nFlagAt99, SaveFlag(row.format, 99));
-        EXPECT_EQ(row.nFlagAt100, SaveFlag(row.format, 100));
+        EXPECT_EQ(row.bAlpha, SaveFormatKeepsAlpha(row.format));
+        EXPECT_EQ(row.nThreads, SaveFormatEncoderThreads(row.format));
+        EXPECT_EQ(row.nFlagAt0, SaveFlag(row.format, 0, kEffort));
+        EXPECT_EQ(row.nFlagAt99, SaveFlag(row.format, 99, kEffort));
+        EXPECT_EQ(row.nFlagAt100, SaveFlag(row.format, 100, kEffort));
     }
 }
 

@@ -43,6 +43,7 @@ const char kDefaultFile[] =
     "ExistingFiles=0\n"
     "KeepFolderTree=0\n"
     "NameTemplate=\n"
+    "EncoderEffort=5\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -152,6 +153,25 @@ TEST_F(SettingsTest, FileSizeLimitAndProgressiveLoadOffUnlessSet) {
         EXPECT_NE(saved.find("\nMaxFileKB=" + std::to_string(c.nMaxFileKB) + "\n"),
                   std::string::npos);
         EXPECT_NE(saved.find(std::string("\nProgressive=") + (c.bProgressive ? "1" : "0") + "\n"),
+                  std::string::npos);
+    }
+}
+
+// The encoders' effort is 5 unless a file says otherwise, held to 0 ... 9.
+TEST_F(SettingsTest, EncoderEffortLoadsWithinItsRange) {
+    const struct {
+        const char* pszLines;
+        int32_t nEffort;
+    } cases[] = {{"", 5},
+                 {"EncoderEffort=0\n", 0},
+                 {"EncoderEffort=9\n", 9},
+                 {"EncoderEffort=12\n", 9},
+                 {"EncoderEffort=-3\n", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLines);
+        LoadText((std::string("[Options]\nWidth=800\n") + c.pszLines).c_str());
+        EXPECT_EQ(AppSettings.EncoderEffort, c.nEffort);
+        EXPECT_NE(SaveText().find("\nEncoderEffort=" + std::to_string(c.nEffort) + "\n"),
                   std::string::npos);
     }
 }
@@ -266,6 +286,8 @@ TEST_F(SettingsTest, TheOutputFormatIsReadAndWrittenByItsName) {
         {"BMP", SaveFormat::Bmp, "BMP"},
         {"GIF", SaveFormat::Gif, "GIF"},
         {"TGA", SaveFormat::Tga, "TGA"},
+        {"AVIF", SaveFormat::Avif, "AVIF"},
+        {"jxl", SaveFormat::Jxl, "JXL"},
         {"webp", SaveFormat::Webp, "WebP"},
         {" png ", SaveFormat::Png, "PNG"},
         {"JPEG2000", SaveFormat::Jpeg, "JPEG"},
@@ -472,6 +494,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "ExistingFiles=0\n"
               "KeepFolderTree=0\n"
               "NameTemplate=\n"
+              "EncoderEffort=5\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

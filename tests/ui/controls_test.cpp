@@ -187,12 +187,13 @@ TEST(DialogsTest, FiltersBecomeQtNameFilters) {
     EXPECT_EQ(QtNameFilters(""), "");
 }
 
-// The one picture filter offers the phones' formats among the other images, in both cases.
+// The one picture filter offers the phones' formats and JPEG XL among the other images, in both
+// cases.
 TEST(DialogsTest, ThePictureFilterOffersPhonesFormats) {
     const QString filters = QtNameFilters(kPictureFilter);
     for (const char* pszPattern :
          {"*.heic *.HEIC", "*.heif *.HEIF", "*.avif *.AVIF", "*.webp *.WEBP", "*.jpg *.JPG",
-          "*.tif *.TIF", "*.tiff *.TIFF", "*.tga *.TGA"}) {
+          "*.tif *.TIF", "*.tiff *.TIFF", "*.tga *.TGA", "*.jxl *.JXL"}) {
         EXPECT_TRUE(filters.contains(pszPattern)) << pszPattern;
     }
     EXPECT_TRUE(filters.endsWith(";;All files (*) (*)")) << filters.toStdString();

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Edit.h"
@@ -324,29 +326,39 @@ TEST_F(OptionDialogTest, CopiesFileTimeIsShownAndStored) {
 
 // The format list shows the setting and OK stores the choice; the quality field is used by
 // JPEG and WebP only and shows as not used for the others.
+// The format list shows the setting and OK stores the choice; the quality field is used by JPEG,
+// WebP, AVIF and JPEG XL only and shows as not used for the others; the effort slider is used by
+// AVIF and JPEG XL only.
 TEST_F(OptionDialogTest, OutputFormatIsShownAndStoredAndTellsWhetherTheQualityIsUsed) {
+    const char* const pszLossless = "%     (80% is recommended, 100% is lossless)";
+    const char* const pszUnused = "%     (not used for this format)";
     const struct {
         SaveFormat format;
         bool bQualityUsed;
+        bool bEffortUsed;
         const char* pszNote;
     } cases[] = {
-        {SaveFormat::Jpeg, true, "%     (80% is recommended)"},
-        {SaveFormat::Png, false, "%     (not used for this format)"},
-        {SaveFormat::Webp, true, "%     (80% is recommended, 100% is lossless)"},
-        {SaveFormat::Tiff, false, "%     (not used for this format)"},
-        {SaveFormat::Bmp, false, "%     (not used for this format)"},
-        {SaveFormat::Gif, false, "%     (not used for this format)"},
-        {SaveFormat::Tga, false, "%     (not used for this format)"},
+        {SaveFormat::Jpeg, true, false, "%     (80% is recommended)"},
+        {SaveFormat::Png, false, false, pszUnused},
+        {SaveFormat::Webp, true, false, pszLossless},
+        {SaveFormat::Avif, true, true, pszLossless},
+        {SaveFormat::Jxl, true, true, pszLossless},
+        {SaveFormat::Tiff, false, false, pszUnused},
+        {SaveFormat::Bmp, false, false, pszUnused},
+        {SaveFormat::Gif, false, false, pszUnused},
+        {SaveFormat::Tga, false, false, pszUnused},
     };
+    constexpr int kCount = static_cast<int>(std::size(cases));
     auto pDialog = OpenDialog();
-    ASSERT_EQ(pDialog->cmbFormat->count(), 7);
+    ASSERT_EQ(pDialog->cmbFormat->count(), kCount);
     EXPECT_EQ(pDialog->cmbFormat->currentText(), "JPEG");
     EXPECT_EQ(pDialog->Label3->text(), "Output Format:");
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kCount; ++i) {
         SCOPED_TRACE(i);
         pDialog->cmbFormat->setCurrentIndex(i);
         EXPECT_EQ(pDialog->cmbFormat->currentText(), SaveFormatName(cases[i].format));
         EXPECT_EQ(pDialog->edtQuality->isEnabled(), cases[i].bQualityUsed);
+        EXPECT_EQ(pDialog->sldEffort->isEnabled(), cases[i].bEffortUsed);
         EXPECT_EQ(pDialog->Label2->text(), cases[i].pszNote);
     }
     for (const auto& c : cases) {
@@ -371,8 +383,8 @@ TEST_F(OptionDialogTest, FileSizeLimitAndProgressiveFollowTheFormatAndAreStoredB
     const struct {
         const char* pszFormat;
         bool bLimitUsed, bProgressiveUsed;
-    } formats[] = {
-        {"JPEG", true, true}, {"WebP", true, false}, {"PNG", false, false}, {"GIF", false, false}};
+    } formats[] = {{"JPEG", true, true},  {"WebP", true, false}, {"AVIF", false, false},
+                   {"JXL", false, false}, {"PNG", false, false}, {"GIF", false, false}};
     AppSettings.MaxFileKB = 300;
     AppSettings.Progressive = true;
     auto pDialog = OpenDialog();
@@ -406,6 +418,24 @@ TEST_F(OptionDialogTest, FileSizeLimitAndProgressiveFollowTheFormatAndAreStoredB
         (c.bOk ? pChanged->btnOK : pChanged->btnCancel)->click();
         EXPECT_EQ(AppSettings.MaxFileKB, c.nStored);
         EXPECT_EQ(AppSettings.Progressive, !c.bOk);
+    }
+}
+
+// "Effort:" shows the setting and OK alone stores the slider's value.
+TEST_F(OptionDialogTest, EffortIsShownAndStoredByOk) {
+    AppSettings.EncoderEffort = 3;
+    auto pDialog = OpenDialog();
+    EXPECT_EQ(pDialog->lblEffort->text(), "Effort:");
+    EXPECT_EQ(pDialog->sldEffort->value(), 3);
+    EXPECT_EQ(pDialog->sldEffort->minimum(), 0);
+    EXPECT_EQ(pDialog->sldEffort->maximum(), 9);
+    for (bool bOk : {false, true}) {
+        SCOPED_TRACE(bOk);
+        AppSettings.EncoderEffort = 3;
+        auto pChanged = OpenDialog();
+        pChanged->sldEffort->setValue(8);
+        (bOk ? pChanged->btnOK : pChanged->btnCancel)->click();
+        EXPECT_EQ(AppSettings.EncoderEffort, bOk ? 8 : 3);
     }
 }
 

@@ -229,6 +229,11 @@ private:
 
 }  // namespace
 
+int BatchWorkers(const BatchPoolLimits& limits, SaveFormat format, int nChecked) {
+    const int nPictures = limits.nWorkers / SaveFormatEncoderThreads(format);
+    return std::max(1, std::min(nPictures, nChecked));
+}
+
 WorkerJob MakeBatchRunJob(PicRowSnapshot rows, BatchRunReport report, ConvertToOutputFn convert,
                           BatchPoolLimits limits) {
     auto library = std::make_shared<ImageLibRef>();
@@ -236,7 +241,7 @@ WorkerJob MakeBatchRunJob(PicRowSnapshot rows, BatchRunReport report, ConvertToO
             settings = SnapshotConvertSettings(), limits, library](const WorkerRun& run) {
         const PlannedRows planned = PlanRows(rows, settings);
         PoolRun pool(planned, settings, run, report, limits.nMemoryBudget);
-        const int nWorkers = std::max(1, std::min(limits.nWorkers, pool.CheckedAtStart()));
+        const int nWorkers = BatchWorkers(limits, settings.OutputFormat, pool.CheckedAtStart());
         RunOnThreads(nWorkers, [&pool, &convert] { pool.Work(convert); });
         const BatchSummary summary = pool.Close();
         run.Post([report] { report.onProgress(100); });

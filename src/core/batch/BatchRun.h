@@ -38,11 +38,15 @@ struct BatchRunReport {
     std::function<void(const BatchSummary& summary)> onFinished;
 };
 
+// How many pictures a run converts at once: limits.nWorkers threads' worth, a save in a format
+// whose encoder runs on several threads counted as that many (SaveFormatEncoderThreads), never
+// more than the nChecked rows, and at least one.
+int BatchWorkers(const BatchPoolLimits& limits, SaveFormat format, int nChecked);
+
 // A run over the rows with the settings as they stand now (SnapshotConvertSettings). At most
-// limits.nWorkers pictures, and never more than the rows checked at the start, are converted
-// at once; a picture joins those in flight only while their memory needs (from the rows'
-// measured sizes) stay within limits.nMemoryBudget, and a picture of unknown size runs alone.
-// One picture always runs, however large.
+// BatchWorkers pictures are converted at once; a picture joins those in flight only while their
+// memory needs (from the rows' measured sizes) stay within limits.nMemoryBudget, and a picture of
+// unknown size runs alone. One picture always runs, however large.
 WorkerJob MakeBatchRunJob(PicRowSnapshot rows, BatchRunReport report,
                           ConvertToOutputFn convert = ConvertToOutput,
                           BatchPoolLimits limits = DefaultBatchPoolLimits());

@@ -105,7 +105,7 @@ SaveTarget MakeSaveTarget(const char* pszOut, const char* pszSource,
     return {pszOut,
             pszSource,
             settings.OutputFormat,
-            SaveFlag(settings.OutputFormat, settings.Quality),
+            SaveFlag(settings.OutputFormat, settings.Quality, settings.EncoderEffort),
             nOptions,
             settings.Background,
             FileSizeLimitBytes(settings),
@@ -417,11 +417,26 @@ ConvertFailure OutputNameFailure(const PicFileInfo* pInfo, const ConvertSettings
     return bLong ? ConvertFailure::NameTooLong : ConvertFailure::Other;
 }
 
+// A JPEG XL copy asked for at quality 100 holds the JPEG's own coded data and its camera
+// information, from which the very JPEG file comes back; a library that cannot, or a source that
+// is no JPEG, leaves the copy to the conversion.
+bool RecompressJpegLosslessly(const char* pszSource, const char* pszOutput,
+                              const ConvertSettings& settings) {
+    if (settings.Quality != kLosslessQuality || !settings.KeepExif ||
+        !ImageLibraryWrites(SaveFormat::Jxl)) {
+        return false;
+    }
+    return NbImg_SaveJpegFileUpright(pszSource, pszOutput,
+                                     NB_EFFORT_FLAG(0, settings.EncoderEffort)) != 0;
+}
+
 }  // namespace
 
 bool CopyLosslessly(const char* pszSource, const char* pszOutput, const ConvertSettings& settings) {
     if (!pszSource || !pszOutput) return false;
     if (ToBatchSizeMode(settings.SizeMode) != BatchSizeMode::Same) return false;
+    if (settings.OutputFormat == SaveFormat::Jxl)
+        return RecompressJpegLosslessly(pszSource, pszOutput, settings);
     if (settings.OutputFormat != SaveFormat::Jpeg || FileSizeLimitBytes(settings) != 0)
         return false;
     const SaveTarget target = MakeSaveTarget(pszOutput, pszSource, settings);
@@ -432,7 +447,7 @@ bool CopyLosslessly(const char* pszSource, const char* pszOutput, const ConvertS
 }
 
 int64_t FileSizeLimitBytes(const ConvertSettings& settings) {
-    if (settings.MaxFileKB <= 0 || !SaveFormatUsesQuality(settings.OutputFormat)) return 0;
+    if (settings.MaxFileKB <= 0 || !SaveFormatTakesSizeLimit(settings.OutputFormat)) return 0;
     return int64_t{settings.MaxFileKB} * 1024;
 }
 
@@ -490,6 +505,7 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut) {
 ConvertFailure ConvertToOutput(const char* pszSource, const char* pszOutput,
                                const ConvertSettings& settings) {
     if (!pszSource || !pszSource[0] || !pszOutput || !pszOutput[0]) return ConvertFailure::Other;
+    if (!ImageLibraryWrites(settings.OutputFormat)) return ConvertFailure::FormatNotWritable;
     // An asked size no picture could be made at (a side of no pixels, a percent out of range).
     if (!BatchSizeOf(Rect{0, 0, 1, 1}, settings)) return ConvertFailure::Other;
     ImageHandle image;
@@ -510,6 +526,7 @@ ConvertFailure ConvertPictureFailure(const PicFileInfo* pInfo, bool bOnePic,
     const int32_t nWidth = bOnePic ? settings.OneNewWidth : settings.Width;
     const int32_t nHeight = bOnePic ? settings.OneNewHeight : settings.Height;
     if (bOnePic && (nWidth <= 0 || nHeight <= 0)) return ConvertFailure::Other;
+    if (!ImageLibraryWrites(settings.OutputFormat)) return ConvertFailure::FormatNotWritable;
     char szOut[kOutputNameSize];
     if (!MakeOutputName(pInfo, settings, szOut)) return OutputNameFailure(pInfo, settings);
     if (!bOnePic) return ConvertToOutput(pInfo->szFileName, szOut, settings);

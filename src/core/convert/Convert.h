@@ -39,8 +39,9 @@ bool MakeOutputName(const PicFileInfo* pInfo, char* pszOut);  // with SnapshotCo
 // Reads the picture, cuts the one-picture rectangle when bOnePic (the whole picture, from the
 // record's measured size, when OneFullPic), resizes it to exactly the target size (Width x Height,
 // or OneNewWidth x OneNewHeight when bOnePic) and writes it in OutputFormat (JPEG and WebP at
-// Quality, WebP lossless at 100, both within FileSizeLimitBytes; JPEG in progressive scans with
-// Progressive; TGA with run-length encoded rows) under
+// Quality, WebP lossless at 100, both within FileSizeLimitBytes; AVIF and JPEG XL at Quality,
+// lossless at 100, at EncoderEffort; JPEG in progressive scans with Progressive; TGA with
+// run-length encoded rows) under
 // MakeOutputName's name, replacing an existing file. The resize takes the nearest pixel, or with
 // Smooth, when the library can, filters (a JPEG is then decoded at a reduced scale first). The
 // copy keeps the source's colour profile, or with ColourOutput has its resized pixels converted
@@ -70,10 +71,11 @@ bool ConvertPicture(const PicFileInfo* pInfo, bool bOnePic);  // with SnapshotCo
 // library's lossless transform, with the metadata as ConvertToOutput keeps it. True when the copy
 // was written so; false, with nothing written, when that does not apply: the settings ask for
 // more, the source is no JPEG, or its edge blocks would have to be trimmed. ConvertToOutput then
-// makes the copy.
+// makes the copy. A JPEG XL copy at quality 100 ("Same size", KeepExif) is the JPEG's coded data
+// recompressed losslessly, from which the very JPEG file comes back.
 bool CopyLosslessly(const char* pszSource, const char* pszOutput, const ConvertSettings& settings);
 
 // The largest file a copy is asked to fit: MaxFileKB KB (of 1024 bytes) for a format whose
-// quality changes the file (JPEG, WebP), where the quality is lowered until the copy fits (at
+// quality is searched for a size (JPEG, WebP), where the quality is lowered until the copy fits (at
 // most to 10); 0, no limit, for the other formats and a MaxFileKB of 0.
 int64_t FileSizeLimitBytes(const ConvertSettings& settings);

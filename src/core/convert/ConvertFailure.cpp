@@ -24,6 +24,8 @@ const char* FailureText(ConvertFailure failure) {
             return "the output name is too long";
         case ConvertFailure::OutsidePicture:
             return "the part to cut lies outside the picture";
+        case ConvertFailure::FormatNotWritable:
+            return "this format cannot be written by the installed image library";
         case ConvertFailure::Other:
             break;
     }

@@ -11,8 +11,9 @@ enum class ConvertFailure {
     FolderNotWritable,
     DiskFull,
     NameTooLong,
-    OutsidePicture,  // the one-picture region does not lie inside the picture
-    Other,           // no better reason known (for instance from a library that tells none)
+    OutsidePicture,     // the one-picture region does not lie inside the picture
+    FormatNotWritable,  // the bound library, or the codecs it loads, cannot write the format
+    Other,              // no better reason known (for instance from a library that tells none)
 };
 
 // "the file is missing", "the disk is full", ...; empty for None.

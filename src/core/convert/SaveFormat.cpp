@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "pixmill.h"
+
 namespace {
 
 struct FormatFacts {
@@ -14,7 +16,8 @@ struct FormatFacts {
 
 constexpr FormatFacts kFacts[] = {
     {SaveFormat::Jpeg, "JPEG", ".jpg"},  {SaveFormat::Png, "PNG", ".png"},
-    {SaveFormat::Webp, "WebP", ".webp"}, {SaveFormat::Tiff, "TIFF", ".tif"},
+    {SaveFormat::Webp, "WebP", ".webp"}, {SaveFormat::Avif, "AVIF", ".avif"},
+    {SaveFormat::Jxl, "JXL", ".jxl"},    {SaveFormat::Tiff, "TIFF", ".tif"},
     {SaveFormat::Bmp, "BMP", ".bmp"},    {SaveFormat::Gif, "GIF", ".gif"},
     {SaveFormat::Tga, "TGA", ".tga"},
 };
@@ -54,7 +57,23 @@ std::optional<SaveFormat> FindSaveFormatByNameOrExtension(std::string_view text)
 }
 
 bool SaveFormatUsesQuality(SaveFormat format) {
+    return SaveFormatTakesSizeLimit(format) || SaveFormatUsesEffort(format);
+}
+
+bool SaveFormatTakesSizeLimit(SaveFormat format) {
     return format == SaveFormat::Jpeg || format == SaveFormat::Webp;
+}
+
+bool SaveFormatUsesEffort(SaveFormat format) {
+    return format == SaveFormat::Avif || format == SaveFormat::Jxl;
+}
+
+bool SaveFormatNeedsLibrarysWord(SaveFormat format) {
+    return SaveFormatUsesEffort(format);
+}
+
+int SaveFormatEncoderThreads(SaveFormat format) {
+    return SaveFormatUsesEffort(format) ? NB_ENCODER_THREADS : 1;
 }
 
 bool SaveFormatTakesEveryDepth(SaveFormat format) {
@@ -63,10 +82,11 @@ bool SaveFormatTakesEveryDepth(SaveFormat format) {
 
 bool SaveFormatKeepsAlpha(SaveFormat format) {
     return format == SaveFormat::Png || format == SaveFormat::Webp || format == SaveFormat::Tiff ||
-           format == SaveFormat::Tga;
+           format == SaveFormat::Tga || SaveFormatUsesEffort(format);
 }
 
-int32_t SaveFlag(SaveFormat format, int32_t nQuality) {
+int32_t SaveFlag(SaveFormat format, int32_t nQuality, int32_t nEffort) {
+    if (SaveFormatUsesEffort(format)) return NB_EFFORT_FLAG(nQuality, nEffort);
     if (SaveFormatUsesQuality(format)) return nQuality;
     return format == SaveFormat::Tga ? kTgaRunLength : 0;
 }

@@ -44,7 +44,8 @@ namespace {
     X(NbImg_SaveJpegFileUpright)         \
     X(NbImg_GetSaveOptions)              \
     X(NbImg_GetImageObjectDateTaken)     \
-    X(NbImg_ConvertImageObjectColours)
+    X(NbImg_ConvertImageObjectColours)   \
+    X(NbImg_CanSaveFormat)
 
 enum Export : size_t {
 #define PIXMILL_EXPORT_INDEX(name) k_##name,
@@ -89,6 +90,12 @@ auto Forward(Export entry, Args... args) {
 bool ImageLibraryCanResample() {
     return g_table[k_NbImg_ImageObjectLoadForSize].load(std::memory_order_acquire) &&
            g_table[k_NbImg_ResampleImageObject].load(std::memory_order_acquire);
+}
+
+bool ImageLibraryWrites(SaveFormat format) {
+    if (!SaveFormatNeedsLibrarysWord(format)) return true;
+    // The extension without its dot.
+    return NbImg_CanSaveFormat(SaveFormatExtension(format) + 1) != 0;
 }
 
 bool ReadPictureSize(const char* pszPath, int32_t* pnSize) {
@@ -284,6 +291,11 @@ int32_t NbImg_SaveImageObjectEx(ImageObject* pImage, const char* pszPath, int32_
 int32_t NbImg_SaveJpegFileUpright(const char* pszSource, const char* pszPath, int32_t nOptions) {
     return Forward<NbImg_SaveJpegFileUpright>(k_NbImg_SaveJpegFileUpright, pszSource, pszPath,
                                               PrivateOptions(nOptions));
+}
+
+// A library without it writes none of the formats added after it.
+int32_t NbImg_CanSaveFormat(const char* pszExtension) {
+    return Forward<NbImg_CanSaveFormat>(k_NbImg_CanSaveFormat, pszExtension);
 }
 
 // A library without it writes as it did, whatever the file's size; the caller sees the size of

@@ -3,6 +3,7 @@
 // when it is bound and answers 0 (or null) otherwise.
 #pragma once
 
+#include "convert/SaveFormat.h"
 #include "pixmill.h"
 
 // The library's file name, looked for in the program's folder first, then by the system.
@@ -15,6 +16,10 @@ void FreeImageLibrary();
 // Whether the bound library has the smooth resizing exports (NbImg_ImageObjectLoadForSize and
 // NbImg_ResampleImageObject); libraries from before them do not, and their forwarders answer 0.
 bool ImageLibraryCanResample();
+// Whether the bound library writes copies in the format: always for the formats every library
+// writes; for the newer ones (SaveFormatNeedsLibrarysWord) only when it says so, which a library
+// without NbImg_CanSaveFormat never does.
+bool ImageLibraryWrites(SaveFormat format);
 // The picture's size into pnSize[0..1]: from its headers, which is cheap, or, with a library
 // without that export, by the whole file's measure. False when neither tells.
 bool ReadPictureSize(const char* pszPath, int32_t* pnSize);

@@ -10,6 +10,7 @@
 #include "settings/Background.h"
 #include "settings/CopyChoices.h"
 #include "settings/IniFile.h"
+#include "settings/OutputOptions.h"
 #include "settings/TextNumber.h"
 
 AppSettingsRecord AppSettings;
@@ -103,6 +104,8 @@ void ReadRecord(const IniFile& ini, const BehaviourDefaults& d, AppSettingsRecor
         static_cast<int32_t>(ToExistingFilesMode(ini.GetInt(kOptions, "ExistingFiles", 0)));
     r.KeepFolderTree = ini.GetInt(kOptions, "KeepFolderTree", 0) != 0;
     ini.GetString(kOptions, "NameTemplate", "", r.NameTemplate, sizeof r.NameTemplate);
+    r.EncoderEffort =
+        std::clamp(ini.GetInt(kOptions, "EncoderEffort", kDefaultEffort), kMinEffort, kMaxEffort);
     // The record has room for kMaxRecentFiles entries; a larger count reads that many.
     const int32_t nCount = ini.GetInt(kRecent, "Count", 0);
     r.RecentCount = nCount < 0 ? 0 : (nCount > kMaxRecentFiles ? kMaxRecentFiles : nCount);
@@ -137,6 +140,7 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     ini.SetString(kOptions, "ExistingFiles", std::to_string(r.ExistingFiles));
     ini.SetString(kOptions, "KeepFolderTree", r.KeepFolderTree ? "1" : "0");
     ini.SetString(kOptions, "NameTemplate", r.NameTemplate);
+    ini.SetString(kOptions, "EncoderEffort", std::to_string(r.EncoderEffort));
     const int nCount = r.RecentCount < 0 ? 0 : std::min<int>(r.RecentCount, kMaxRecentFiles);
     ini.SetString(kRecent, "Count", std::to_string(nCount));
     for (int i = 0; i < nCount; ++i) ini.SetString(kRecent, RecentKey(i), r.RecentFiles[i]);

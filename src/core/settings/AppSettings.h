@@ -5,7 +5,8 @@
 // Threads: the user-interface thread loads, saves and writes the record. Writers of the fields
 // that conversions read (Width, Height, AppendText, OutputPath, Quality, Smooth, SizeMode,
 // NoEnlarge, KeepExif, KeepLocation, CopyFileTime, ColourOutput, OutputFormat, Background,
-// MaxFileKB, Progressive, ExistingFiles, KeepFolderTree, NameTemplate and the One* fields) hold
+// MaxFileKB, Progressive, EncoderEffort, ExistingFiles, KeepFolderTree, NameTemplate and the One*
+// fields) hold
 // LockAppSettings() while they change them; the user-interface thread reads without the lock. Any
 // other thread reads only through SnapshotConvertSettings().
 #pragma once
@@ -51,9 +52,10 @@ struct ConvertSettings {
     uint32_t Background;      // 0xRRGGBB under copies in formats without alpha (Background.h)
     int32_t MaxFileKB;  // copies in a format with a quality take at most this many KB; 0: no limit
     bool Progressive;   // JPEG copies in progressive scans
-    int32_t ExistingFiles;    // a copy's name already a file's: an ExistingFilesMode value
-    bool KeepFolderTree;      // copies of an added folder's pictures keep its tree (CopyName.h)
+    int32_t ExistingFiles;  // a copy's name already a file's: an ExistingFilesMode value
+    bool KeepFolderTree;    // copies of an added folder's pictures keep its tree (CopyName.h)
     char NameTemplate[kNameTemplateSize];  // a name pattern (NamePattern.h); empty: AppendText's
+    int32_t EncoderEffort;  // AVIF and JPEG XL encoders' effort: 0 fastest to 9 smallest files
 };
 
 struct AppSettingsRecord : ConvertSettings {

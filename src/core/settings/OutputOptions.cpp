@@ -38,8 +38,14 @@ void StoreFileChoices(int32_t nMaxFileKB, bool bProgressive) {
     AppSettings.Progressive = bProgressive;
 }
 
+void StoreEncoderEffort(int32_t nEffort) {
+    auto lock = LockAppSettings();
+    AppSettings.EncoderEffort = std::clamp(nEffort, kMinEffort, kMaxEffort);
+}
+
 const char* QualityNote(SaveFormat format) {
-    if (format == SaveFormat::Webp) return "%     (80% is recommended, 100% is lossless)";
+    if (format == SaveFormat::Webp || SaveFormatUsesEffort(format))
+        return "%     (80% is recommended, 100% is lossless)";
     return SaveFormatUsesQuality(format) ? "%     (80% is recommended)"
                                          : "%     (not used for this format)";
 }

@@ -26,6 +26,14 @@ inline constexpr int32_t kMaxFileKBLimit = 2 * 1024 * 1024;
 // are progressive.
 void StoreFileChoices(int32_t nMaxFileKB, bool bProgressive);
 
+// The AVIF and JPEG XL encoders' effort: 0 fastest ... 9 smallest files.
+inline constexpr int32_t kMinEffort = 0;
+inline constexpr int32_t kMaxEffort = 9;
+inline constexpr int32_t kDefaultEffort = 5;
+
+// Stores the encoders' effort brought into kMinEffort ... kMaxEffort.
+void StoreEncoderEffort(int32_t nEffort);
+
 // The note beside the quality field for the format: what the quality does, or that it is not
 // used.
 const char* QualityNote(SaveFormat format);
