@@ -194,8 +194,9 @@ bool SaveJpegFileUpright(const char* pszSource, const char* pszPath, const Uprig
     const FileFormat* format = FindFileFormat(pszPath);
     const bool bToJxl = format && format->write == WriteJxl;
     if (!format || (format->write != WriteJpeg && !bToJxl)) return false;
-    // The reconstruction data hold the whole file: its EXIF block cannot be left out.
-    if (bToJxl && choice.bWithoutExif) return false;
+    // The reconstruction data hold the whole file: its EXIF block, location and all, cannot be left
+    // out.
+    if (bToJxl && (choice.bWithoutExif || choice.bWithoutLocation)) return false;
     // Other pictures are told by their first bytes, before the whole file is read.
     FileBytes bytes;
     if (!ReadFileStart(pszSource, 3, bytes)) return false;

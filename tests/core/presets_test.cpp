@@ -33,6 +33,7 @@ ConvertSettings SomeSettings() {
     s.ExistingFiles = 2;
     s.KeepFolderTree = true;
     s.MaxFileKB = 300;
+    s.EncoderEffort = 7;
     s.Progressive = true;
     return s;
 }
@@ -57,7 +58,7 @@ TEST(PresetsTest, ASavedPresetHoldsEveryConversionSettingAndLoadsBackWhole) {
               "OutputFormat=WebP\nQuality=66\nBackground=#102030\nKeepExif=0\n"
               "KeepLocation=0\nCopyFileTime=2\nColourOutput=1\n"
               "OutputPath=/out/web\nAppendText=_w\nNameTemplate={date:%Y}/{name}\n"
-              "ExistingFiles=2\nKeepFolderTree=1\nMaxFileKB=300\nProgressive=1\n");
+              "ExistingFiles=2\nKeepFolderTree=1\nMaxFileKB=300\nEncoderEffort=7\nProgressive=1\n");
     ASSERT_EQ(store.Save("a first", PresetValuesOf(ConvertSettings{})), "");
     std::vector<std::string> expected = kBuiltInNames;
     expected.insert(expected.end(), {"a first", "web copies"});

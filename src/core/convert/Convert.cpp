@@ -422,7 +422,8 @@ ConvertFailure OutputNameFailure(const PicFileInfo* pInfo, const ConvertSettings
 // is no JPEG, leaves the copy to the conversion.
 bool RecompressJpegLosslessly(const char* pszSource, const char* pszOutput,
                               const ConvertSettings& settings) {
-    if (settings.Quality != kLosslessQuality || !settings.KeepExif ||
+    // The whole file, location and all, is kept: a copy without either is encoded instead.
+    if (settings.Quality != kLosslessQuality || !settings.KeepExif || !settings.KeepLocation ||
         !ImageLibraryWrites(SaveFormat::Jxl)) {
         return false;
     }
@@ -430,20 +431,26 @@ bool RecompressJpegLosslessly(const char* pszSource, const char* pszOutput,
                                      NB_EFFORT_FLAG(0, settings.EncoderEffort)) != 0;
 }
 
+// A JPEG copy of a JPEG that only needs turning upright: its coded data turned.
+bool TurnJpegLosslessly(const char* pszSource, const char* pszOutput,
+                        const ConvertSettings& settings, const SaveTarget& target) {
+    if (settings.OutputFormat != SaveFormat::Jpeg || FileSizeLimitBytes(settings) != 0)
+        return false;
+    return NbImg_SaveJpegFileUpright(pszSource, pszOutput, target.nOptions) != 0;
+}
+
 }  // namespace
 
 bool CopyLosslessly(const char* pszSource, const char* pszOutput, const ConvertSettings& settings) {
     if (!pszSource || !pszOutput) return false;
     if (ToBatchSizeMode(settings.SizeMode) != BatchSizeMode::Same) return false;
-    if (settings.OutputFormat == SaveFormat::Jxl)
-        return RecompressJpegLosslessly(pszSource, pszOutput, settings);
-    if (settings.OutputFormat != SaveFormat::Jpeg || FileSizeLimitBytes(settings) != 0)
-        return false;
     const SaveTarget target = MakeSaveTarget(pszOutput, pszSource, settings);
     if (target.colours != ColourChoice::Keep) return false;
-    if (!NbImg_SaveJpegFileUpright(pszSource, pszOutput, target.nOptions)) return false;
-    StampCopyTimeFromFile(pszOutput, pszSource, target.fileTime);
-    return true;
+    const bool bCopied = settings.OutputFormat == SaveFormat::Jxl
+                             ? RecompressJpegLosslessly(pszSource, pszOutput, settings)
+                             : TurnJpegLosslessly(pszSource, pszOutput, settings, target);
+    if (bCopied) StampCopyTimeFromFile(pszOutput, pszSource, target.fileTime);
+    return bCopied;
 }
 
 int64_t FileSizeLimitBytes(const ConvertSettings& settings) {

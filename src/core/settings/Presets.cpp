@@ -12,6 +12,7 @@
 #include "settings/Background.h"
 #include "settings/CopyChoices.h"
 #include "settings/IniFile.h"
+#include "settings/OutputOptions.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ void ReadInto(const IniFile& ini, ConvertSettings& s) {
         ToExistingFilesMode(ini.GetInt(kSection, "ExistingFiles", s.ExistingFiles)));
     s.KeepFolderTree = ReadFlag(ini, "KeepFolderTree", s.KeepFolderTree);
     s.MaxFileKB = std::max(ini.GetInt(kSection, "MaxFileKB", s.MaxFileKB), 0);
+    s.EncoderEffort =
+        std::clamp(ini.GetInt(kSection, "EncoderEffort", s.EncoderEffort), kMinEffort, kMaxEffort);
     s.Progressive = ReadFlag(ini, "Progressive", s.Progressive);
 }
 
@@ -132,6 +135,7 @@ PresetValues PresetValuesOf(const ConvertSettings& s) {
             {"ExistingFiles", std::to_string(s.ExistingFiles)},
             {"KeepFolderTree", Flag(s.KeepFolderTree)},
             {"MaxFileKB", std::to_string(s.MaxFileKB)},
+            {"EncoderEffort", std::to_string(s.EncoderEffort)},
             {"Progressive", Flag(s.Progressive)}};
 }
 
