@@ -26,6 +26,7 @@ public:
     std::optional<std::chrono::milliseconds> NextCheck(Clock::time_point now) const;
 
     size_t Count() const { return m_pending.size(); }
+    bool Contains(const std::string& path) const { return m_pending.contains(path); }
     void Clear() { m_pending.clear(); }
 
 private:

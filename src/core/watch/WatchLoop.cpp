@@ -8,9 +8,6 @@
 
 namespace {
 
-// How long an idle watch sleeps between looks at the stop request.
-constexpr std::chrono::milliseconds kIdleWait{1000};
-
 // The versions of files handed over, so that a rescan takes only what changed.
 class TakenFiles {
 public:
@@ -38,10 +35,36 @@ private:
     std::map<std::string, FileStamp> m_stamps;
 };
 
-void NoteAll(SettleList& pending, const std::vector<std::string>& files) {
-    const auto now = SettleList::Clock::now();
-    for (const std::string& file : files) pending.Note(file, now);
-}
+// The files waiting to settle, at most nLimit: files past it wait for a rescan.
+class Arrivals {
+public:
+    Arrivals(std::chrono::milliseconds settle, size_t nLimit)
+        : m_pending(settle), m_nLimit(nLimit) {}
+
+    // True when every file could be noted; else a rescan is due.
+    bool Note(const std::vector<std::string>& files) {
+        const auto now = SettleList::Clock::now();
+        for (const std::string& file : files) {
+            if (m_pending.Count() >= m_nLimit) return false;
+            m_pending.Note(file, now);
+        }
+        return true;
+    }
+    // Notes the files not waiting already, so that their settle time goes on; as Note.
+    bool NoteWaiting(const std::vector<std::string>& files) {
+        std::vector<std::string> fresh;
+        for (const std::string& file : files) {
+            if (!m_pending.Contains(file)) fresh.push_back(file);
+        }
+        return Note(fresh);
+    }
+    bool HasRoom() const { return m_pending.Count() < m_nLimit; }
+    SettleList& Pending() { return m_pending; }
+
+private:
+    SettleList m_pending;
+    size_t m_nLimit;
+};
 
 void TellFolders(const WatchNews& news, const WatchHooks& hooks) {
     for (const std::string& folder : news.gone)
@@ -58,29 +81,31 @@ bool RunWatch(const WatchSettings& settings, const WatchHooks& hooks) {
         hooks.tell(watch.Problem());
         return false;
     }
-    SettleList pending(settings.settle);
+    Arrivals arrivals(settings.settle, settings.nPendingLimit);
     TakenFiles taken;
     const std::vector<std::string> present = watch.Scan();
+    bool bRescanDue = false;
     if (settings.bNewOnly)
         taken.Take(present);
     else
-        NoteAll(pending, present);
+        bRescanDue = !arrivals.Note(present);
     for (const std::string& folder : settings.folders) hooks.tell("watching \"" + folder + "\"");
     while (!hooks.stopped()) {
-        const WatchNews news =
-            watch.Wait(pending.NextCheck(SettleList::Clock::now()).value_or(kIdleWait));
+        const auto next = arrivals.Pending().NextCheck(SettleList::Clock::now());
+        const WatchNews news = watch.Wait(next.value_or(settings.stopCheck));
         TellFolders(news, hooks);
-        if (news.bOverflow || pending.Count() + news.files.size() > settings.nPendingLimit) {
+        if ((news.bOverflow || !arrivals.Note(news.files)) && !bRescanDue) {
             hooks.tell(
-                "more files arrived than could be followed; the folders are looked through again");
-            pending.Clear();
-            NoteAll(pending, taken.Fresh(watch.Scan()));
-        } else {
-            NoteAll(pending, news.files);
+                "more files arrived than could be followed; the folders are looked through "
+                "again");
+            bRescanDue = true;
         }
         const std::vector<std::string> settled =
-            taken.Take(pending.TakeSettled(SettleList::Clock::now()));
+            taken.Take(arrivals.Pending().TakeSettled(SettleList::Clock::now()));
         if (!settled.empty()) hooks.convert(settled);
+        // Once those waiting have gone, so that the rescan finds room for what was missed.
+        if (bRescanDue && arrivals.HasRoom())
+            bRescanDue = !arrivals.NoteWaiting(taken.Fresh(watch.Scan()));
     }
     return true;
 }

@@ -18,6 +18,8 @@ struct WatchSettings {
     std::chrono::milliseconds settle{1000};
     bool bNewOnly = false;
     size_t nPendingLimit = 100'000;  // files waiting to settle that the watch keeps in memory
+    // How long an idle watch may sleep before it looks at hooks.stopped() (a signal wakes it).
+    std::chrono::milliseconds stopCheck{1000};
 };
 
 struct WatchHooks {
