@@ -172,6 +172,23 @@ TEST(WatchLoop, ASlowWriterIsWaitedForAndADeletedWriteNeverTaken) {
     EXPECT_TRUE(run.SizesTaken(dropped).empty());
 }
 
+// A writer that keeps its file open and pauses longer than the settle time.
+TEST(WatchLoop, AFileStillOpenForWritingIsHeldBack) {
+    TempFolder tmp;
+    WatchRun run(SettingsFor(tmp.Path()));
+    const std::string path = tmp / "held.jpg";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << std::string(1000, 'x') << std::flush;
+        std::this_thread::sleep_for(kSettle * 3);
+        EXPECT_TRUE(run.SizesTaken(path).empty());
+        file << std::string(1000, 'x');
+    }
+    ASSERT_TRUE(run.WaitTaken(path));
+    std::this_thread::sleep_for(kSettle * 2);
+    EXPECT_EQ(run.SizesTaken(path), std::vector<int64_t>{2000});
+}
+
 TEST(WatchLoop, MovedInAndReplacedFilesAreTakenEachVersionOnce) {
     TempFolder tmp;
     TempFolder elsewhere;

@@ -16,3 +16,7 @@ struct FileStamp {
 
 // The regular file's stamp; none when the path names no regular file.
 std::optional<FileStamp> StampOf(const std::string& path);
+
+// Whether some process holds the file open for writing, as far as this one may ask (the
+// file's owner may; others are told false). A read lease is refused while a writer has it.
+bool IsOpenForWriting(const std::string& path);

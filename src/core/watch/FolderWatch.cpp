@@ -154,8 +154,9 @@ void FolderWatch::ReadEvents(WatchNews& news) {
             if (pEvent->mask & IN_ISDIR) {
                 if (m_bRecursive && (pEvent->mask & (IN_CREATE | IN_MOVED_TO)))
                     AddTree(path, &news.files);
-            } else if ((pEvent->mask & (IN_CLOSE_WRITE | IN_MOVED_TO)) &&
-                       HasPictureExtension(path)) {
+            } else if (HasPictureExtension(path)) {
+                // A file linked into place whole (a writer's unnamed temporary) tells only its
+                // creation; one still open for writing is held back while it settles.
                 news.files.push_back(path);
             }
         }

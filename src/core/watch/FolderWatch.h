@@ -11,7 +11,7 @@
 #include <vector>
 
 struct WatchNews {
-    std::vector<std::string> files;  // written, moved in, or found in a folder that appeared
+    std::vector<std::string> files;  // made, written, moved in, or found in a new folder
     std::vector<std::string> gone;   // watched folders named by the user that went away
     std::vector<std::string> back;   // those that came back, watched again
     bool bOverflow = false;          // events were lost: the folders must be looked through

@@ -23,6 +23,9 @@ std::vector<std::string> SettleList::TakeSettled(Clock::time_point now) {
         if (*stamp != pending.stamp) {
             pending = {*stamp, now};  // still being written
             ++it;
+        } else if (now - pending.changed >= m_settle && IsOpenForWriting(it->first)) {
+            pending.changed = now;  // a writer that pauses: its file is not complete yet
+            ++it;
         } else if (now - pending.changed >= m_settle) {
             settled.push_back(it->first);
             it = m_pending.erase(it);

@@ -1,6 +1,7 @@
 // The files a watch has seen written and not yet taken: a file is settled once its stamp
 // (size, time, identity) has stayed the same for the settle time since its writer last touched
-// it, so that a copy still arriving over a network is not taken half-way.
+// it and no writer holds it open, so that a copy still arriving over a network is not taken
+// half-way.
 #pragma once
 
 #include <chrono>
