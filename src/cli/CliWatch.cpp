@@ -9,23 +9,12 @@
 #include "CliSignals.h"
 #include "naming/OutputPlan.h"
 #include "settings/NamingOptions.h"
+#include "watch/FolderPaths.h"
 #include "watch/WatchLoop.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Canonical(const std::string& path) {
-    std::error_code error;
-    const fs::path canonical = fs::weakly_canonical(path, error);
-    return error ? path : canonical.string();
-}
-
-bool IsUnder(const std::string& path, const std::string& folder) {
-    const auto [folderEnd, pathAt] =
-        std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-    return folderEnd == folder.end() && (pathAt == path.end() || *pathAt == '/');
-}
 
 // Whether the source changed after its copy was written: a newer version of the picture.
 bool NewerThanCopy(const std::string& source, const std::string& copy) {
@@ -74,11 +63,11 @@ std::string WatchProblem(const std::vector<std::string>& folders) {
     if (output.empty())
         return "--watch needs an output folder (--output-dir): copies beside their pictures "
                "would be taken as new pictures";
-    const std::string outputFolder = Canonical(output);
+    const std::string outputFolder = CanonicalPath(output);
     for (const std::string& folder : folders) {
         std::error_code error;
         if (!fs::is_directory(folder, error)) return "--watch: \"" + folder + "\" is no folder";
-        if (IsUnder(Canonical(folder), outputFolder))
+        if (IsInFolder(CanonicalPath(folder), outputFolder))
             return "--watch: the output folder \"" + output +
                    "\" is or holds the watched folder \"" + folder + "\"";
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "catalogue/PictureTypes.h"
+#include "watch/FolderPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -18,17 +19,6 @@ namespace {
 constexpr uint32_t kFolderEvents =
     IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 constexpr std::chrono::milliseconds kMissingPoll{500};
-
-std::string Canonical(const std::string& path) {
-    std::error_code error;
-    const fs::path canonical = fs::weakly_canonical(path, error);
-    return error ? path : canonical.string();
-}
-
-bool IsUnder(const std::string& path, const std::string& folder) {
-    return path == folder || (path.size() > folder.size() && path.starts_with(folder) &&
-                              (folder.ends_with('/') || path[folder.size()] == '/'));
-}
 
 bool IsFolder(const std::string& path) {
     std::error_code error;
@@ -40,7 +30,7 @@ bool IsFolder(const std::string& path) {
 FolderWatch::FolderWatch(std::vector<std::string> roots, bool bRecursive,
                          std::vector<std::string> excluded)
     : m_bRecursive(bRecursive), m_roots(std::move(roots)) {
-    for (const std::string& folder : excluded) m_excluded.push_back(Canonical(folder));
+    for (const std::string& folder : excluded) m_excluded.push_back(CanonicalPath(folder));
     m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_fd < 0) {
         m_problem = std::string("inotify cannot be used: ") + std::strerror(errno);
@@ -60,9 +50,10 @@ FolderWatch::~FolderWatch() {
 }
 
 bool FolderWatch::IsExcluded(const std::string& folder) const {
-    const std::string canonical = Canonical(folder);
-    return std::any_of(m_excluded.begin(), m_excluded.end(),
-                       [&](const std::string& excluded) { return IsUnder(canonical, excluded); });
+    const std::string canonical = CanonicalPath(folder);
+    return std::any_of(m_excluded.begin(), m_excluded.end(), [&](const std::string& excluded) {
+        return IsInFolder(canonical, excluded);
+    });
 }
 
 // Watches the folder (and its subfolders when recursive) before listing it, so that no file
@@ -89,7 +80,7 @@ void FolderWatch::AddTree(const std::string& folder, std::vector<std::string>* p
 
 void FolderWatch::ForgetTree(const std::string& root) {
     for (auto it = m_folders.begin(); it != m_folders.end();) {
-        if (!IsUnder(it->second, root)) {
+        if (!IsInFolder(it->second, root)) {
             ++it;
             continue;
         }
