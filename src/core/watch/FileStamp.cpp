@@ -1,6 +1,7 @@
 #include "watch/FileStamp.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@ std::optional<FileStamp> StampOf(const std::string& path) {
 bool IsOpenForWriting(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
+    // A writer opening the file while the lease is held breaks it with a signal, SIGIO unless
+    // set: SIGURG is ignored unless a program asks for it, SIGIO would end the process.
+    fcntl(fd, F_SETSIG, SIGURG);
     const bool bWriter = fcntl(fd, F_SETLEASE, F_RDLCK) != 0 && errno == EAGAIN;
     fcntl(fd, F_SETLEASE, F_UNLCK);
     close(fd);
