@@ -50,8 +50,8 @@ public:
         }
         return true;
     }
-    // Notes the files not waiting already, so that their settle time goes on; as Note.
-    bool NoteWaiting(const std::vector<std::string>& files) {
+    // Notes the files not waiting already (their settle time goes on); as Note.
+    bool NoteUnlisted(const std::vector<std::string>& files) {
         std::vector<std::string> fresh;
         for (const std::string& file : files) {
             if (!m_pending.Contains(file)) fresh.push_back(file);
@@ -105,7 +105,7 @@ bool RunWatch(const WatchSettings& settings, const WatchHooks& hooks) {
         if (!settled.empty()) hooks.convert(settled);
         // Once those waiting have gone, so that the rescan finds room for what was missed.
         if (bRescanDue && arrivals.HasRoom())
-            bRescanDue = !arrivals.NoteWaiting(taken.Fresh(watch.Scan()));
+            bRescanDue = !arrivals.NoteUnlisted(taken.Fresh(watch.Scan()));
     }
     return true;
 }
