@@ -58,4 +58,13 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/postrm.in ${CMAKE_BINARY_DIR}/packa
                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/packaging/postrm)
 
+# The user service that watches folders, for the package's own vistrel-convert.
+if(TARGET vistrel-convert)
+  set(VISTREL_PACKAGE_BIN_DIR ${CPACK_PACKAGING_INSTALL_PREFIX}/bin)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/vistrel-watch@.service.in
+                 ${CMAKE_BINARY_DIR}/packaging/vistrel-watch@.service @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/vistrel-watch@.service
+          DESTINATION lib/systemd/user)
+endif()
+
 include(CPack)

@@ -19,6 +19,7 @@
 
 const char kUsageText[] =
     "Usage: vistrel-convert [OPTION]... PATH...\n"
+    "       vistrel-convert --watch [OPTION]... FOLDER...\n"
     "Writes a resized copy of each picture, as Vistrel Converter's batch page does.\n"
     "\n"
     "  PATH                a picture file, or a folder (its pictures, by extension);\n"
@@ -86,6 +87,16 @@ const char kUsageText[] =
     "                      be read are failures\n"
     "  --json              print each result, and the summary, as a JSON object a line\n"
     "  --quiet             print failures only\n"
+    "  --watch             keep running: the PATHs are folders, and each picture that\n"
+    "                      arrives in them is converted once complete; the copies go\n"
+    "                      to the output folder, which must not hold a watched folder;\n"
+    "                      with it --existing is skip unless given; SIGINT or SIGTERM\n"
+    "                      end it after the pictures in progress, with status 0\n"
+    "  --settle MS         --watch takes a file once its size and time have stayed the\n"
+    "                      same for MS milliseconds (default: 1000)\n"
+    "  --new-only          --watch leaves the pictures already in the folders\n"
+    "  --log-format text|json\n"
+    "                      results as lines, or as with --json (default: text)\n"
     "  --help, --version\n"
     "\n"
     "Results (\"SOURCE -> OUTPUT\") go to standard output; progress, failures and the summary\n"
@@ -182,6 +193,25 @@ bool SetFileTime(CliOptions& options, const std::string& value, std::string& pro
     if (options.fileTime) return true;
     problem = "--file-time needs now, original or taken, not \"" + value + "\"";
     return false;
+}
+
+bool SetSettle(CliOptions& options, const std::string& value, std::string& problem) {
+    const std::optional<int32_t> nSettle = WholeNumber(value);
+    if (!nSettle || *nSettle < 0) {
+        problem = "--settle needs milliseconds, a whole number from 0, not \"" + value + "\"";
+        return false;
+    }
+    options.nSettleMs = *nSettle;
+    return true;
+}
+
+bool SetLogFormat(CliOptions& options, const std::string& value, std::string& problem) {
+    if (value != "text" && value != "json") {
+        problem = "--log-format needs text or json, not \"" + value + "\"";
+        return false;
+    }
+    options.bJson = value == "json";
+    return true;
 }
 
 bool SetBackground(CliOptions& options, const std::string& value, std::string& problem) {
@@ -292,6 +322,8 @@ const ValueOption* FindValueOption(std::string_view name) {
         {"--background", SetBackground},
         {"--max-size", SetMaxSize},
         {"--existing", SetExisting},
+        {"--settle", SetSettle},
+        {"--log-format", SetLogFormat},
         {"--name", SetNamePattern},
         {"--preset", SetPreset},
         {"--save-preset", TextSetter(&CliOptions::savePreset)},
@@ -336,6 +368,10 @@ bool SetFlag(std::string_view name, CliOptions& options) {
         options.bNullSeparated = true;
     else if (name == "--json")
         options.bJson = true;
+    else if (name == "--watch")
+        options.bWatch = true;
+    else if (name == "--new-only")
+        options.bNewOnly = true;
     else if (name == "--quiet")
         options.bQuiet = true;
     else if (name == "--list-presets")
@@ -395,6 +431,8 @@ ParsedArguments ParseArguments(const Args& args) {
     if (options.paths.empty() && !options.bHelp && !options.bVersion && !options.bListPresets &&
         !options.savePreset)
         parsed.problem = "no PATH given";
+    else if (options.bWatch && options.bDryRun)
+        parsed.problem = "--watch and --dry-run do not go together";
     return parsed;
 }
 

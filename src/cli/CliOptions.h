@@ -43,7 +43,10 @@ struct CliOptions {
     bool bDryRun = false;
     bool bNullSeparated = false;  // -0: paths on standard input end with NUL, not a line end
     bool bQuiet = false;
-    bool bJson = false;  // results as JSON objects, one a line
+    bool bJson = false;     // results as JSON objects, one a line (also --log-format json)
+    bool bWatch = false;    // the paths are folders watched for new pictures
+    bool bNewOnly = false;  // a watch leaves the pictures present at its start
+    int nSettleMs = 1000;   // a watched file is taken once unchanged this long
     bool bHelp = false;
     bool bVersion = false;
     std::vector<std::string> paths;  // "-" stands for the paths on standard input

@@ -45,14 +45,14 @@ int64_t FileBytes(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &info) == 0 ? int64_t{info.st_size} : 0;
 }
 
+}  // namespace
+
 bool LibraryBound(const ImageLibRef& library) {
     if (library.IsBound()) return true;
     std::fprintf(stderr, "%s: the image library %s cannot be loaded\n", kProgramName,
                  kImageLibraryName);
     return false;
 }
-
-}  // namespace
 
 int PrintPlan(const CliRows& made, bool bJson) {
     const ImageLibRef library;
@@ -71,12 +71,8 @@ int PrintPlan(const CliRows& made, bool bJson) {
     return bAnyFails || !made.emptyFolders.empty() ? 1 : 0;
 }
 
-int ConvertRows(const CliRows& made, CliReport report, BatchPoolLimits limits) {
-    const ImageLibRef library;
-    if (!LibraryBound(library)) return 1;
-    CliProgress progress(stdout, stderr, report.style,
-                         static_cast<int>(made.rows.size() + made.missing.size()), report.bJson);
-    ReportNotFound(made, progress);
+std::optional<BatchSummary> RunRows(const PicRowSnapshot& rows, CliProgress& progress,
+                                    BatchPoolLimits limits) {
     PostQueue queue;
     WorkerThread worker(kBatchRestartWait, queue.Poster());
     std::optional<BatchSummary> summary;
@@ -88,15 +84,25 @@ int ConvertRows(const CliRows& made, CliReport report, BatchPoolLimits limits) {
                             {FileBytes(source), FileBytes(result.output), result.nMilliseconds});
         },
         [&summary](const BatchSummary& finished) { summary = finished; }};
-    if (!worker.Restart(
-            MakeBatchRunJob(made.rows, std::move(runReport), ConvertToOutput, limits))) {
+    if (!worker.Restart(MakeBatchRunJob(rows, std::move(runReport), ConvertToOutput, limits))) {
         std::fprintf(stderr, "%s: no thread could be started\n", kProgramName);
-        return 1;
+        return std::nullopt;
     }
     while (!queue.RunUntil([&summary] { return summary.has_value(); }, kSignalPoll)) {
         if (StopSignal() != 0) worker.RequestStop();
     }
     worker.WaitAndRelease(kFinalWait);  // the job has posted its last result
+    return summary;
+}
+
+int ConvertRows(const CliRows& made, CliReport report, BatchPoolLimits limits) {
+    const ImageLibRef library;
+    if (!LibraryBound(library)) return 1;
+    CliProgress progress(stdout, stderr, report.style,
+                         static_cast<int>(made.rows.size() + made.missing.size()), report.bJson);
+    ReportNotFound(made, progress);
+    const std::optional<BatchSummary> summary = RunRows(made.rows, progress, limits);
+    if (!summary) return 1;
     progress.Finish(*summary, static_cast<int>(made.missing.size()));
     if (const int nSignal = StopSignal()) return SignalStatus(nSignal);
     return summary->failed.empty() && made.missing.empty() && made.emptyFolders.empty() ? 0 : 1;

@@ -3,11 +3,14 @@
 // standard error.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "CliPaths.h"
 #include "CliProgress.h"
 #include "batch/BatchPool.h"
+#include "batch/BatchResult.h"
+#include "library/ImageLibRef.h"
 
 // How results are printed.
 struct CliReport {
@@ -25,3 +28,11 @@ int PrintPlan(const CliRows& made, bool bJson);
 // (CatchStopSignals). The exit status: 0 when every picture was converted, 1 when any failed
 // or the image library cannot be loaded, 128 + the signal's number after a stop.
 int ConvertRows(const CliRows& made, CliReport report, BatchPoolLimits limits);
+
+// True when the image library is bound, else says that it cannot be loaded.
+bool LibraryBound(const ImageLibRef& library);
+
+// Converts the rows on the pool, each result told to progress as it comes; a stop signal
+// stops the run after the pictures in progress. None, told, when no thread could be started.
+std::optional<BatchSummary> RunRows(const PicRowSnapshot& rows, CliProgress& progress,
+                                    BatchPoolLimits limits);

@@ -13,6 +13,7 @@
 #include "CliPaths.h"
 #include "CliRun.h"
 #include "CliSignals.h"
+#include "CliWatch.h"
 #include "VistrelVersion.h"
 #include "WinUtil.h"
 #include "naming/NamePattern.h"
@@ -137,6 +138,22 @@ void KeepFreedBlocksForTheNextPicture() {
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
+// Whether --existing was given, before a preset or after.
+bool ExistingGiven(const CliOptions& options) {
+    if (options.existing) return true;
+    return options.beforePreset && ExistingGiven(*options.beforePreset);
+}
+
+int Watch(const CliOptions& options, CliReport report, BatchPoolLimits limits) {
+    if (const std::string problem = WatchProblem(options.paths); !problem.empty())
+        return UsageError(problem);
+    CatchStopSignals();
+    return WatchFolders(options.paths,
+                        {std::chrono::milliseconds{options.nSettleMs}, options.bNewOnly,
+                         options.bRecursive || AppSettings.AddSubfolders},
+                        report, limits);
+}
+
 CliReport ReportFor(const CliOptions& options) {
     if (options.bQuiet) return {ProgressStyle::FailuresOnly, options.bJson};
     return {isatty(STDERR_FILENO) ? ProgressStyle::Bar : ProgressStyle::Lines, options.bJson};
@@ -173,19 +190,23 @@ int main(int argc, char** argv) {
     // A command that only saves a preset makes no folder.
     CliOptions applied = options;
     applied.bDryRun = options.bDryRun || options.paths.empty();
+    // A watch meets the copies of its earlier runs: they stay unless asked otherwise.
+    if (options.bWatch && !ExistingGiven(options)) applied.existing = ExistingFilesMode::Skip;
     if (const std::string problem = ApplyOptions(applied); !problem.empty())
         return UsageError(problem);
     if (options.savePreset && !SavePreset(*options.savePreset, presets)) return 1;
     if (options.paths.empty()) return 0;  // a preset saved, nothing to convert
+
+    BatchPoolLimits limits = DefaultBatchPoolLimits();
+    if (options.nJobs) limits.nWorkers = *options.nJobs;
+    KeepFreedBlocksForTheNextPicture();
+    if (options.bWatch) return WithOutputWritten(Watch(options, ReportFor(options), limits));
 
     PicFileMgr catalogue;
     const bool bSubfolders = options.bRecursive || AppSettings.AddSubfolders;
     const CliRows made = MakeRows(
         catalogue, ExpandPaths(options.paths, std::cin, options.bNullSeparated), bSubfolders);
     if (options.bDryRun) return WithOutputWritten(PrintPlan(made, options.bJson));
-    BatchPoolLimits limits = DefaultBatchPoolLimits();
-    if (options.nJobs) limits.nWorkers = *options.nJobs;
     CatchStopSignals();
-    KeepFreedBlocksForTheNextPicture();
     return WithOutputWritten(ConvertRows(made, ReportFor(options), limits));
 }

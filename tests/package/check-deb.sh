@@ -37,6 +37,7 @@ usr/share/man/man1/vistrel\.1\.gz
 usr/share/man/man1/vistrel-convert\.1\.gz
 usr/share/vistrel/manual/index\.html
 usr/share/doc/vistrel/copyright
+usr/lib/systemd/user/vistrel-watch@\.service
 "
 
 dpkg-deb -c "$deb" >"$work/listing"
@@ -85,7 +86,7 @@ grep -qx 'License: Expat' "$root/usr/share/doc/vistrel/copyright" ||
 grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/$app.metainfo.xml" ||
     fail "the metainfo's project_license is not MIT"
 
-find "$root/usr/lib" -type f >"$work/binaries"
+find "$root/usr/lib" -type f ! -path "$root/usr/lib/systemd/*" >"$work/binaries"
 while read -r binary; do
     file -b "$binary" | grep -q ', stripped$' || fail "$binary is not stripped"
 done <"$work/binaries"
@@ -127,6 +128,23 @@ appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app.metainf
     fail "appstreamcli rejects the metainfo"
 # The metainfo's launchable, the desktop entry and its icon as an installed tree.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
+
+# The user service, checked as an instance that starts the package's own program.
+unit="$root/usr/lib/systemd/user/vistrel-watch@.service"
+has "$unit" 'ExecStart=/usr/bin/vistrel-convert --watch --preset %I --log-format json $VISTREL_WATCH_ARGS' \
+    'EnvironmentFile=%E/vistrel/watch/%i.conf' 'WantedBy=default.target'
+if ! command -v systemd-analyze >/dev/null; then
+    echo "note: no systemd-analyze here; the user service is not verified" >&2
+elif [ -f "$unit" ]; then
+    mkdir "$work/units"
+    sed "s|^ExecStart=/usr/bin/|ExecStart=$root/usr/bin/|" "$unit" >"$work/units/vistrel-watch@check.service"
+    systemd-analyze verify --man=no "$work/units/vistrel-watch@check.service" >"$work/verify" 2>&1 ||
+        true
+    [ ! -s "$work/verify" ] || {
+        fail "systemd-analyze verify rejects the user service:"
+        cat "$work/verify" >&2
+    }
+fi
 
 dpkg-deb -f "$deb" Package Version Architecture Depends Recommends >"$work/control"
 grep -q '^Package: vistrel$' "$work/control" || fail "package name is not vistrel"
