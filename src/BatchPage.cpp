@@ -116,6 +116,8 @@ void BatchPage::CreateMembers() {
     const WorkerPoster poster = [this](std::function<void()> fn) { PostToPage(std::move(fn)); };
     m_hLoadThread = std::make_unique<WorkerThread>(kLoaderRestartWait, poster);
     m_hConvertThread = std::make_unique<WorkerThread>(kBatchRestartWait, poster);
+    m_hWatchThread = std::make_unique<WorkerThread>(kFinalWait, poster);
+    m_bWatching = false;
     m_pThumbnailer = std::make_unique<LatestRequest>(poster);
     m_pNamePlanner = std::make_unique<LatestRequest>(poster);
     m_pPresets = std::make_unique<PresetStore>(ProgramPresetFolder());
@@ -136,16 +138,19 @@ bool BatchPage::StopForClose() {
     m_bClosing = true;
     if (m_hLoadThread) m_hLoadThread->RequestStop();
     if (m_hConvertThread) m_hConvertThread->RequestStop();
+    if (m_hWatchThread) m_hWatchThread->RequestStop();
     return m_bRunWriting;
 }
 
 bool BatchPage::ReleaseMembers() {
     bool bEnded = m_hLoadThread->WaitAndRelease(kFinalWait);
     bEnded = m_hConvertThread->WaitAndRelease(kFinalWait) && bEnded;
+    bEnded = m_hWatchThread->WaitAndRelease(kFinalWait) && bEnded;
     m_pThumbnailer.reset();
     m_pNamePlanner.reset();
     m_hLoadThread.reset();
     m_hConvertThread.reset();
+    m_hWatchThread.reset();
     m_pPicMgr.reset();
     return bEnded;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QWidget>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,7 +156,21 @@ public:
     void btnSavePresetClick();
     void btnDeletePresetClick();
 
+    // The folder watch (BatchPageWatch.cpp): each picture that settles in the folder is added to
+    // the list and converted with the page's settings, without a run's closing message. Watching
+    // needs an output folder, so that the copies are not taken as new pictures.
+    void WatchFolderClick();
+    void StopWatchClick();
+    bool Watching() const { return m_bWatching; }
+    // The watch's worker has not ended yet (it ends soon after a stop).
+    bool WatchRunning() const { return m_hWatchThread && m_hWatchThread->IsRunning(); }
+    // How long a file must stay unchanged before it is taken; tests shorten it.
+    std::chrono::milliseconds m_watchSettle{1000};
+
 signals:
+    // A watch began on a folder, or ended.
+    void watchStarted(const QString& szFolder);
+    void watchEnded();
     // "More Options ..." was pressed.
     void optionsRequested();
     // A row was double-clicked: its record is to be opened on the one-picture page.
@@ -199,6 +214,16 @@ private:
     void ShowResult(const PicRowPtr& row, const RowResult& result);
     void BatchRunFinished(const BatchSummary& summary);
     void EndBatchRun(const BatchSummary& summary);
+
+    void StartWatch(const std::string& folder);
+    // The watch found settled pictures: they are listed and wait for their run.
+    void AddArrived(const std::vector<std::string>& files);
+    // Converts the pictures that arrived, unless a run is under way (its end calls again).
+    void ConvertArrived();
+    void ArrivedRunFinished();
+    std::unique_ptr<WorkerThread> m_hWatchThread;
+    PicRowSnapshot m_arrived;  // listed by the watch, not yet handed to a run
+    bool m_bWatching = false;
 
     // A run's worker has not yet reported its end: pictures may be in writing.
     bool m_bRunWriting = false;

@@ -136,6 +136,7 @@ void BatchPage::EndBatchRun(const BatchSummary& summary) {
     btnConvert->setText(kConvertCaption);
     m_bConverting = false;
     if (m_bClosing) return;  // nobody is left to read the message
+    ConvertArrived();        // pictures that arrived in a watched folder during the run
     const BatchMessage message = BatchClosingMessage(summary);
     AppDialogs().Message(window(), QString::fromStdString(message.text),
                          message.bWarning ? "Warning" : "Information",

@@ -66,12 +66,24 @@ void TfmMain::ConnectCommands() {
     connect(mnuHelpAbout, &QAction::triggered, this, &TfmMain::mnuHelpAboutClick);
 }
 
-// The File menu's add entries share the batch page's handlers; the pages' "More Options ..."
-// buttons and the list's double click reach the shell's commands; the batch run shows its
+// The File menu's add and watch entries share the batch page's handlers; the pages' "More Options
+// ..." buttons and the list's double click reach the shell's commands; the batch run shows its
 // progress on the status line.
 void TfmMain::ConnectPages() {
     connect(mnuFileAddPic, &QAction::triggered, tMore, &BatchPage::btnAddPicClick);
     connect(mnuFileAddDir, &QAction::triggered, tMore, &BatchPage::btnAddDirClick);
+    connect(mnuFileWatch, &QAction::triggered, tMore, &BatchPage::WatchFolderClick);
+    connect(mnuFileStopWatch, &QAction::triggered, tMore, &BatchPage::StopWatchClick);
+    connect(tMore, &BatchPage::watchStarted, this, [this](const QString& szFolder) {
+        mnuFileWatch->setEnabled(false);
+        mnuFileStopWatch->setEnabled(true);
+        suiStatusBar1->showMessage("Watching " + szFolder);
+    });
+    connect(tMore, &BatchPage::watchEnded, this, [this] {
+        mnuFileWatch->setEnabled(true);
+        mnuFileStopWatch->setEnabled(false);
+        suiStatusBar1->clearMessage();
+    });
     connect(tMore, &BatchPage::optionsRequested, this, &TfmMain::btnMoreOptionClick);
     connect(tOne, &OnePicturePage::optionsRequested, this, &TfmMain::btnMoreOption2Click);
     connect(tMore, &BatchPage::onePictureRequested, this, &TfmMain::ShowOnePic);

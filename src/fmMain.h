@@ -51,6 +51,8 @@ public:
     QMenu* mnuFile;
     QAction* mnuFileAddPic;
     QAction* mnuFileAddDir;
+    QAction* mnuFileWatch;
+    QAction* mnuFileStopWatch;
     QAction* mnuFileExit;
     QMenu* mnuView;
     QAction* mnuViewMultiple;

@@ -97,6 +97,9 @@ void TfmMain::BuildMenu() {
     mnuFile = MakeMenu(pBar, "mnuFile", "&File");
     mnuFileAddPic = MakeEntry(mnuFile, "mnuFileAddPic", "Add &Pictures");
     mnuFileAddDir = MakeEntry(mnuFile, "mnuFileAddDir", "Add &Directory");
+    mnuFileWatch = MakeEntry(mnuFile, "mnuFileWatch", "&Watch Folder...");
+    mnuFileStopWatch = MakeEntry(mnuFile, "mnuFileStopWatch", "&Stop Watching");
+    mnuFileStopWatch->setEnabled(false);
     AddSeparator(mnuFile, "N1");
     mnuFileExit = MakeEntry(mnuFile, "mnuFileExit", "E&xit");
 

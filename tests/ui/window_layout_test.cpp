@@ -107,10 +107,9 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsAndDesignPlaces) {
         columns << w.tMore->lvPic->headerItem()->text(i) + ":" +
                        QString::number(w.tMore->lvPic->header()->sectionSize(i));
     }
-    EXPECT_EQ(columns,
-              QStringList({"Picture File Name:" + QString::number(nNameWidth), "Width:60",
-                           "Height:60", "File Size:80", "New Size:70", "Saved:55", "Result:180",
-                           "New Name:180"}));
+    EXPECT_EQ(columns, QStringList({"Picture File Name:" + QString::number(nNameWidth), "Width:60",
+                                    "Height:60", "File Size:80", "New Size:70", "Saved:55",
+                                    "Result:180", "New Name:180"}));
 }
 
 TEST_F(WindowTest, MenuEntriesHaveTheirCaptionsInOrder) {
@@ -123,7 +122,8 @@ TEST_F(WindowTest, MenuEntriesHaveTheirCaptionsInOrder) {
         }
     }
     EXPECT_EQ(entries, QStringList({"&File=mnuFile", "Add &Pictures=mnuFileAddPic",
-                                    "Add &Directory=mnuFileAddDir", "-=N1", "E&xit=mnuFileExit",
+                                    "Add &Directory=mnuFileAddDir", "&Watch Folder...=mnuFileWatch",
+                                    "&Stop Watching=mnuFileStopWatch", "-=N1", "E&xit=mnuFileExit",
                                     "&View=mnuView", "Convert &Multiple Pictures=mnuViewMultiple",
                                     "Convert &One Picture=ConvertOnePicture1", "&Tools=mnuTools",
                                     "&Options ...=mnuToolOption", "&Help=mnuHelp",
