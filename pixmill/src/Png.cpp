@@ -254,22 +254,38 @@ bool HeaderGuarded(png_structp png, png_infop info, SpanReader& reader, uint16_t
     return bits != 0 && CopyMetadata(png, info, metadata);
 }
 
+// libpng's reading structures for one file, freed together however the reading ends.
+struct PngReading {
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+
+    PngReading() = default;
+    PngReading(const PngReading&) = delete;
+    PngReading& operator=(const PngReading&) = delete;
+    ~PngReading() {
+        if (png) png_destroy_read_struct(&png, &info, nullptr);
+    }
+    bool Made() const { return png && info; }
+};
+
 }  // namespace
 
 bool ReadPngHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
-    if (!file.data || file.size < 8 || png_sig_cmp(file.data, 0, 8) != 0) return false;
-    png_structp png =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnoreWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    SpanReader reader{file, 0};
+    if (!file.data || !IsPngData(file)) return false;
     PictureMetadata metadata;
     uint16_t bits = 0;
-    const bool ok = info && HeaderGuarded(png, info, reader, bits, metadata);
-    const png_uint_32 storedWidth = ok ? png_get_image_width(png, info) : 0;
-    const png_uint_32 storedHeight = ok ? png_get_image_height(png, info) : 0;
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (!ok || storedWidth == 0 || storedHeight == 0) return false;
+    png_uint_32 storedWidth = 0;
+    png_uint_32 storedHeight = 0;
+    {
+        PngReading reading;
+        SpanReader reader{file, 0};
+        if (!reading.Made() || !HeaderGuarded(reading.png, reading.info, reader, bits, metadata))
+            return false;
+        storedWidth = png_get_image_width(reading.png, reading.info);
+        storedHeight = png_get_image_height(reading.png, reading.info);
+    }
+    if (storedWidth == 0 || storedHeight == 0) return false;
     if (!WithinPixelLimit(storedWidth, storedHeight, bits)) return false;
     const bool turned = ExifSwapsSides(ByteSpan{metadata.exif.data(), metadata.exif.size()});
     width = static_cast<int32_t>(turned ? storedHeight : storedWidth);
@@ -278,18 +294,17 @@ bool ReadPngHeaderSize(ByteSpan file, int32_t& width, int32_t& height) {
 }
 
 bool ReadPng(ByteSpan file, Picture& out) {
-    if (!file.data || file.size < 8 || png_sig_cmp(file.data, 0, 8) != 0) return false;
-    png_structp png =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnoreWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    SpanReader reader{file, 0};
-    Picture picture;
+    if (!file.data || !IsPngData(file)) return false;
     // Made before the setjmp, so that a jump skips no destructor.
+    Picture picture;
     PictureMetadata metadata;
-    const bool ok = info && DecodeGuarded(png, info, reader, picture, metadata);
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (!ok || !KeepPhotoMetadata(picture, metadata, true)) return false;
+    {
+        PngReading reading;
+        SpanReader reader{file, 0};
+        if (!reading.Made() || !DecodeGuarded(reading.png, reading.info, reader, picture, metadata))
+            return false;
+    }
+    if (!KeepPhotoMetadata(picture, metadata, true)) return false;
     out = std::move(picture);
     return true;
 }
