@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "Artwork.h"
+#include "CoreText.h"
 #include "Dialogs.h"
 #include "InstanceChannel.h"
 #include "VistrelVersion.h"
@@ -16,11 +17,14 @@
 
 namespace {
 
-const char kApplicationTitle[] = "Vistrel Converter - Convert your pictures smartly";
+const char kApplicationTitle[] =
+    QT_TRANSLATE_NOOP("main", "Vistrel Converter - Convert your pictures smartly");
 constexpr int kUsageStatus = 2;
 
 void ShowException(const char* pszMessage) {
-    AppDialogs().Message(nullptr, pszMessage, kApplicationTitle, MsgIcon::Error, MsgButtons::Ok);
+    AppDialogs().Message(nullptr, pszMessage,
+                         QCoreApplication::translate("main", kApplicationTitle), MsgIcon::Error,
+                         MsgButtons::Ok);
 }
 
 // An exception that escapes a handler is shown, and the event loop goes on.
@@ -106,6 +110,7 @@ int main(int argc, char* argv[]) {
     app.setApplicationName("vistrel");
     app.setDesktopFileName("org.vistrel.converter");
     app.setWindowIcon(AppIcon());
+    TranslateCoreTexts();
     const LaunchArguments parsed = ParseArguments(app.arguments());
     if (!parsed.error.empty()) return UsageError(parsed);
     if (PrintedHelpOrVersion(parsed)) return 0;
