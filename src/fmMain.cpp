@@ -110,6 +110,7 @@ void TfmMain::FormCreate() {
     } else {
         LoadSettingsFile(m_szSettingsFile.c_str());
     }
+    ShowLanguageChoice();
     tMore->CreateMembers();
     tOne->CreateMembers();
 }

@@ -108,6 +108,8 @@ void TfmMain::BuildMenu() {
     ConvertOnePicture1 = MakeEntry(mnuView, "ConvertOnePicture1", tr("Convert &One Picture"));
     mnuViewMultiple->setCheckable(true);
     ConvertOnePicture1->setCheckable(true);
+    AddSeparator(mnuView, "N2");
+    BuildLanguageMenu();
 
     mnuTools = MakeMenu(pBar, "mnuTools", tr("&Tools"));
     mnuToolOption = MakeEntry(mnuTools, "mnuToolOption", tr("&Options ..."));

@@ -7,11 +7,14 @@
 #include <exception>
 
 #include "Artwork.h"
-#include "CoreText.h"
 #include "Dialogs.h"
 #include "InstanceChannel.h"
+#include "LanguageTranslators.h"
 #include "VistrelVersion.h"
 #include "fmMain.h"
+#include "settings/AppSettings.h"
+#include "text/LanguageChoice.h"
+#include "text/TranslationFolders.h"
 #include "window/InstanceName.h"
 #include "window/LaunchRequest.h"
 
@@ -110,7 +113,6 @@ int main(int argc, char* argv[]) {
     app.setApplicationName("vistrel");
     app.setDesktopFileName("org.vistrel.converter");
     app.setWindowIcon(AppIcon());
-    TranslateCoreTexts();
     const LaunchArguments parsed = ParseArguments(app.arguments());
     if (!parsed.error.empty()) return UsageError(parsed);
     if (PrintedHelpOrVersion(parsed)) return 0;
@@ -126,6 +128,11 @@ int main(int argc, char* argv[]) {
     }
     // Without the socket the window still runs; later starts then open windows of their own.
     channel.Listen();
+    // The language is known before the window makes its texts: the settings are read for it.
+    LoadSettings();
+    const LanguageTranslators translators(
+        ChooseLanguage(AppSettings.Language, LocaleEnvironment::FromProcess()),
+        ProgramTranslationFolders());
     RunWindow(app, channel, parsed.request);
     if (g_bWorkerLeftRunning) {
         std::fflush(nullptr);
