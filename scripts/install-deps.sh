@@ -12,7 +12,7 @@ libjpeg62-turbo-dev libpng-dev libgif-dev libtiff-dev
 libexif-dev libheif-dev libwebp-dev libjxl-dev liblcms2-dev
 libgtest-dev googletest
 clang libclang-rt-14-dev
-xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core fonts-dejavu-extra
+xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
 file appstream desktop-file-utils systemd
 libimage-exiftool-perl
 "
