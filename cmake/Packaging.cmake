@@ -49,8 +49,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Help opens the manual with xdg-open; without it the program works but shows no help. The
 # library loads libheif when it meets a HEIF file (dpkg-shlibdeps cannot see it); without it
-# everything else works, HEIC and AVIF files are not read and AVIF copies not written.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, libheif1")
+# everything else works, HEIC and AVIF files are not read and AVIF copies not written. Qt's own
+# dialogs and buttons speak the window's language through qt6-translations-l10n; the Chinese and
+# Japanese windows need a font with their characters (a smaller one, or the desktops' Noto).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, libheif1, qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(VISTREL_PACKAGE_PROGRAM_DIR ${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/vistrel)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/postrm.in ${CMAKE_BINARY_DIR}/packaging/postrm

@@ -7,11 +7,12 @@ set -eu
 PACKAGES="
 build-essential cmake pkg-config git
 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 libjpeg62-turbo-dev libpng-dev libgif-dev libtiff-dev
 libexif-dev libheif-dev libwebp-dev libjxl-dev liblcms2-dev
 libgtest-dev googletest
 clang libclang-rt-14-dev
-xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core fonts-dejavu-extra
+xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
 file appstream desktop-file-utils systemd
 libimage-exiftool-perl
 "

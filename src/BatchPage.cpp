@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "CoreText.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "FileDrop.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr char kAddDirectoryTitle[] = "Add Picture Directory";
+constexpr char kAddDirectoryTitle[] = QT_TRANSLATE_NOOP("BatchPage", "Add Picture Directory");
 
 // The wait cursor for the lifetime of the object.
 class WaitCursor {
@@ -200,7 +201,7 @@ void BatchPage::btnAddPicClick() {
 }
 
 void BatchPage::btnAddDirClick() {
-    const QString folder = ChooseFolderFromLast(window(), kAddDirectoryTitle);
+    const QString folder = ChooseFolderFromLast(window(), tr(kAddDirectoryTitle));
     if (folder.isEmpty()) return;
     AddDroppedPaths({folder});
 }
@@ -223,7 +224,7 @@ void BatchPage::ShowNoPictures(const std::vector<std::string>& folders) {
     for (const std::string& folder : folders) {
         lines << QString::fromStdString(NoPicturesMessage(folder));
     }
-    AppDialogs().Message(window(), lines.join('\n'), "Information", MsgIcon::Information,
+    AppDialogs().Message(window(), lines.join('\n'), tr("Information"), MsgIcon::Information,
                          MsgButtons::Ok);
 }
 
@@ -334,12 +335,12 @@ void BatchPage::ShowReadability(int nItem, bool bReadable) {
     QTreeWidgetItem* pItem = lvPic->topLevelItem(nItem);
     pItem->setData(kColResult, kUnreadableRole, !bReadable);
     const QString szShown = pItem->text(kColResult);
-    if (!szShown.isEmpty() && szShown != kUnreadableRowText) return;
+    if (!szShown.isEmpty() && szShown != CoreText(kUnreadableRowText)) return;
     SetResultCell(pItem, IdleResultText(pItem));
 }
 
 QString BatchPage::IdleResultText(const QTreeWidgetItem* pItem) {
-    return pItem->data(kColResult, kUnreadableRole).toBool() ? QString(kUnreadableRowText)
+    return pItem->data(kColResult, kUnreadableRole).toBool() ? CoreText(kUnreadableRowText)
                                                              : QString();
 }
 

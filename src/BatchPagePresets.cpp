@@ -6,14 +6,16 @@
 #include <QPushButton>
 
 #include "BatchPage.h"
+#include "CoreText.h"
 #include "Dialogs.h"
 #include "NamedControls.h"
 
 namespace {
 
-constexpr char kChanged[] = " (changed)";
-constexpr char kSaveTitle[] = "Save Preset";
-constexpr char kDeleteQuestion[] = "Delete the preset \"%1\"?";
+// A preset's name and its mark: "Web ... (changed)".
+constexpr char kChanged[] = QT_TRANSLATE_NOOP("BatchPage", "%1 (changed)");
+constexpr char kSaveTitle[] = QT_TRANSLATE_NOOP("BatchPage", "Save Preset");
+constexpr char kDeleteQuestion[] = QT_TRANSLATE_NOOP("BatchPage", "Delete the preset \"%1\"?");
 
 // The row's places from the page's right edge: at the narrowest window it starts right of
 // "Remove Selected" and ends over the options' column.
@@ -24,14 +26,19 @@ constexpr int kSaveFromRight = 199;
 constexpr int kDeleteFromRight = 119;
 constexpr int kRowTop = 11;
 
+// A built-in preset's name in the user's language; the name it is found by stays English.
+QString ShownPresetName(const Preset& preset) {
+    return preset.bBuiltIn ? CoreText(preset.name.c_str()) : QString::fromStdString(preset.name);
+}
+
 }  // namespace
 
 void BatchPage::BuildPresetRow() {
-    lblPreset = Named(new QLabel("Preset:", this), "lblPreset");
+    lblPreset = Named(new QLabel(tr("Preset:"), this), "lblPreset");
     cmbPreset = Named(new QComboBox(this), "cmbPreset");
-    cmbPreset->setPlaceholderText("(none)");
-    btnSavePreset = Named(new QPushButton("Save As...", this), "btnSavePreset");
-    btnDeletePreset = Named(new QPushButton("Delete", this), "btnDeletePreset");
+    cmbPreset->setPlaceholderText(tr("(none)"));
+    btnSavePreset = Named(new QPushButton(tr("Save As..."), this), "btnSavePreset");
+    btnDeletePreset = Named(new QPushButton(tr("Delete"), this), "btnDeletePreset");
     LayPresetRow();
     connect(cmbPreset, &QComboBox::activated, this, &BatchPage::cmbPresetChoose);
     connect(btnSavePreset, &QPushButton::clicked, this, &BatchPage::btnSavePresetClick);
@@ -50,8 +57,7 @@ void BatchPage::FillPresets() {
     cmbPreset->clear();
     if (!m_pPresets) return;
     for (const Preset& preset : m_pPresets->List())
-        cmbPreset->addItem(QString::fromStdString(preset.name),
-                           QString::fromStdString(preset.name));
+        cmbPreset->addItem(ShownPresetName(preset), QString::fromStdString(preset.name));
     const int nChosen = cmbPreset->findData(QString::fromStdString(m_presetName));
     if (nChosen < 0) m_presetName.clear();
     cmbPreset->setCurrentIndex(nChosen);
@@ -73,13 +79,13 @@ void BatchPage::cmbPresetChoose(int nIndex) {
 // The settings as the page shows them are what is saved.
 void BatchPage::btnSavePresetClick() {
     if (!m_pPresets) return;
-    const QString szName = AppDialogs().AskText(
-        window(), kSaveTitle, "Preset name:", QString::fromStdString(m_presetName));
+    const QString szName = AppDialogs().AskText(window(), tr(kSaveTitle), tr("Preset name:"),
+                                                QString::fromStdString(m_presetName));
     if (szName.isEmpty()) return;
     const std::string problem =
         m_pPresets->Save(szName.toStdString(), PresetValuesOf(NamingSettings()));
     if (!problem.empty()) {
-        AppDialogs().Message(window(), QString::fromStdString(problem), "Error", MsgIcon::Error,
+        AppDialogs().Message(window(), QString::fromStdString(problem), tr("Error"), MsgIcon::Error,
                              MsgButtons::Ok);
         return;
     }
@@ -90,13 +96,13 @@ void BatchPage::btnSavePresetClick() {
 void BatchPage::btnDeletePresetClick() {
     if (!m_pPresets || m_presetName.empty()) return;
     const QString szName = QString::fromStdString(m_presetName);
-    if (AppDialogs().Message(window(), QString(kDeleteQuestion).arg(szName), "Confirm",
+    if (AppDialogs().Message(window(), tr(kDeleteQuestion).arg(szName), tr("Confirm"),
                              MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
         return;
     }
     const std::string problem = m_pPresets->Remove(m_presetName);
     if (!problem.empty()) {
-        AppDialogs().Message(window(), QString::fromStdString(problem), "Error", MsgIcon::Error,
+        AppDialogs().Message(window(), QString::fromStdString(problem), tr("Error"), MsgIcon::Error,
                              MsgButtons::Ok);
         return;
     }
@@ -117,6 +123,6 @@ void BatchPage::ShowPresetChanged() {
     btnDeletePreset->setEnabled(preset && !preset->bBuiltIn);
     if (!preset || nChosen < 0) return;
     const bool bChanged = !PresetMatches(*preset, NamingSettings());
-    cmbPreset->setItemText(nChosen,
-                           QString::fromStdString(m_presetName + (bChanged ? kChanged : "")));
+    const QString szName = ShownPresetName(*preset);
+    cmbPreset->setItemText(nChosen, bChanged ? tr(kChanged).arg(szName) : szName);
 }

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "BatchPage.h"
+#include "CoreText.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "OutputFolderQuestion.h"
@@ -18,12 +19,14 @@
 
 namespace {
 
-constexpr char kConvertCaption[] = "&Convert Now!";
-constexpr char kStopCaption[] = "&Stop";
-constexpr char kNoPictureListed[] = "There is no picture file listed in the table.";
-constexpr char kNoPictureChecked[] =
+constexpr char kConvertCaption[] = QT_TRANSLATE_NOOP("BatchPage", "&Convert Now!");
+constexpr char kStopCaption[] = QT_TRANSLATE_NOOP("BatchPage", "&Stop");
+constexpr char kNoPictureListed[] =
+    QT_TRANSLATE_NOOP("BatchPage", "There is no picture file listed in the table.");
+constexpr char kNoPictureChecked[] = QT_TRANSLATE_NOOP(
+    "BatchPage",
     "There is no picture selected to be converted. Please select at least one picture for the "
-    "conversion.";
+    "conversion.");
 
 }  // namespace
 
@@ -46,7 +49,8 @@ bool BatchPage::ExchangeMoreOptions(bool bSave) {
         StoreSizeChoice(cmbSizeMode->currentIndex(), chkNoEnlarge->isChecked());
         return true;
     }
-    AppDialogs().Message(window(), pszProblem, "Error", MsgIcon::Error, MsgButtons::Ok);
+    AppDialogs().Message(window(), CoreText(pszProblem), tr("Error"), MsgIcon::Error,
+                         MsgButtons::Ok);
     return false;
 }
 
@@ -70,7 +74,7 @@ void BatchPage::btnConvertClick() {
                              : CountCheckedRows(m_rows.Rows()) == 0 ? kNoPictureChecked
                                                                     : nullptr;
     if (pszProblem) {
-        AppDialogs().Message(window(), pszProblem, "Error", MsgIcon::Error, MsgButtons::Ok);
+        AppDialogs().Message(window(), tr(pszProblem), tr("Error"), MsgIcon::Error, MsgButtons::Ok);
         return;
     }
     if (!ExchangeMoreOptions(true)) return;
@@ -80,7 +84,7 @@ void BatchPage::btnConvertClick() {
 
 void BatchPage::StartConvertThread() {
     // Set before the worker starts, so that a run ending at once is not overwritten.
-    btnConvert->setText(kStopCaption);
+    btnConvert->setText(tr(kStopCaption));
     m_bConverting = true;
     m_bRunWriting = true;
     ClearResults();
@@ -93,7 +97,7 @@ void BatchPage::StartConvertThread() {
         MakeBatchRunJob(m_rows.Rows(), std::move(report), m_fnConvert, m_poolLimits));
     if (!bStarted) {  // no thread: nothing runs, so nothing may look as if it did
         emit batchEnded();
-        btnConvert->setText(kConvertCaption);
+        btnConvert->setText(tr(kConvertCaption));
         m_bConverting = false;
         m_bRunWriting = false;
     }
@@ -133,13 +137,13 @@ void BatchPage::BatchRunFinished(const BatchSummary& summary) {
 
 void BatchPage::EndBatchRun(const BatchSummary& summary) {
     emit batchEnded();
-    btnConvert->setText(kConvertCaption);
+    btnConvert->setText(tr(kConvertCaption));
     m_bConverting = false;
     if (m_bClosing) return;  // nobody is left to read the message
     ConvertArrived();        // pictures that arrived in a watched folder during the run
     const BatchMessage message = BatchClosingMessage(summary);
     AppDialogs().Message(window(), QString::fromStdString(message.text),
-                         message.bWarning ? "Warning" : "Information",
+                         message.bWarning ? tr("Warning") : tr("Information"),
                          message.bWarning ? MsgIcon::Warning : MsgIcon::Information, MsgButtons::Ok,
                          QString::fromStdString(message.details));
 }

@@ -12,10 +12,11 @@
 
 namespace {
 
-constexpr char kWatchTitle[] = "Watch Folder";
-constexpr char kNoOutputFolder[] =
+constexpr char kWatchTitle[] = QT_TRANSLATE_NOOP("BatchPage", "Watch Folder");
+constexpr char kNoOutputFolder[] = QT_TRANSLATE_NOOP(
+    "BatchPage",
     "Please set an output folder in the options before watching a folder, so that the converted "
-    "copies are not taken as new pictures.";
+    "copies are not taken as new pictures.");
 // An idle watch looks this often whether it is to stop, so that stopping does not wait long.
 constexpr std::chrono::milliseconds kWatchStopCheck{100};
 
@@ -25,11 +26,12 @@ void BatchPage::WatchFolderClick() {
     if (m_bWatching) return;
     const QString szOutput = QString::fromUtf8(AppSettings.OutputPath);
     if (szOutput.isEmpty()) {
-        AppDialogs().Message(window(), kNoOutputFolder, "Error", MsgIcon::Error, MsgButtons::Ok);
+        AppDialogs().Message(window(), tr(kNoOutputFolder), tr("Error"), MsgIcon::Error,
+                             MsgButtons::Ok);
         return;
     }
     if (!ExchangeMoreOptions(true)) return;
-    const QString szFolder = ChooseFolderFromLast(window(), kWatchTitle);
+    const QString szFolder = ChooseFolderFromLast(window(), tr(kWatchTitle));
     if (szFolder.isEmpty()) return;
     if (!MakeMissingOutputFolder(window(), szOutput)) return;
     StartWatch(szFolder.toStdString());

@@ -4,6 +4,7 @@
 #include "OnePicturePage.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeySequence>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "CoreText.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "NbAssert.h"
@@ -48,28 +50,36 @@ int32_t LeadingNumberOf(const TsuiSpinEdit* pEdit) {
 }
 
 MsgAnswer ShowError(QWidget* pOwner, const QString& szText) {
-    return AppDialogs().Message(pOwner, szText, "Error", MsgIcon::Error, MsgButtons::Ok);
+    return AppDialogs().Message(pOwner, szText,
+                                QCoreApplication::translate("OnePicturePage", "Error"),
+                                MsgIcon::Error, MsgButtons::Ok);
 }
 
 // With the reason when one is known.
 void ReportConversionFailed(QWidget* pOwner, ConvertFailure failure) {
     const QString szText =
         failure == ConvertFailure::Other
-            ? QString("Sorry, picture conversion failed.")
-            : QString("Sorry, picture conversion failed: %1.").arg(FailureText(failure));
-    AppDialogs().Message(pOwner, szText, "Information", MsgIcon::Information, MsgButtons::Ok);
+            ? QCoreApplication::translate("OnePicturePage", "Sorry, picture conversion failed.")
+            : QCoreApplication::translate("OnePicturePage", "Sorry, picture conversion failed: %1.")
+                  .arg(CoreText(FailureText(failure)));
+    AppDialogs().Message(pOwner, szText,
+                         QCoreApplication::translate("OnePicturePage", "Information"),
+                         MsgIcon::Information, MsgButtons::Ok);
 }
 
 void ReportCannotOpen(QWidget* pOwner, const QString& szName, ConvertFailure failure) {
-    ShowError(pOwner, QString("Cannot open \"%1\": %2").arg(szName, FailureText(failure)));
+    ShowError(pOwner, QCoreApplication::translate("OnePicturePage", "Cannot open \"%1\": %2")
+                          .arg(szName, CoreText(FailureText(failure))));
 }
 
 // Whether the user lets the copy replace the file already at szOutput.
 bool ConfirmReplace(QWidget* pOwner, const std::string& szOutput) {
-    const QString szText = QString("A file named \"%1\" already exists. Replace it?")
+    const QString szText = QCoreApplication::translate(
+                               "OnePicturePage", "A file named \"%1\" already exists. Replace it?")
                                .arg(QString::fromStdString(szOutput));
-    return AppDialogs().Message(pOwner, szText, "Confirmation", MsgIcon::Question,
-                                MsgButtons::YesNo) == MsgAnswer::Yes;
+    return AppDialogs().Message(pOwner, szText,
+                                QCoreApplication::translate("OnePicturePage", "Confirmation"),
+                                MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
 bool FileExists(const QString& szPath) {
@@ -168,14 +178,14 @@ bool OnePicturePage::ExchangeOneOptions(PicFileInfo* pInfo, bool bSave) {
         const int nNewWidth = edtNewWidth2->value(), nNewHeight = edtNewHeight2->value();
         switch (CheckOneOptions(nNewWidth, nNewHeight, edtNewPic->text().isEmpty())) {
             case OneOptionsProblem::NewWidth:
-                ShowError(window(), "Invalid new image width!");
+                ShowError(window(), tr("Invalid new image width!"));
                 edtNewWidth2->setFocus();
                 return false;
             case OneOptionsProblem::NewHeight:
-                ShowError(window(), "Invalid new image height!");
+                ShowError(window(), tr("Invalid new image height!"));
                 return false;
             case OneOptionsProblem::NewName:
-                ShowError(window(), "Please specify a file name for the new picture!");
+                ShowError(window(), tr("Please specify a file name for the new picture!"));
                 return false;
             case OneOptionsProblem::None:
                 break;
@@ -297,7 +307,7 @@ void OnePicturePage::btnRefreshClick() {
     const QString szName = edtPicName->text();
     if (szName.isEmpty()) return;
     if (!FitsPath(szName) || !FileExists(szName)) {
-        ShowError(window(), QString("Picture file \"%1\" not found!").arg(szName));
+        ShowError(window(), tr("Picture file \"%1\" not found!").arg(szName));
         return;
     }
     // Decoded on a worker; until it is shown the page keeps the previous picture and record.
@@ -337,17 +347,17 @@ void OnePicturePage::btnConvert2Click() {
     m_lastCopy = WrittenCopy{OutputNameOf(*m_pOnePic, settings), m_pOnePic->szFileName};
     const MsgAnswer answer = AppDialogs().Message(
         window(),
-        "Congratulations, picture conversion completed successfully. Do you want to view the "
-        "converted picture?",
-        "Information", MsgIcon::Information, MsgButtons::YesNo);
+        tr("Congratulations, picture conversion completed successfully. Do you want to view the "
+           "converted picture?"),
+        tr("Information"), MsgIcon::Information, MsgButtons::YesNo);
     if (answer == MsgAnswer::Yes) OpenConvertedPicture();
 }
 
 bool OnePicturePage::ConfirmOverwrite(const ConvertSettings& settings) {
     if (OverwritesSource(*m_pOnePic, settings)) {
-        const QString szText = QString("Are you sure to overwrite the existed picture: %1 ?")
+        const QString szText = tr("Are you sure to overwrite the existed picture: %1 ?")
                                    .arg(QString::fromUtf8(m_pOnePic->szFileName));
-        const MsgAnswer answer = AppDialogs().Message(window(), szText, "Confirmation",
+        const MsgAnswer answer = AppDialogs().Message(window(), szText, tr("Confirmation"),
                                                       MsgIcon::Question, MsgButtons::YesNoCancel);
         return answer == MsgAnswer::Yes;
     }
@@ -420,7 +430,7 @@ void OnePicturePage::PanelSelectionChange(const PanelRect& rc) {
 void OnePicturePage::PanelZoomChange() {
     const int32_t nPercent = ZoomPercent(m_pPicPanel->GetZoom());
     const QString szPercent = QString("%1 %").arg(nPercent);
-    lblZoom->setText(m_pPicPanel->IsFit() ? "Fit: " + szPercent : szPercent);
+    lblZoom->setText(m_pPicPanel->IsFit() ? tr("Fit: %1").arg(szPercent) : szPercent);
 }
 
 void OnePicturePage::chkKeepRatioClick() {

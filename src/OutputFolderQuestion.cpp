@@ -1,5 +1,6 @@
 #include "OutputFolderQuestion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,20 +8,27 @@
 
 namespace {
 
-constexpr char kCreateFolderQuestion[] = "The output folder \"%1\" does not exist. Create it?";
-constexpr char kCannotCreateFolder[] = "The output folder \"%1\" cannot be created.";
+constexpr char kCreateFolderQuestion[] = QT_TRANSLATE_NOOP(
+    "OutputFolderQuestion", "The output folder \"%1\" does not exist. Create it?");
+constexpr char kCannotCreateFolder[] =
+    QT_TRANSLATE_NOOP("OutputFolderQuestion", "The output folder \"%1\" cannot be created.");
 
 }  // namespace
 
 bool MakeMissingOutputFolder(QWidget* pOwner, const QString& szFolder) {
     if (szFolder.isEmpty() || QFileInfo::exists(szFolder)) return true;
-    const QString szQuestion = QString(kCreateFolderQuestion).arg(szFolder);
-    if (AppDialogs().Message(pOwner, szQuestion, "Confirm", MsgIcon::Question, MsgButtons::YesNo) !=
-        MsgAnswer::Yes) {
+    const QString szQuestion =
+        QCoreApplication::translate("OutputFolderQuestion", kCreateFolderQuestion).arg(szFolder);
+    if (AppDialogs().Message(pOwner, szQuestion,
+                             QCoreApplication::translate("OutputFolderQuestion", "Confirm"),
+                             MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
         return false;
     }
     if (QDir().mkpath(szFolder)) return true;
-    AppDialogs().Message(pOwner, QString(kCannotCreateFolder).arg(szFolder), "Error",
-                         MsgIcon::Error, MsgButtons::Ok);
+    AppDialogs().Message(
+        pOwner,
+        QCoreApplication::translate("OutputFolderQuestion", kCannotCreateFolder).arg(szFolder),
+        QCoreApplication::translate("OutputFolderQuestion", "Error"), MsgIcon::Error,
+        MsgButtons::Ok);
     return false;
 }

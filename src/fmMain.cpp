@@ -26,12 +26,13 @@ bool g_bWorkerLeftRunning = false;
 
 namespace {
 
-constexpr char kStoppingStatus[] = "Stopping after the current picture...";
-constexpr char kNoOpener[] =
-    "No program to open the manual was found. Open it in a web browser:\n%1";
-constexpr char kNoManual[] = "The manual is not installed.";
-constexpr char kCloseDuringRun[] =
-    "Pictures are being converted. Stop after the pictures in progress and close?";
+constexpr char kStoppingStatus[] =
+    QT_TRANSLATE_NOOP("TfmMain", "Stopping after the current picture...");
+constexpr char kNoOpener[] = QT_TRANSLATE_NOOP(
+    "TfmMain", "No program to open the manual was found. Open it in a web browser:\n%1");
+constexpr char kNoManual[] = QT_TRANSLATE_NOOP("TfmMain", "The manual is not installed.");
+constexpr char kCloseDuringRun[] = QT_TRANSLATE_NOOP(
+    "TfmMain", "Pictures are being converted. Stop after the pictures in progress and close?");
 
 }  // namespace
 
@@ -77,7 +78,7 @@ void TfmMain::ConnectPages() {
     connect(tMore, &BatchPage::watchStarted, this, [this](const QString& szFolder) {
         mnuFileWatch->setEnabled(false);
         mnuFileStopWatch->setEnabled(true);
-        suiStatusBar1->showMessage("Watching " + szFolder);
+        suiStatusBar1->showMessage(tr("Watching %1").arg(szFolder));
     });
     connect(tMore, &BatchPage::watchEnded, this, [this] {
         mnuFileWatch->setEnabled(true);
@@ -109,6 +110,7 @@ void TfmMain::FormCreate() {
     } else {
         LoadSettingsFile(m_szSettingsFile.c_str());
     }
+    ShowLanguageChoice();
     tMore->CreateMembers();
     tOne->CreateMembers();
 }
@@ -127,13 +129,13 @@ void TfmMain::closeEvent(QCloseEvent* pEvent) {
 // while it has to stay.
 bool TfmMain::FormClose() {
     if (tMore->RunInProgress() &&
-        AppDialogs().Message(this, kCloseDuringRun, "Confirm", MsgIcon::Question,
+        AppDialogs().Message(this, tr(kCloseDuringRun), tr("Confirm"), MsgIcon::Question,
                              MsgButtons::YesNo) != MsgAnswer::Yes) {
         return false;
     }
     if (!tMore->StopForClose()) return true;
     pbConvert->hide();  // it covers the status line
-    suiStatusBar1->showMessage(kStoppingStatus);
+    suiStatusBar1->showMessage(tr(kStoppingStatus));
     return false;
 }
 
@@ -205,11 +207,11 @@ void TfmMain::btnHelpClick() {
     const std::string szManual = FindManual(m_manualFolders);
     const std::string& szTarget = szManual.empty() ? m_addresses.szHelpPage : szManual;
     if (szTarget.empty()) {
-        AppDialogs().Message(this, kNoManual, "Help", MsgIcon::Information, MsgButtons::Ok);
+        AppDialogs().Message(this, tr(kNoManual), tr("Help"), MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     if (m_fnOpen(szTarget.c_str())) return;
-    AppDialogs().Message(this, QString(kNoOpener).arg(QString::fromStdString(szTarget)), "Help",
+    AppDialogs().Message(this, tr(kNoOpener).arg(QString::fromStdString(szTarget)), tr("Help"),
                          MsgIcon::Information, MsgButtons::Ok);
 }
 

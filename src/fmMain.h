@@ -57,6 +57,7 @@ public:
     QMenu* mnuView;
     QAction* mnuViewMultiple;
     QAction* ConvertOnePicture1;
+    QMenu* mnuViewLanguage;  // "System language", then each translation (fmMainLanguage.cpp)
     QMenu* mnuTools;
     QAction* mnuToolOption;
     QMenu* mnuHelp;
@@ -107,6 +108,11 @@ private:
     void BuildLayout();
     void BuildMenu();
     void BuildTopPanel(QWidget* pBody);
+    void BuildLanguageMenu();
+    // Checks the entry of the setting Language.
+    void ShowLanguageChoice();
+    // Stores the entry's language; it is used from the next start, as the message says.
+    void LanguageChosen(QAction* pEntry);
     void ConnectCommands();
     void ConnectPages();
     void ConnectLayout();

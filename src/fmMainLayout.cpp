@@ -45,7 +45,7 @@ void AddSeparator(QMenu* pMenu, const char* pszName) {
 }  // namespace
 
 void TfmMain::BuildLayout() {
-    setWindowTitle("Vistrel Converter - Convert Your Pictures Smartly");
+    setWindowTitle(tr("Vistrel Converter - Convert Your Pictures Smartly"));
     ApplySkin(this, Skin::BlueGlass);
     BuildMenu();
 
@@ -66,9 +66,9 @@ void TfmMain::BuildLayout() {
     pcMain->setPalette(palette);
     pColumn->addWidget(pcMain, 1);
     tMore = new BatchPage;
-    pcMain->addPage(tMore, "Convert Multiple Pictures");
+    pcMain->addPage(tMore, tr("Convert Multiple Pictures"));
     tOne = new OnePicturePage;
-    pcMain->addPage(tOne, "Convert One Picture");
+    pcMain->addPage(tOne, tr("Convert One Picture"));
     pcMain->setActivePage(tOne);
 
     suiStatusBar1 = Named(new QStatusBar(pBody), "suiStatusBar1");
@@ -94,29 +94,31 @@ void TfmMain::BuildMenu() {
     pBar->setObjectName("suiMainMenu1");
     pBar->setFixedHeight(kMenuHeight);
 
-    mnuFile = MakeMenu(pBar, "mnuFile", "&File");
-    mnuFileAddPic = MakeEntry(mnuFile, "mnuFileAddPic", "Add &Pictures");
-    mnuFileAddDir = MakeEntry(mnuFile, "mnuFileAddDir", "Add &Directory");
-    mnuFileWatch = MakeEntry(mnuFile, "mnuFileWatch", "&Watch Folder...");
-    mnuFileStopWatch = MakeEntry(mnuFile, "mnuFileStopWatch", "&Stop Watching");
+    mnuFile = MakeMenu(pBar, "mnuFile", tr("&File"));
+    mnuFileAddPic = MakeEntry(mnuFile, "mnuFileAddPic", tr("Add &Pictures"));
+    mnuFileAddDir = MakeEntry(mnuFile, "mnuFileAddDir", tr("Add &Directory"));
+    mnuFileWatch = MakeEntry(mnuFile, "mnuFileWatch", tr("&Watch Folder..."));
+    mnuFileStopWatch = MakeEntry(mnuFile, "mnuFileStopWatch", tr("&Stop Watching"));
     mnuFileStopWatch->setEnabled(false);
     AddSeparator(mnuFile, "N1");
-    mnuFileExit = MakeEntry(mnuFile, "mnuFileExit", "E&xit");
+    mnuFileExit = MakeEntry(mnuFile, "mnuFileExit", tr("E&xit"));
 
-    mnuView = MakeMenu(pBar, "mnuView", "&View");
-    mnuViewMultiple = MakeEntry(mnuView, "mnuViewMultiple", "Convert &Multiple Pictures");
-    ConvertOnePicture1 = MakeEntry(mnuView, "ConvertOnePicture1", "Convert &One Picture");
+    mnuView = MakeMenu(pBar, "mnuView", tr("&View"));
+    mnuViewMultiple = MakeEntry(mnuView, "mnuViewMultiple", tr("Convert &Multiple Pictures"));
+    ConvertOnePicture1 = MakeEntry(mnuView, "ConvertOnePicture1", tr("Convert &One Picture"));
     mnuViewMultiple->setCheckable(true);
     ConvertOnePicture1->setCheckable(true);
+    AddSeparator(mnuView, "N2");
+    BuildLanguageMenu();
 
-    mnuTools = MakeMenu(pBar, "mnuTools", "&Tools");
-    mnuToolOption = MakeEntry(mnuTools, "mnuToolOption", "&Options ...");
+    mnuTools = MakeMenu(pBar, "mnuTools", tr("&Tools"));
+    mnuToolOption = MakeEntry(mnuTools, "mnuToolOption", tr("&Options ..."));
 
-    mnuHelp = MakeMenu(pBar, "mnuHelp", "&Help");
-    mnuHelpContent = MakeEntry(mnuHelp, "mnuHelpContent", "&Content ...");
-    mnuHelpWeb = MakeEntry(mnuHelp, "mnuHelpWeb", "Vistrel on the &Web");
+    mnuHelp = MakeMenu(pBar, "mnuHelp", tr("&Help"));
+    mnuHelpContent = MakeEntry(mnuHelp, "mnuHelpContent", tr("&Content ..."));
+    mnuHelpWeb = MakeEntry(mnuHelp, "mnuHelpWeb", tr("Vistrel on the &Web"));
     AddSeparator(mnuHelp, "N3");
-    mnuHelpAbout = MakeEntry(mnuHelp, "mnuHelpAbout", "&About Vistrel");
+    mnuHelpAbout = MakeEntry(mnuHelp, "mnuHelpAbout", tr("&About Vistrel"));
 }
 
 void TfmMain::BuildTopPanel(QWidget* pBody) {
@@ -129,8 +131,8 @@ void TfmMain::BuildTopPanel(QWidget* pBody) {
     imgLogo->setPicture(DrawLogo(imgLogo->size()));
     imgLogo->setCursor(Qt::PointingHandCursor);
 
-    btnHelp = MakeButton(pTop, "btnHelp", "Help", QRect(760, 45, 80, 27), true);
-    btnExit = MakeButton(pTop, "btnExit", "Exit", QRect(892, 45, 80, 27), true);
+    btnHelp = MakeButton(pTop, "btnHelp", tr("Help"), QRect(760, 45, 80, 27), true);
+    btnExit = MakeButton(pTop, "btnExit", tr("Exit"), QRect(892, 45, 80, 27), true);
 }
 
 void TfmMain::ConnectLayout() {

@@ -9,18 +9,25 @@
 #include "Artwork.h"
 #include "Dialogs.h"
 #include "InstanceChannel.h"
+#include "LanguageTranslators.h"
 #include "VistrelVersion.h"
 #include "fmMain.h"
+#include "settings/AppSettings.h"
+#include "text/LanguageChoice.h"
+#include "text/TranslationFolders.h"
 #include "window/InstanceName.h"
 #include "window/LaunchRequest.h"
 
 namespace {
 
-const char kApplicationTitle[] = "Vistrel Converter - Convert your pictures smartly";
+const char kApplicationTitle[] =
+    QT_TRANSLATE_NOOP("main", "Vistrel Converter - Convert your pictures smartly");
 constexpr int kUsageStatus = 2;
 
 void ShowException(const char* pszMessage) {
-    AppDialogs().Message(nullptr, pszMessage, kApplicationTitle, MsgIcon::Error, MsgButtons::Ok);
+    AppDialogs().Message(nullptr, pszMessage,
+                         QCoreApplication::translate("main", kApplicationTitle), MsgIcon::Error,
+                         MsgButtons::Ok);
 }
 
 // An exception that escapes a handler is shown, and the event loop goes on.
@@ -121,6 +128,11 @@ int main(int argc, char* argv[]) {
     }
     // Without the socket the window still runs; later starts then open windows of their own.
     channel.Listen();
+    // The language is known before the window makes its texts: the settings are read for it.
+    LoadSettings();
+    const LanguageTranslators translators(
+        ChooseLanguage(AppSettings.Language, LocaleEnvironment::FromProcess()),
+        ProgramTranslationFolders());
     RunWindow(app, channel, parsed.request);
     if (g_bWorkerLeftRunning) {
         std::fflush(nullptr);

@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "CoreText.h"
 #include "DialogFrame.h"
 #include "Dialogs.h"
 #include "Edit.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr char kOutputFolderTitle[] = "Choose Output Folder";
+constexpr char kOutputFolderTitle[] = QT_TRANSLATE_NOOP("TfmOption", "Choose Output Folder");
 
 }  // namespace
 
@@ -33,15 +34,15 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     // file-size limit, smooth resizing, camera information, location, colour, file time,
     // subfolder and existing-file choices; the tree's check box is in the output folder's group,
     // whose choice it depends on.
-    SetUpDialogFrame(this, "fmOption", "More Conversion Options ...", QSize(467, 555));
+    SetUpDialogFrame(this, "fmOption", tr("More Conversion Options ..."), QSize(467, 555));
 
-    suiGroupBox1 = new QGroupBox(" Conversion Output Directory ", this);
+    suiGroupBox1 = new QGroupBox(tr(" Conversion Output Directory "), this);
     suiGroupBox1->setObjectName("suiGroupBox1");
     suiGroupBox1->setGeometry(DesignRect(16, 44, 436, 130));
-    rbtnSame = new TsuiRadioButton("Same with the source picture file", suiGroupBox1);
+    rbtnSame = new TsuiRadioButton(tr("Same with the source picture file"), suiGroupBox1);
     rbtnSame->setObjectName("rbtnSame");
     rbtnSame->setGeometry(22, 29, 300, 19);
-    rbtnOutput = new TsuiRadioButton("To directory: ", suiGroupBox1);
+    rbtnOutput = new TsuiRadioButton(tr("To directory: "), suiGroupBox1);
     rbtnOutput->setObjectName("rbtnOutput");
     rbtnOutput->setGeometry(22, 59, 84, 19);
     edtOutputDir = new TsuiEdit(suiGroupBox1);
@@ -50,11 +51,11 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     btnBrowse = new QPushButton("...", suiGroupBox1);
     btnBrowse->setObjectName("btnBrowse");
     btnBrowse->setGeometry(379, 56, 40, 27);
-    chkKeepTree = new QCheckBox("Keep the folder tree under the output folder", suiGroupBox1);
+    chkKeepTree = new QCheckBox(tr("Keep the folder tree under the output folder"), suiGroupBox1);
     chkKeepTree->setObjectName("chkKeepTree");
     chkKeepTree->setGeometry(40, 93, 380, 19);
 
-    lblNamePattern = new QLabel("Name pattern:", this);
+    lblNamePattern = new QLabel(tr("Name pattern:"), this);
     lblNamePattern->setObjectName("lblNamePattern");
     lblNamePattern->move(DesignRect(23, 188, 0, 0).topLeft());
     lblNamePattern->adjustSize();
@@ -64,7 +65,7 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     btnTokens = new QToolButton(this);
     btnTokens->setObjectName("btnTokens");
     btnTokens->setText("{ }");
-    btnTokens->setToolTip("Put a token in the name pattern");
+    btnTokens->setToolTip(tr("Put a token in the name pattern"));
     btnTokens->setGeometry(DesignRect(402, 184, 40, 23));
     btnTokens->setPopupMode(QToolButton::InstantPopup);
     auto* pTokens = new QMenu(btnTokens);
@@ -79,7 +80,7 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     lblNameExample->setObjectName("lblNameExample");
     lblNameExample->setGeometry(DesignRect(125, 210, 320, 19));
 
-    Label3 = new QLabel("Output Format:", this);
+    Label3 = new QLabel(tr("Output Format:"), this);
     Label3->setObjectName("Label3");
     Label3->move(DesignRect(23, 240, 0, 0).topLeft());
     Label3->adjustSize();
@@ -91,7 +92,7 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     }
 
     // Beside the format, whose choice decides whether copies are laid over it.
-    lblBackground = new QLabel("Background:", this);
+    lblBackground = new QLabel(tr("Background:"), this);
     lblBackground->setObjectName("lblBackground");
     lblBackground->move(DesignRect(240, 240, 0, 0).topLeft());
     lblBackground->adjustSize();
@@ -99,7 +100,7 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     btnBackground->setObjectName("btnBackground");
     btnBackground->setGeometry(DesignRect(330, 236, 80, 22));
 
-    Label1 = new QLabel("Conversion Quality:", this);
+    Label1 = new QLabel(tr("Conversion Quality:"), this);
     Label1->setObjectName("Label1");
     Label1->move(DesignRect(23, 270, 0, 0).topLeft());
     Label1->adjustSize();
@@ -108,12 +109,12 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     edtQuality->setGeometry(DesignRect(125, 267, kSpinWidth, 19));
     edtQuality->setMinValue(kMinQuality);
     edtQuality->setMaxValue(kMaxQuality);
-    Label2 = new QLabel(QualityNote(SaveFormat::Jpeg), this);
+    Label2 = new QLabel(CoreText(QualityNote(SaveFormat::Jpeg)), this);
     Label2->setObjectName("Label2");
     Label2->move(DesignRect(185, 270, 0, 0).topLeft());
     Label2->adjustSize();
     // The file-size limit and progressive scans under the quality they go with.
-    lblMaxSize = new QLabel("At most", this);
+    lblMaxSize = new QLabel(tr("At most"), this);
     lblMaxSize->setObjectName("lblMaxSize");
     lblMaxSize->move(DesignRect(23, 297, 0, 0).topLeft());
     lblMaxSize->adjustSize();
@@ -122,18 +123,18 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     edtMaxSize->setGeometry(DesignRect(125, 294, kSpinWidth, 19));
     edtMaxSize->setMinValue(0);
     edtMaxSize->setMaxValue(kMaxFileKBLimit);
-    lblMaxSizeUnit = new QLabel("KB  (0: no limit)", this);
+    lblMaxSizeUnit = new QLabel(tr("KB  (0: no limit)"), this);
     lblMaxSizeUnit->setObjectName("lblMaxSizeUnit");
     lblMaxSizeUnit->move(DesignRect(185, 297, 0, 0).topLeft());
     lblMaxSizeUnit->adjustSize();
-    chkProgressive = new QCheckBox("Progressive JPEG", this);
+    chkProgressive = new QCheckBox(tr("Progressive JPEG"), this);
     chkProgressive->setObjectName("chkProgressive");
     chkProgressive->setGeometry(DesignRect(300, 295, 150, 19));
-    chkSmooth = new QCheckBox("Smooth resizing (better quality)", this);
+    chkSmooth = new QCheckBox(tr("Smooth resizing (better quality)"), this);
     chkSmooth->setObjectName("chkSmooth");
     chkSmooth->setGeometry(DesignRect(23, 322, 205, 19));
     // On the smooth row, the only one with room: the effort matters to AVIF and JPEG XL alone.
-    lblEffort = new QLabel("Effort:", this);
+    lblEffort = new QLabel(tr("Effort:"), this);
     lblEffort->setObjectName("lblEffort");
     lblEffort->move(DesignRect(250, 325, 0, 0).topLeft());
     lblEffort->adjustSize();
@@ -143,16 +144,16 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     sldEffort->setRange(kMinEffort, kMaxEffort);
     sldEffort->setPageStep(1);
     sldEffort->setTickPosition(QSlider::TicksBelow);
-    sldEffort->setToolTip("AVIF and JPEG XL: 0 fastest, 9 smallest files");
+    sldEffort->setToolTip(tr("AVIF and JPEG XL: 0 fastest, 9 smallest files"));
     lblEffort->setToolTip(sldEffort->toolTip());
-    chkKeepExif = new QCheckBox("Keep camera information (date, camera, location)", this);
+    chkKeepExif = new QCheckBox(tr("Keep camera information (date, camera, location)"), this);
     chkKeepExif->setObjectName("chkKeepExif");
     chkKeepExif->setGeometry(DesignRect(23, 347, 420, 19));
     // Indented under the camera information, of which it is a part.
-    chkKeepLocation = new QCheckBox("Keep location (GPS)", this);
+    chkKeepLocation = new QCheckBox(tr("Keep location (GPS)"), this);
     chkKeepLocation->setObjectName("chkKeepLocation");
     chkKeepLocation->setGeometry(DesignRect(43, 372, 180, 19));
-    lblColours = new QLabel("Colours:", this);
+    lblColours = new QLabel(tr("Colours:"), this);
     lblColours->setObjectName("lblColours");
     lblColours->move(DesignRect(23, 400, 0, 0).topLeft());
     lblColours->adjustSize();
@@ -160,8 +161,8 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     cmbColours->setObjectName("cmbColours");
     cmbColours->setGeometry(DesignRect(125, 396, 240, 22));
     for (ColourChoice choice : kColourChoices)
-        cmbColours->addItem(ColourCaption(choice), static_cast<int>(choice));
-    lblFileTime = new QLabel("Copies' file time:", this);
+        cmbColours->addItem(CoreText(ColourCaption(choice)), static_cast<int>(choice));
+    lblFileTime = new QLabel(tr("Copies' file time:"), this);
     lblFileTime->setObjectName("lblFileTime");
     lblFileTime->move(DesignRect(23, 427, 0, 0).topLeft());
     lblFileTime->adjustSize();
@@ -169,25 +170,26 @@ TfmOption::TfmOption(QWidget* pOwner) : QDialog(pOwner) {
     cmbFileTime->setObjectName("cmbFileTime");
     cmbFileTime->setGeometry(DesignRect(125, 423, 240, 22));
     for (FileTimeChoice choice : kFileTimeChoices)
-        cmbFileTime->addItem(FileTimeCaption(choice), static_cast<int>(choice));
-    chkAddSubfolders = new QCheckBox("Include subfolders when adding a folder", this);
+        cmbFileTime->addItem(CoreText(FileTimeCaption(choice)), static_cast<int>(choice));
+    chkAddSubfolders = new QCheckBox(tr("Include subfolders when adding a folder"), this);
     chkAddSubfolders->setObjectName("chkAddSubfolders");
     chkAddSubfolders->setGeometry(DesignRect(23, 449, 420, 19));
 
-    lblExisting = new QLabel("If a copy's name is taken:", this);
+    lblExisting = new QLabel(tr("If a copy's name is taken:"), this);
     lblExisting->setObjectName("lblExisting");
     lblExisting->move(DesignRect(23, 480, 0, 0).topLeft());
     lblExisting->adjustSize();
     cmbExisting = new QComboBox(this);
     cmbExisting->setObjectName("cmbExisting");
     cmbExisting->setGeometry(DesignRect(190, 476, 250, 22));
-    for (const char* pszCaption : kExistingFilesCaptions) cmbExisting->addItem(pszCaption);
+    for (const char* pszCaption : kExistingFilesCaptions)
+        cmbExisting->addItem(CoreText(pszCaption));
 
-    btnOK = new QPushButton("&OK", this);
+    btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName("btnOK");
     btnOK->setGeometry(DesignRect(238, 511, 80, 27));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
+    btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName("btnCancel");
     btnCancel->setGeometry(DesignRect(349, 511, 80, 27));
 
@@ -231,7 +233,8 @@ bool TfmOption::ExchangeOptions(bool bSave) {
     }
     const QByteArray pattern = edtNamePattern->text().toUtf8();
     if (const std::string problem = NamePatternProblem(pattern.toStdString()); !problem.empty()) {
-        AppDialogs().Message(this, problem.c_str(), "Error", MsgIcon::Error, MsgButtons::Ok);
+        AppDialogs().Message(this, QString::fromStdString(problem), tr("Error"), MsgIcon::Error,
+                             MsgButtons::Ok);
         return false;
     }
     const QByteArray folder = edtOutputDir->text().toUtf8();
@@ -251,7 +254,7 @@ bool TfmOption::ExchangeOptions(bool bSave) {
         StoreEncoderEffort(sldEffort->value());
         return true;
     }
-    AppDialogs().Message(this, pszError, "Error", MsgIcon::Error, MsgButtons::Ok);
+    AppDialogs().Message(this, CoreText(pszError), tr("Error"), MsgIcon::Error, MsgButtons::Ok);
     return false;
 }
 
@@ -268,7 +271,7 @@ void TfmOption::rbtnOutputClick() {
 }
 
 void TfmOption::btnBrowseClick() {
-    const QString szFolder = ChooseFolderFromLast(this, kOutputFolderTitle);
+    const QString szFolder = ChooseFolderFromLast(this, tr(kOutputFolderTitle));
     if (!szFolder.isEmpty()) edtOutputDir->setText(szFolder);
 }
 
@@ -281,7 +284,7 @@ void TfmOption::cmbFormatChange() {
     edtMaxSize->setEnabled(SaveFormatTakesSizeLimit(format));
     sldEffort->setEnabled(SaveFormatUsesEffort(format));
     chkProgressive->setEnabled(format == SaveFormat::Jpeg);
-    Label2->setText(QualityNote(format));
+    Label2->setText(CoreText(QualityNote(format)));
     Label2->adjustSize();
     ShowNameExample();
 }
@@ -296,7 +299,7 @@ void TfmOption::ShowNameExample() {
 
 void TfmOption::btnBackgroundClick() {
     const QColor colour =
-        AppDialogs().ChooseColour(this, QColor::fromRgb(m_nBackground), "Background");
+        AppDialogs().ChooseColour(this, QColor::fromRgb(m_nBackground), tr("Background"));
     if (colour.isValid()) ShowBackground(colour.rgb() & 0xFFFFFF);
 }
 

@@ -1,5 +1,6 @@
 #include "Artwork.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -83,7 +84,8 @@ void DrawName(QPainter& painter) {
     tagFont.setItalic(true);
     painter.setFont(tagFont);
     painter.setPen(QColor(110, 118, 130));
-    painter.drawText(62, 46, "Convert your pictures smartly");
+    painter.drawText(62, 46,
+                     QCoreApplication::translate("Artwork", "Convert your pictures smartly"));
 }
 
 }  // namespace

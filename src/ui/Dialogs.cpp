@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <cstring>
 
+#include "CoreText.h"
 #include "catalogue/PictureTypes.h"
 #include "settings/AppSettings.h"
 
@@ -146,7 +147,7 @@ QString QtNameFilters(const QString& szFilter) {
     const QStringList parts = szFilter.split('|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        filters << parts[i] + " (" + BothCases(parts[i + 1]) + ")";
+        filters << CoreText(parts[i].toUtf8().constData()) + " (" + BothCases(parts[i + 1]) + ")";
     }
     return filters.join(";;");
 }

@@ -44,6 +44,7 @@ const char kDefaultFile[] =
     "KeepFolderTree=0\n"
     "NameTemplate=\n"
     "EncoderEffort=5\n"
+    "Language=\n"
     "[Recent]\n"
     "Count=0\n";
 
@@ -172,6 +173,23 @@ TEST_F(SettingsTest, EncoderEffortLoadsWithinItsRange) {
         LoadText((std::string("[Options]\nWidth=800\n") + c.pszLines).c_str());
         EXPECT_EQ(AppSettings.EncoderEffort, c.nEffort);
         EXPECT_NE(SaveText().find("\nEncoderEffort=" + std::to_string(c.nEffort) + "\n"),
+                  std::string::npos);
+    }
+}
+
+// The window's language is kept as the file says it, "" (the system's) unless it says one; the
+// choice among the translations is LanguageChoice's.
+TEST_F(SettingsTest, LanguageIsKeptAsWritten) {
+    const struct {
+        const char* pszLines;
+        const char* pszLanguage;
+    } cases[] = {
+        {"", ""}, {"Language=pt_BR\n", "pt_BR"}, {"Language=en\n", "en"}, {"Language=\n", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLines);
+        LoadText((std::string("[Options]\nWidth=800\n") + c.pszLines).c_str());
+        EXPECT_STREQ(AppSettings.Language, c.pszLanguage);
+        EXPECT_NE(SaveText().find("\nLanguage=" + std::string(c.pszLanguage) + "\n"),
                   std::string::npos);
     }
 }
@@ -495,6 +513,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "KeepFolderTree=0\n"
               "NameTemplate=\n"
               "EncoderEffort=5\n"
+              "Language=\n"
               "\n"
               "[Recent]\n"
               "Count=0\n"

@@ -66,6 +66,8 @@ pid_t Start(const fs::path& program, const fs::path& home, std::vector<std::stri
     if (pid == 0) {
         setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+        // The window found by its English title whatever the desktop's language.
+        setenv("LANGUAGE", "en", 1);
         args.insert(args.begin(), program.string());
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());

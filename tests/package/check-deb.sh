@@ -39,6 +39,14 @@ usr/share/vistrel/manual/index\.html
 usr/share/doc/vistrel/copyright
 usr/lib/systemd/user/vistrel-watch@\.service
 "
+# The window's translations: one compiled file for each in the source tree.
+set +f
+for ts in "$(dirname "$0")"/../../translations/vistrel_*.ts; do
+    [ -f "$ts" ] || continue
+    expected="$expected
+usr/share/vistrel/translations/$(basename "$ts" .ts)\.qm"
+done
+set -f
 
 dpkg-deb -c "$deb" >"$work/listing"
 # Paths as "./usr/...", one a line; links as "./usr/bin/x -> target".
@@ -160,8 +168,8 @@ field_lists() {
 }
 field_lists Depends libc6 libstdc++6 libjpeg62-turbo libpng16-16 libgif7 libtiff6 \
     libexif12 liblcms2-2 libwebp7 libjxl0.7 libqt6core6 libqt6widgets6 libqt6network6
-# Loaded only when a HEIF file is met.
-field_lists Recommends libheif1
+# Loaded only when a HEIF file is met; Qt's own texts in the window's language; a CJK font.
+field_lists Recommends libheif1 qt6-translations-l10n fonts-wqy-microhei
 
 if [ "$failures" -ne 0 ]; then
     echo "$deb: $failures check(s) failed" >&2

@@ -125,7 +125,8 @@ TEST_F(WindowTest, MenuEntriesHaveTheirCaptionsInOrder) {
                                     "Add &Directory=mnuFileAddDir", "&Watch Folder...=mnuFileWatch",
                                     "&Stop Watching=mnuFileStopWatch", "-=N1", "E&xit=mnuFileExit",
                                     "&View=mnuView", "Convert &Multiple Pictures=mnuViewMultiple",
-                                    "Convert &One Picture=ConvertOnePicture1", "&Tools=mnuTools",
+                                    "Convert &One Picture=ConvertOnePicture1", "-=N2",
+                                    "&Language=mnuViewLanguage", "&Tools=mnuTools",
                                     "&Options ...=mnuToolOption", "&Help=mnuHelp",
                                     "&Content ...=mnuHelpContent", "Vistrel on the &Web=mnuHelpWeb",
                                     "-=N3", "&About Vistrel=mnuHelpAbout"}));

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "catalogue/PictureTypes.h"
+#include "text/UiText.h"
 
 namespace {
 
@@ -69,5 +70,5 @@ std::vector<std::string> ListFolderPictures(const std::string& folder, bool bSub
 }
 
 std::string NoPicturesMessage(const std::string& folder) {
-    return "No pictures found in \"" + folder + "\".";
+    return FormatText(UiText("Core", "No pictures found in \"%1\"."), {folder});
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/UiText.h"
+
 std::shared_ptr<const PictureFacts> PicRow::Facts() const {
     const std::lock_guard lock(m_factsMutex);
     if (!m_pFacts)
@@ -43,5 +45,5 @@ std::string PixelCellText(int32_t nPixels) {
 }
 
 std::string FileSizeCellText(int64_t nFileSize) {
-    return std::to_string(nFileSize / 1024) + " KB";
+    return FormatText(UiText("Core", "%1 KB"), {std::to_string(nFileSize / 1024)});
 }

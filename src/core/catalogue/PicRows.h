@@ -15,6 +15,7 @@
 
 #include "catalogue/PicFileMgr.h"
 #include "naming/PictureFacts.h"
+#include "text/UiText.h"
 
 struct PicRow {
     explicit PicRow(std::shared_ptr<PicFileInfo> pRecord) : pInfo(std::move(pRecord)) {}
@@ -60,7 +61,7 @@ int CountCheckedRows(const PicRowSnapshot& rows);
 
 // The result cell of a row whose picture could not be measured, before any run.
 inline constexpr char kUnreadableRowText[] =
-    "Cannot read: not a picture this program reads, or damaged";
+    CORE_TEXT_NOOP("Core", "Cannot read: not a picture this program reads, or damaged");
 
 // The texts of a row's size cells: width and height in decimal, the file size in whole KB.
 std::string PixelCellText(int32_t nPixels);

@@ -8,15 +8,23 @@
 #include <array>
 #include <string_view>
 
+#include "text/UiText.h"
+
 inline constexpr std::array<std::string_view, 13> kPictureExtensions = {
     ".jpg", ".jpeg", ".png",  ".gif",  ".tif",  ".tiff", ".bmp",
     ".tga", ".heic", ".heif", ".avif", ".webp", ".jxl"};
 
+// The captions are marked one by one for translation; the dialog translates each.
 inline constexpr char kPictureFilter[] =
-    "All pictures|*.jpg;*.jpeg;*.png;*.gif;*.tif;*.tiff;*.bmp;*.tga;*.heic;*.heif;*.avif;*.webp;"
-    "*.jxl|Picture Files (*.jpg, *.jpeg)|*.jpg;*.jpeg|Other Image Files(*.bmp, *.png, *.gif, "
-    "*.tif, *.tiff, *.tga, *.heic, *.heif, *.avif, *.webp, *.jxl)|*.bmp;*.png;*.gif;*.tif;*.tiff;"
-    "*.tga;*.heic;*.heif;*.avif;*.webp;*.jxl|All files (*)|*";
+    CORE_TEXT_NOOP("Core", "All pictures")
+    "|*.jpg;*.jpeg;*.png;*.gif;*.tif;*.tiff;*.bmp;*.tga;*.heic;*.heif;*.avif;*.webp;*.jxl|"
+    CORE_TEXT_NOOP("Core", "Picture Files (*.jpg, *.jpeg)")
+    "|*.jpg;*.jpeg|"
+    CORE_TEXT_NOOP("Core", "Other Image Files(*.bmp, *.png, *.gif, *.tif, *.tiff, *.tga, *.heic, "
+                           "*.heif, *.avif, *.webp, *.jxl)")
+    "|*.bmp;*.png;*.gif;*.tif;*.tiff;*.tga;*.heic;*.heif;*.avif;*.webp;*.jxl|"
+    CORE_TEXT_NOOP("Core", "All files (*)")
+    "|*";
 
 // Whether the file name ends in one of kPictureExtensions, in any letter case.
 bool HasPictureExtension(std::string_view name);

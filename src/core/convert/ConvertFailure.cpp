@@ -1,35 +1,37 @@
 #include "convert/ConvertFailure.h"
 
 #include "library/ImageLib.h"
+#include "text/UiText.h"
 
 const char* FailureText(ConvertFailure failure) {
     switch (failure) {
         case ConvertFailure::None:
             return "";
         case ConvertFailure::FileMissing:
-            return "the file is missing";
+            return CORE_TEXT_NOOP("Core", "the file is missing");
         case ConvertFailure::FileUnreadable:
-            return "the file cannot be read";
+            return CORE_TEXT_NOOP("Core", "the file cannot be read");
         case ConvertFailure::NotAPicture:
-            return "not a picture this program reads, or damaged";
+            return CORE_TEXT_NOOP("Core", "not a picture this program reads, or damaged");
         case ConvertFailure::TooLarge:
-            return "too large";
+            return CORE_TEXT_NOOP("Core", "too large");
         case ConvertFailure::FolderMissing:
-            return "the output folder is missing";
+            return CORE_TEXT_NOOP("Core", "the output folder is missing");
         case ConvertFailure::FolderNotWritable:
-            return "the output folder cannot be written";
+            return CORE_TEXT_NOOP("Core", "the output folder cannot be written");
         case ConvertFailure::DiskFull:
-            return "the disk is full";
+            return CORE_TEXT_NOOP("Core", "the disk is full");
         case ConvertFailure::NameTooLong:
-            return "the output name is too long";
+            return CORE_TEXT_NOOP("Core", "the output name is too long");
         case ConvertFailure::OutsidePicture:
-            return "the part to cut lies outside the picture";
+            return CORE_TEXT_NOOP("Core", "the part to cut lies outside the picture");
         case ConvertFailure::FormatNotWritable:
-            return "this format cannot be written by the installed image library";
+            return CORE_TEXT_NOOP("Core",
+                                  "this format cannot be written by the installed image library");
         case ConvertFailure::Other:
             break;
     }
-    return "the conversion failed";
+    return CORE_TEXT_NOOP("Core", "the conversion failed");
 }
 
 ConvertFailure LastLibraryFailure() {

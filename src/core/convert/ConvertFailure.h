@@ -16,7 +16,8 @@ enum class ConvertFailure {
     Other,              // no better reason known (for instance from a library that tells none)
 };
 
-// "the file is missing", "the disk is full", ...; empty for None.
+// "the file is missing", "the disk is full", ...; empty for None. In English: the window shows
+// it through UiText.
 const char* FailureText(ConvertFailure failure);
 
 // The image library's reason for the last failed call on this thread; Other when the library

@@ -9,6 +9,7 @@
 #include "batch/BatchSize.h"
 #include "convert/Convert.h"
 #include "naming/PathParts.h"
+#include "text/UiText.h"
 
 namespace {
 
@@ -113,6 +114,6 @@ std::string NameExample(std::string_view pattern, const ConvertSettings& setting
     const char kFolder[] = "/photos/2024/";
     const std::string name =
         CopyNamer(example).Name({std::string(kFolder) + "IMG_0001.jpg", true, 0, pFacts}, 1);
-    if (name.empty()) return "No name can be made with this pattern.";
-    return "Example: " + name.substr(sizeof kFolder - 1);
+    if (name.empty()) return UiText("Core", "No name can be made with this pattern.");
+    return FormatText(UiText("Core", "Example: %1"), {name.substr(sizeof kFolder - 1)});
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "text/UiText.h"
+
 enum class ExistingFilesMode : int32_t {
     Replace = 0,  // the copy replaces the file, as earlier versions always did
     Number = 1,   // the file stays; the copy takes the first free numbered name
@@ -17,7 +19,9 @@ ExistingFilesMode ToExistingFilesMode(int32_t nValue);
 
 // The choices as the options dialog lists them, in the order of their values.
 inline constexpr const char* kExistingFilesCaptions[] = {
-    "Replace older copies", "Keep both: number the new copy", "Skip the picture"};
+    CORE_TEXT_NOOP("Core", "Replace older copies"),
+    CORE_TEXT_NOOP("Core", "Keep both: number the new copy"),
+    CORE_TEXT_NOOP("Core", "Skip the picture")};
 
 // The command line's words: "replace", "number", "skip".
 std::optional<ExistingFilesMode> FindExistingFilesMode(std::string_view word);

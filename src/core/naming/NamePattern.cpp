@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "naming/PathParts.h"
+#include "text/UiText.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ std::optional<Piece> ParseToken(std::string_view token, std::string& problem) {
     const std::optional<Kind> kind = FindToken(name);
     const std::string shown = "{" + std::string(token) + "}";
     if (!kind) {
-        problem = "The name pattern holds an unknown token " + shown + ".";
+        problem =
+            FormatText(UiText("Core", "The name pattern holds an unknown token %1."), {shown});
         return std::nullopt;
     }
     if (nColon == std::string_view::npos) {
@@ -47,26 +49,31 @@ std::optional<Piece> ParseToken(std::string_view token, std::string& problem) {
     const std::string_view argument = token.substr(nColon + 1);
     if (*kind == Kind::Counter) {
         if (argument.size() != 1 || argument[0] < '1' || argument[0] > '9') {
-            problem = "The counter's width in " + shown + " must be 1 to 9, as in {n:3}.";
+            problem = FormatText(
+                UiText("Core", "The counter's width in %1 must be 1 to 9, as in {n:3}."), {shown});
             return std::nullopt;
         }
         return Piece{Kind::Counter, "", argument[0] - '0'};
     }
     if (*kind != Kind::Date) {
-        problem = "The token " + shown + " takes nothing after a \":\".";
+        problem = FormatText(UiText("Core", "The token %1 takes nothing after a \":\"."), {shown});
         return std::nullopt;
     }
     for (size_t n = 0; n < argument.size(); ++n) {
         if (argument[n] != '%') continue;
         if (++n >= argument.size() ||
             std::string_view(kDateLetters).find(argument[n]) == std::string_view::npos) {
-            problem = "The date in " + shown +
-                      " takes only %Y, %y, %m, %d, %H, %M, %S and %% after a \"%\".";
+            problem = FormatText(UiText("Core",
+                                        "The date in %1 takes only %Y, %y, %m, %d, %H, "
+                                        "%M, %S and %% after a \"%\"."),
+                                 {shown});
             return std::nullopt;
         }
     }
     if (argument.empty() || argument.find('/') != std::string_view::npos) {
-        problem = "The date in " + shown + " needs a format without a \"/\", as in {date:%Y-%m}.";
+        problem = FormatText(
+            UiText("Core", "The date in %1 needs a format without a \"/\", as in {date:%Y-%m}."),
+            {shown});
         return std::nullopt;
     }
     return Piece{Kind::Date, std::string(argument), 0};
@@ -83,11 +90,12 @@ std::optional<std::vector<Piece>> SplitPieces(std::string_view text, std::string
     for (size_t n = 0; n < text.size(); ++n) {
         const char c = text[n];
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            problem = "The name pattern may not hold control characters (such as a line end).";
+            problem = UiText(
+                "Core", "The name pattern may not hold control characters (such as a line end).");
             return std::nullopt;
         }
         if (c == '}') {
-            problem = "The name pattern holds a \"}\" without its \"{\".";
+            problem = UiText("Core", "The name pattern holds a \"}\" without its \"{\".");
             return std::nullopt;
         }
         if (c == '/') {
@@ -98,7 +106,7 @@ std::optional<std::vector<Piece>> SplitPieces(std::string_view text, std::string
             const size_t nEnd = text.find('}', n);
             if (nEnd == std::string_view::npos ||
                 text.substr(n + 1, nEnd - n - 1).find('{') != std::string_view::npos) {
-                problem = "The name pattern holds a \"{\" without its \"}\".";
+                problem = UiText("Core", "The name pattern holds a \"{\" without its \"}\".");
                 return std::nullopt;
             }
             std::optional<Piece> piece = ParseToken(text.substr(n + 1, nEnd - n - 1), problem);
@@ -126,8 +134,9 @@ bool IsDots(const std::vector<Piece>& part) {
 // The parts' problem: empty ones, dots, ones that could come out empty.
 std::string PartsProblem(const std::vector<Piece>& pieces) {
     if (!pieces.empty() && pieces.front().kind == Kind::Slash)
-        return "The name pattern may not start with \"/\": its folders are made under the output "
-               "folder.";
+        return UiText("Core",
+                      "The name pattern may not start with \"/\": its folders are made under the "
+                      "output folder.");
     std::vector<Piece> part;
     for (size_t n = 0; n <= pieces.size(); ++n) {
         if (n < pieces.size() && pieces[n].kind != Kind::Slash) {
@@ -135,12 +144,15 @@ std::string PartsProblem(const std::vector<Piece>& pieces) {
             continue;
         }
         if (part.empty())
-            return "The name pattern may not hold an empty folder name (\"//\", or a \"/\" at its "
-                   "end).";
-        if (IsDots(part)) return "The name pattern may not hold a folder named \".\" or \"..\".";
+            return UiText("Core",
+                          "The name pattern may not hold an empty folder name (\"//\", or a \"/\" "
+                          "at its end).");
+        if (IsDots(part))
+            return UiText("Core", "The name pattern may not hold a folder named \".\" or \"..\".");
         if (CanBeEmpty(part))
-            return "A part of the name pattern could come out empty: give it text or a token "
-                   "other than {append} and {ext}.";
+            return UiText("Core",
+                          "A part of the name pattern could come out empty: give it text or a "
+                          "token other than {append} and {ext}.");
         part.clear();
     }
     return {};
@@ -249,14 +261,14 @@ bool PartsUsable(std::string_view name) {
 
 std::optional<NamePattern> NamePattern::Parse(std::string_view text, std::string& problem) {
     if (text.size() >= static_cast<size_t>(kNameTemplateSize)) {
-        problem =
-            "The name pattern takes at most " + std::to_string(kNameTemplateSize - 1) + " bytes.";
+        problem = FormatText(UiText("Core", "The name pattern takes at most %1 bytes."),
+                             {std::to_string(kNameTemplateSize - 1)});
         return std::nullopt;
     }
     std::optional<std::vector<Piece>> pieces = SplitPieces(text, problem);
     if (!pieces) return std::nullopt;
     if (pieces->empty()) {
-        problem = "The name pattern is empty.";
+        problem = UiText("Core", "The name pattern is empty.");
         return std::nullopt;
     }
     problem = PartsProblem(*pieces);

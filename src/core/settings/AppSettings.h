@@ -26,6 +26,7 @@ inline constexpr int kOutputPathSize = kMaxPath;  // at most 4095 bytes
 inline constexpr int kRecentFileSize = kMaxPath;  // at most 4095 bytes
 inline constexpr int kMaxRecentFiles = 10;
 inline constexpr int kLastFolderSize = kMaxPath;  // at most 4095 bytes
+inline constexpr int kLanguageSize = 16;          // at most 15 bytes
 
 // The fields a conversion reads, in the record's order; a conversion works on one copy of them.
 struct ConvertSettings {
@@ -64,6 +65,9 @@ struct AppSettingsRecord : ConvertSettings {
     char RecentFiles[kMaxRecentFiles][kRecentFileSize];
     bool AddSubfolders;                // a folder added to the list gives its subfolders' pictures
     char LastFolder[kLastFolderSize];  // where the file and folder dialogs open; empty: home
+    // The window's language, a translation's code ("de", "pt_BR", "en"; LanguageChoice.h);
+    // empty: the system's. Read at the program's start.
+    char Language[kLanguageSize];
 };
 
 // Zero until LoadSettings runs.

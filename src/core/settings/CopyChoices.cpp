@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "settings/AppSettings.h"
+#include "text/UiText.h"
 
 namespace {
 
@@ -13,14 +14,14 @@ struct ChoiceText {
 
 // By the choices' values, which count from 0.
 constexpr ChoiceText kColourTexts[] = {
-    {"Keep the picture's colour profile", "keep"},
-    {"Convert to sRGB", "srgb"},
-    {"Convert to sRGB, no profile", "srgb-untagged"},
+    {CORE_TEXT_NOOP("Core", "Keep the picture's colour profile"), "keep"},
+    {CORE_TEXT_NOOP("Core", "Convert to sRGB"), "srgb"},
+    {CORE_TEXT_NOOP("Core", "Convert to sRGB, no profile"), "srgb-untagged"},
 };
 constexpr ChoiceText kFileTimeTexts[] = {
-    {"now", "now"},
-    {"the original's modification time", "original"},
-    {"the date the photo was taken", "taken"},
+    {CORE_TEXT_NOOP("Core", "now"), "now"},
+    {CORE_TEXT_NOOP("Core", "the original's modification time"), "original"},
+    {CORE_TEXT_NOOP("Core", "the date the photo was taken"), "taken"},
 };
 
 // The choice of that value; the first (the default) for any other.

@@ -5,13 +5,18 @@
 #include <cstdint>
 
 #include "batch/BatchSize.h"
+#include "text/UiText.h"
 // The width and height a batch accepts are above this.
 inline constexpr int32_t kMinimumSizeExclusive = 10;
 
-inline constexpr char kWidthTooSmall[] = "The width of new picture is too small.";
-inline constexpr char kHeightTooSmall[] = "The height of the new picture is too small.";
-inline constexpr char kPercentOutOfRange[] = "The percent of the new picture must be 1 to 1000.";
-inline constexpr char kInvalidAppendText[] = "Invalid appended text for the new picture name.";
+inline constexpr char kWidthTooSmall[] =
+    CORE_TEXT_NOOP("Core", "The width of new picture is too small.");
+inline constexpr char kHeightTooSmall[] =
+    CORE_TEXT_NOOP("Core", "The height of the new picture is too small.");
+inline constexpr char kPercentOutOfRange[] =
+    CORE_TEXT_NOOP("Core", "The percent of the new picture must be 1 to 1000.");
+inline constexpr char kInvalidAppendText[] =
+    CORE_TEXT_NOOP("Core", "Invalid appended text for the new picture name.");
 
 // Checks the fields in order (each width and height text read by LeadingNumber, TextNumber.h) and
 // stores each one that passes, so what passed before a failure stays stored. Only the sides the

@@ -45,7 +45,8 @@ void StoreEncoderEffort(int32_t nEffort) {
 
 const char* QualityNote(SaveFormat format) {
     if (format == SaveFormat::Webp || SaveFormatUsesEffort(format))
-        return "%     (80% is recommended, 100% is lossless)";
-    return SaveFormatUsesQuality(format) ? "%     (80% is recommended)"
-                                         : "%     (not used for this format)";
+        return CORE_TEXT_NOOP("Core", "%     (80% is recommended, 100% is lossless)");
+    return SaveFormatUsesQuality(format)
+               ? CORE_TEXT_NOOP("Core", "%     (80% is recommended)")
+               : CORE_TEXT_NOOP("Core", "%     (not used for this format)");
 }

@@ -5,9 +5,10 @@
 #include <cstdint>
 
 #include "convert/SaveFormat.h"
+#include "text/UiText.h"
 
 inline constexpr char kInvalidOutputDir[] =
-    "Invalid output directory, please specify an existed directory.";
+    CORE_TEXT_NOOP("Core", "Invalid output directory, please specify an existed directory.");
 
 inline constexpr int32_t kMinQuality = 0;
 inline constexpr int32_t kMaxQuality = 100;

@@ -13,6 +13,7 @@
 #include "settings/CopyChoices.h"
 #include "settings/IniFile.h"
 #include "settings/OutputOptions.h"
+#include "text/UiText.h"
 
 namespace {
 
@@ -98,18 +99,23 @@ bool IsBuiltInName(const std::string& name) {
                        [&name](const Preset& preset) { return preset.name == name; });
 }
 
+std::string BuiltInProblem(const std::string& name) {
+    return FormatText(
+        UiText("Core", "The preset \"%1\" is built in and cannot be changed or deleted."), {name});
+}
+
 std::string NameProblem(const std::string& name) {
-    if (name.empty()) return "A preset needs a name.";
+    if (name.empty()) return UiText("Core", "A preset needs a name.");
     const bool bControl = std::any_of(name.begin(), name.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
     });
     if (name.find('/') != std::string::npos || name.front() == '.' || bControl ||
         name.size() > kMaxPresetName) {
-        return "A preset's name may not hold a \"/\" or a control character, start with \".\" or "
-               "be longer than 200 bytes.";
+        return UiText("Core",
+                      "A preset's name may not hold a \"/\" or a control character, start with "
+                      "\".\" or be longer than 200 bytes.");
     }
-    if (IsBuiltInName(name))
-        return "The preset \"" + name + "\" is built in and cannot be changed or deleted.";
+    if (IsBuiltInName(name)) return BuiltInProblem(name);
     return {};
 }
 
@@ -154,22 +160,24 @@ const std::vector<Preset>& BuiltInPresets() {
     const std::string fill = std::to_string(static_cast<int32_t>(BatchSizeMode::Fill));
     const std::string same = std::to_string(static_cast<int32_t>(BatchSizeMode::Same));
     static const std::vector<Preset> kBuiltIns = {
-        BuiltIn("Web: fit 2048 px, JPEG 82", {{"Width", "2048"},
-                                              {"Height", "2048"},
-                                              {"SizeMode", fit},
-                                              {"NoEnlarge", "1"},
-                                              {"OutputFormat", "JPEG"},
-                                              {"Quality", "82"}}),
-        BuiltIn("E-mail: fit 1280 px, JPEG 75, no location", {{"Width", "1280"},
-                                                              {"Height", "1280"},
-                                                              {"SizeMode", fit},
-                                                              {"NoEnlarge", "1"},
-                                                              {"OutputFormat", "JPEG"},
-                                                              {"Quality", "75"},
-                                                              {"KeepLocation", "0"}}),
-        BuiltIn("Thumbnails: fill 320 x 320",
+        BuiltIn(CORE_TEXT_NOOP("Core", "Web: fit 2048 px, JPEG 82"), {{"Width", "2048"},
+                                                                      {"Height", "2048"},
+                                                                      {"SizeMode", fit},
+                                                                      {"NoEnlarge", "1"},
+                                                                      {"OutputFormat", "JPEG"},
+                                                                      {"Quality", "82"}}),
+        BuiltIn(CORE_TEXT_NOOP("Core", "E-mail: fit 1280 px, JPEG 75, no location"),
+                {{"Width", "1280"},
+                 {"Height", "1280"},
+                 {"SizeMode", fit},
+                 {"NoEnlarge", "1"},
+                 {"OutputFormat", "JPEG"},
+                 {"Quality", "75"},
+                 {"KeepLocation", "0"}}),
+        BuiltIn(CORE_TEXT_NOOP("Core", "Thumbnails: fill 320 x 320"),
                 {{"Width", "320"}, {"Height", "320"}, {"SizeMode", fill}}),
-        BuiltIn("Same size as JPEG", {{"SizeMode", same}, {"OutputFormat", "JPEG"}}),
+        BuiltIn(CORE_TEXT_NOOP("Core", "Same size as JPEG"),
+                {{"SizeMode", same}, {"OutputFormat", "JPEG"}}),
     };
     return kBuiltIns;
 }
@@ -225,14 +233,14 @@ std::string PresetStore::Save(const std::string& name, const PresetValues& value
     if (std::string problem = NameProblem(name); !problem.empty()) return problem;
     mkdir(m_folder.c_str(), 0755);
     if (!IniOf(values).Save(PathOf(name).c_str()))
-        return "The preset \"" + name + "\" cannot be written in \"" + m_folder + "\".";
+        return FormatText(UiText("Core", "The preset \"%1\" cannot be written in \"%2\"."),
+                          {name, m_folder});
     return {};
 }
 
 std::string PresetStore::Remove(const std::string& name) const {
-    if (IsBuiltInName(name))
-        return "The preset \"" + name + "\" is built in and cannot be changed or deleted.";
+    if (IsBuiltInName(name)) return BuiltInProblem(name);
     if (name.empty() || name.find('/') != std::string::npos || unlink(PathOf(name).c_str()) != 0)
-        return "There is no saved preset \"" + name + "\".";
+        return FormatText(UiText("Core", "There is no saved preset \"%1\"."), {name});
     return {};
 }
