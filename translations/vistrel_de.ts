@@ -5,960 +5,963 @@
     <name>Artwork</name>
     <message>
         <source>Convert your pictures smartly</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder clever konvertieren</translation>
     </message>
 </context>
 <context>
     <name>BatchPage</name>
     <message>
         <source>Add Picture Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilderordner hinzufügen</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>&amp;Add Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilder hinzufügen</translation>
     </message>
     <message>
         <source>Add &amp;Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte &amp;entfernen</translation>
     </message>
     <message>
         <source>Picture File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateiname</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>New Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gr.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Erspart</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>New Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name</translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;markieren</translation>
     </message>
     <message>
         <source>C&amp;lear Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine markieren</translation>
     </message>
     <message>
         <source> Picture Preview </source>
-        <translation type="unfinished"></translation>
+        <translation> Bildvorschau </translation>
     </message>
     <message>
         <source> Conversion Options </source>
-        <translation type="unfinished"></translation>
+        <translation> Konvertierungsoptionen </translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>Exact size</source>
-        <translation type="unfinished"></translation>
+        <translation>Exakte Größe</translation>
     </message>
     <message>
         <source>Fit inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>Fill and cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen, zuschneiden</translation>
     </message>
     <message>
         <source>Same size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Long edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Seite</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Don&apos;t enlarge smaller pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Bilder nicht vergrößern</translation>
     </message>
     <message>
         <source>Append Text to New Picture Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text an neuen Bildnamen anhängen:</translation>
     </message>
     <message>
         <source>More Options ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen ...</translation>
     </message>
     <message>
         <source>&amp;Convert Now!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt konvertieren!</translation>
     </message>
     <message>
         <source>%1 (changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (geändert)</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe speichern</translation>
     </message>
     <message>
         <source>Delete the preset &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorgabe „%1“ löschen?</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe:</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Preset name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Vorgabe:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>There is no picture file listed in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste enthält keine Bilddateien.</translation>
     </message>
     <message>
         <source>There is no picture selected to be converted. Please select at least one picture for the conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Bild zum Konvertieren markiert. Bitte markieren Sie mindestens ein Bild für die Konvertierung.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Watch Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner überwachen</translation>
     </message>
     <message>
         <source>Please set an output folder in the options before watching a folder, so that the converted copies are not taken as new pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte legen Sie in den Optionen einen Ausgabeordner fest, bevor Sie einen Ordner überwachen, damit die konvertierten Kopien nicht als neue Bilder gelten.</translation>
     </message>
 </context>
 <context>
     <name>Core</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A text and a note on it, as in &quot;a.jpg: the file is missing&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Converted as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertiert als %1</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertiert</translation>
     </message>
     <message>
         <source>%1 (lossless)</source>
         <extracomment>A result cell&apos;s text for a copy made without decoding the picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (verlustfrei)</translation>
     </message>
     <message>
         <source>%1, over the %2 asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, über den gewünschten %2</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>Skipped: a copy of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen: Kopie von %1</translation>
     </message>
     <message>
         <source>Skipped: a file of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen: Datei existiert bereits</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>The copies take %1, %2 % less than the originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopien belegen %1, %2 % weniger als die Originale.</translation>
     </message>
     <message>
         <source>The copies take %1, %2 % more than the originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopien belegen %1, %2 % mehr als die Originale.</translation>
     </message>
     <message>
         <source>%1 picture converted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bild erfolgreich konvertiert.</translation>
     </message>
     <message>
         <source>%1 pictures converted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bilder erfolgreich konvertiert.</translation>
     </message>
     <message>
         <source>%1 picture could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bild konnte nicht konvertiert werden.</translation>
     </message>
     <message>
         <source>%1 pictures could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bilder konnten nicht konvertiert werden.</translation>
     </message>
     <message>
         <source>%1 picture was not converted because the run was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bild wurde nicht konvertiert, weil der Vorgang angehalten wurde.</translation>
     </message>
     <message>
         <source>%1 pictures were not converted because the run was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bilder wurden nicht konvertiert, weil der Vorgang angehalten wurde.</translation>
     </message>
     <message>
         <source>%1 picture was skipped because a file of that name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bild wurde übersprungen, weil bereits eine Datei mit diesem Namen existiert.</translation>
     </message>
     <message>
         <source>%1 pictures were skipped because a file of that name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bilder wurden übersprungen, weil bereits Dateien mit diesen Namen existieren.</translation>
     </message>
     <message>
         <source>Not converted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht konvertiert:</translation>
     </message>
     <message>
         <source>Written under another name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter anderem Namen gespeichert:</translation>
     </message>
     <message>
         <source>Over the file size asked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Über der gewünschten Dateigröße:</translation>
     </message>
     <message>
         <source>No pictures found in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bilder in „%1“ gefunden.</translation>
     </message>
     <message>
         <source>Cannot read: not a picture this program reads, or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht lesbar: kein unterstütztes Bild oder beschädigt</translation>
     </message>
     <message>
         <source>All pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bilder</translation>
     </message>
     <message>
         <source>Picture Files (*.jpg, *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien (*.jpg, *.jpeg)</translation>
     </message>
     <message>
         <source>Other Image Files(*.bmp, *.png, *.gif, *.tif, *.tiff, *.tga, *.heic, *.heif, *.avif, *.webp, *.jxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Bilddateien (*.bmp, *.png, *.gif, *.tif, *.tiff, *.tga, *.heic, *.heif, *.avif, *.webp, *.jxl)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>the file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei fehlt</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist nicht lesbar</translation>
     </message>
     <message>
         <source>not a picture this program reads, or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>kein unterstütztes Bild oder beschädigt</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß</translation>
     </message>
     <message>
         <source>the output folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ausgabeordner fehlt</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ausgabeordner ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>the output name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ausgabename ist zu lang</translation>
     </message>
     <message>
         <source>the part to cut lies outside the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ausschnitt liegt außerhalb des Bildes</translation>
     </message>
     <message>
         <source>this format cannot be written by the installed image library</source>
-        <translation type="unfinished"></translation>
+        <translation>die installierte Bildbibliothek kann dieses Format nicht schreiben</translation>
     </message>
     <message>
         <source>the conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Konvertierung ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>No name can be made with this pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesem Muster lässt sich kein Name bilden.</translation>
     </message>
     <message>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: %1</translation>
     </message>
     <message>
         <source>Replace older copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Ältere Kopien ersetzen</translation>
     </message>
     <message>
         <source>Keep both: number the new copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten: neue Kopie nummerieren</translation>
     </message>
     <message>
         <source>Skip the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild überspringen</translation>
     </message>
     <message>
         <source>The name pattern holds an unknown token %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensmuster enthält den unbekannten Platzhalter %1.</translation>
     </message>
     <message>
         <source>The counter&apos;s width in %1 must be 1 to 9, as in {n:3}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stellenzahl des Zählers in %1 muss zwischen 1 und 9 liegen, wie in {n:3}.</translation>
     </message>
     <message>
         <source>The token %1 takes nothing after a &quot;:&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Platzhalter %1 erlaubt nichts nach einem „:“.</translation>
     </message>
     <message>
         <source>The date in %1 takes only %Y, %y, %m, %d, %H, %M, %S and %% after a &quot;%&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum in %1 erlaubt nach einem „%“ nur %Y, %y, %m, %d, %H, %M, %S und %%.</translation>
     </message>
     <message>
         <source>The date in %1 needs a format without a &quot;/&quot;, as in {date:%Y-%m}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum in %1 braucht ein Format ohne „/“, wie in {date:%Y-%m}.</translation>
     </message>
     <message>
         <source>The name pattern may not hold control characters (such as a line end).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensmuster darf keine Steuerzeichen (etwa einen Zeilenumbruch) enthalten.</translation>
     </message>
     <message>
         <source>The name pattern holds a &quot;}&quot; without its &quot;{&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensmuster enthält eine „}“ ohne zugehörige „{“.</translation>
     </message>
     <message>
         <source>The name pattern holds a &quot;{&quot; without its &quot;}&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensmuster enthält eine „{“ ohne zugehörige „}“.</translation>
     </message>
     <message>
         <source>The name pattern may not start with &quot;/&quot;: its folders are made under the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensmuster darf nicht mit „/“ beginnen: Seine Ordner werden im Ausgabeordner angelegt.</translation>
     </message>
     <message>
         <source>The name pattern may not hold an empty folder name (&quot;//&quot;, or a &quot;/&quot; at its end).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensmuster darf keinen leeren Ordnernamen enthalten („//“ oder ein „/“ am Ende).</translation>
     </message>
     <message>
         <source>The name pattern may not hold a folder named &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensmuster darf keinen Ordner namens „.“ oder „..“ enthalten.</translation>
     </message>
     <message>
         <source>A part of the name pattern could come out empty: give it text or a token other than {append} and {ext}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil des Namensmusters könnte leer bleiben: Geben Sie ihm Text oder einen anderen Platzhalter als {append} und {ext}.</translation>
     </message>
     <message>
         <source>The name pattern takes at most %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensmuster darf höchstens %1 Byte lang sein.</translation>
     </message>
     <message>
         <source>The name pattern is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensmuster ist leer.</translation>
     </message>
     <message>
         <source>Keep the picture&apos;s colour profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbprofil des Bildes beibehalten</translation>
     </message>
     <message>
         <source>Convert to sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>In sRGB konvertieren</translation>
     </message>
     <message>
         <source>Convert to sRGB, no profile</source>
-        <translation type="unfinished"></translation>
+        <translation>In sRGB konvertieren, ohne Profil</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>jetzt</translation>
     </message>
     <message>
         <source>the original&apos;s modification time</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungszeit des Originals</translation>
     </message>
     <message>
         <source>the date the photo was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedatum des Fotos</translation>
     </message>
     <message>
         <source>The width of new picture is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Breite des neuen Bildes ist zu klein.</translation>
     </message>
     <message>
         <source>The height of the new picture is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höhe des neuen Bildes ist zu klein.</translation>
     </message>
     <message>
         <source>The percent of the new picture must be 1 to 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Prozentwert für das neue Bild muss zwischen 1 und 1000 liegen.</translation>
     </message>
     <message>
         <source>Invalid appended text for the new picture name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Zusatztext für den neuen Bildnamen.</translation>
     </message>
     <message>
         <source>%     (80% is recommended, 100% is lossless)</source>
-        <translation type="unfinished"></translation>
+        <translation>%     (80 % empfohlen, 100 % verlustfrei)</translation>
     </message>
     <message>
         <source>%     (80% is recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>%     (80 % empfohlen)</translation>
     </message>
     <message>
         <source>%     (not used for this format)</source>
-        <translation type="unfinished"></translation>
+        <translation>%     (für dieses Format ohne Wirkung)</translation>
     </message>
     <message>
         <source>Invalid output directory, please specify an existed directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Ausgabeordner. Bitte geben Sie einen vorhandenen Ordner an.</translation>
     </message>
     <message>
         <source>The preset &quot;%1&quot; is built in and cannot be changed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorgabe „%1“ ist eingebaut und kann weder geändert noch gelöscht werden.</translation>
     </message>
     <message>
         <source>A preset needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Vorgabe braucht einen Namen.</translation>
     </message>
     <message>
         <source>A preset&apos;s name may not hold a &quot;/&quot; or a control character, start with &quot;.&quot; or be longer than 200 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name einer Vorgabe darf weder „/“ noch Steuerzeichen enthalten, nicht mit „.“ beginnen und nicht länger als 200 Byte sein.</translation>
     </message>
     <message>
         <source>Web: fit 2048 px, JPEG 82</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: max. 2048 px, JPEG 82</translation>
     </message>
     <message>
         <source>E-mail: fit 1280 px, JPEG 75, no location</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: max. 1280 px, JPEG 75, ohne Ort</translation>
     </message>
     <message>
         <source>Thumbnails: fill 320 x 320</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen: 320 x 320 füllen</translation>
     </message>
     <message>
         <source>Same size as JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße als JPEG</translation>
     </message>
     <message>
         <source>The preset &quot;%1&quot; cannot be written in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorgabe „%1“ kann nicht in „%2“ gespeichert werden.</translation>
     </message>
     <message>
         <source>There is no saved preset &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine gespeicherte Vorgabe „%1“.</translation>
     </message>
 </context>
 <context>
     <name>OnePicturePage</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Sorry, picture conversion failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konvertierung des Bildes ist leider fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Sorry, picture conversion failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konvertierung des Bildes ist leider fehlgeschlagen: %1.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>A file named &quot;%1&quot; already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei namens „%1“ existiert bereits. Ersetzen?</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Invalid new image width!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige neue Bildbreite!</translation>
     </message>
     <message>
         <source>Invalid new image height!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige neue Bildhöhe!</translation>
     </message>
     <message>
         <source>Please specify a file name for the new picture!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Dateinamen für das neue Bild an!</translation>
     </message>
     <message>
         <source>Picture file &quot;%1&quot; not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei „%1“ nicht gefunden!</translation>
     </message>
     <message>
         <source>Congratulations, picture conversion completed successfully. Do you want to view the converted picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch, das Bild wurde erfolgreich konvertiert. Möchten Sie das konvertierte Bild ansehen?</translation>
     </message>
     <message>
         <source>Are you sure to overwrite the existed picture: %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll das vorhandene Bild %1 wirklich überschrieben werden?</translation>
     </message>
     <message>
         <source>Fit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz: %1</translation>
     </message>
     <message>
         <source>Picture File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei:</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch&amp;suchen</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden</translation>
     </message>
     <message>
         <source> Conversion Region </source>
-        <translation type="unfinished"></translation>
+        <translation> Konvertierungsbereich </translation>
     </message>
     <message>
         <source>Full Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Bild</translation>
     </message>
     <message>
         <source>Part of Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildausschnitt</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Links:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe:</translation>
     </message>
     <message>
         <source> Conversion Options </source>
-        <translation type="unfinished"></translation>
+        <translation> Konvertierungsoptionen </translation>
     </message>
     <message>
         <source>New Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Breite:</translation>
     </message>
     <message>
         <source>New Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Höhe:</translation>
     </message>
     <message>
         <source>Keep proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportionen beibehalten</translation>
     </message>
     <message>
         <source>New Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>More Options ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen ...</translation>
     </message>
     <message>
         <source>Convert Now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt konvertieren!</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz</translation>
     </message>
     <message>
         <source>Whole picture in the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Bild in der Ansicht</translation>
     </message>
     <message>
         <source>One picture pixel on one screen pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bildpixel auf einem Bildschirmpixel</translation>
     </message>
     <message>
         <source>Zoom out (Ctrl+-, Ctrl+wheel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern (Strg+-, Strg+Mausrad)</translation>
     </message>
     <message>
         <source>Zoom in (Ctrl++, Ctrl+wheel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern (Strg++, Strg+Mausrad)</translation>
     </message>
 </context>
 <context>
     <name>OutputFolderQuestion</name>
     <message>
         <source>The output folder &quot;%1&quot; does not exist. Create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausgabeordner „%1“ existiert nicht. Soll er angelegt werden?</translation>
     </message>
     <message>
         <source>The output folder &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausgabeordner „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>TfmAbout</name>
     <message>
         <source>Free software under the MIT License: you may use, copy, change and pass it on. The full text is in /usr/share/doc/vistrel/copyright.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der MIT-Lizenz: Sie dürfen sie nutzen, kopieren, ändern und weitergeben. Der vollständige Text steht in /usr/share/doc/vistrel/copyright.</translation>
     </message>
     <message>
         <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
 
 This software is based in part on the work of the Independent JPEG Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt 6 für das Fenster; libjpeg-turbo, libpng mit zlib, giflib, libtiff, libwebp, libheif und libexif zum Lesen und Schreiben der Bilder, LittleCMS für die Farben; jeweils unter eigener Lizenz.
+
+Diese Software basiert teilweise auf der Arbeit der Independent JPEG Group.</translation>
     </message>
     <message>
         <source>Copyright © 2026 the makers of Vistrel Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 die Entwickler von Vistrel Converter</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Made with</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>TfmMain</name>
     <message>
         <source>Stopping after the current picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird nach dem aktuellen Bild angehalten...</translation>
     </message>
     <message>
         <source>No program to open the manual was found. Open it in a web browser:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Programm zum Öffnen des Handbuchs gefunden. Öffnen Sie es in einem Webbrowser:
+%1</translation>
     </message>
     <message>
         <source>The manual is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Handbuch ist nicht installiert.</translation>
     </message>
     <message>
         <source>Pictures are being converted. Stop after the pictures in progress and close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden gerade Bilder konvertiert. Nach den laufenden Bildern anhalten und schließen?</translation>
     </message>
     <message>
         <source>Watching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird überwacht</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Vistrel Converter - Convert Your Pictures Smartly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel Converter - Bilder clever konvertieren</translation>
     </message>
     <message>
         <source>Convert Multiple Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Bilder konvertieren</translation>
     </message>
     <message>
         <source>Convert One Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild konvertieren</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Add &amp;Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Add &amp;Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Watch Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner über&amp;wachen...</translation>
     </message>
     <message>
         <source>&amp;Stop Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung b&amp;eenden</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Convert &amp;Multiple Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehrere Bilder konvertieren</translation>
     </message>
     <message>
         <source>Convert &amp;One Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ein Bild konvertieren</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Options ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen ...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Content ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt ...</translation>
     </message>
     <message>
         <source>Vistrel on the &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel im &amp;Web</translation>
     </message>
     <message>
         <source>&amp;About Vistrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Vistrel</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>TfmOption</name>
     <message>
         <source>Choose Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner wählen</translation>
     </message>
     <message>
         <source>More Conversion Options ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Konvertierungsoptionen ...</translation>
     </message>
     <message>
         <source> Conversion Output Directory </source>
-        <translation type="unfinished"></translation>
+        <translation> Ausgabeordner </translation>
     </message>
     <message>
         <source>Same with the source picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner des Quellbildes</translation>
     </message>
     <message>
         <source>To directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>In Ordner: </translation>
     </message>
     <message>
         <source>Keep the folder tree under the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerstruktur im Ausgabeordner beibehalten</translation>
     </message>
     <message>
         <source>Name pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensmuster:</translation>
     </message>
     <message>
         <source>Put a token in the name pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalter in das Namensmuster einfügen</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeformat:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund:</translation>
     </message>
     <message>
         <source>Conversion Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität:</translation>
     </message>
     <message>
         <source>At most</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens</translation>
     </message>
     <message>
         <source>KB  (0: no limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>KB  (0: unbegrenzt)</translation>
     </message>
     <message>
         <source>Progressive JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressives JPEG</translation>
     </message>
     <message>
         <source>Smooth resizing (better quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>Glatt skalieren (bessere Qualität)</translation>
     </message>
     <message>
         <source>Effort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwand:</translation>
     </message>
     <message>
         <source>AVIF and JPEG XL: 0 fastest, 9 smallest files</source>
-        <translation type="unfinished"></translation>
+        <translation>AVIF und JPEG XL: 0 am schnellsten, 9 kleinste Dateien</translation>
     </message>
     <message>
         <source>Keep camera information (date, camera, location)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameradaten beibehalten (Datum, Kamera, Ort)</translation>
     </message>
     <message>
         <source>Keep location (GPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort beibehalten (GPS)</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben:</translation>
     </message>
     <message>
         <source>Copies&apos; file time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateizeit:</translation>
     </message>
     <message>
         <source>Include subfolders when adding a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Hinzufügen eines Ordners Unterordner einbeziehen</translation>
     </message>
     <message>
         <source>If a copy&apos;s name is taken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Name vergeben ist:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Vistrel Converter - Convert your pictures smartly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel Converter - Bilder clever konvertieren</translation>
     </message>
 </context>
 </TS>
