@@ -845,6 +845,18 @@ Diese Software basiert teilweise auf der Arbeit der Independent JPEG Group.</tra
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>&amp;Systemsprache</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vistrel starts.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Vistrel.</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>

@@ -845,6 +845,18 @@ Este software se basa en parte en el trabajo del Independent JPEG Group.</transl
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>Idioma del &amp;sistema</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vistrel starts.</source>
+        <translation>El idioma cambiará la próxima vez que se inicie Vistrel.</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>

@@ -845,6 +845,18 @@ Ce logiciel est basé en partie sur les travaux de l&apos;Independent JPEG Group
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>Langue du &amp;système</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vistrel starts.</source>
+        <translation>La langue changera au prochain démarrage de Vistrel.</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>

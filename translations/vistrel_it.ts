@@ -845,6 +845,18 @@ Questo software è basato in parte sul lavoro dell&apos;Independent JPEG Group.<
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>Lingua di &amp;sistema</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vistrel starts.</source>
+        <translation>La lingua cambierà al prossimo avvio di Vistrel.</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>

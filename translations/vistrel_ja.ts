@@ -845,6 +845,18 @@ This software is based in part on the work of the Independent JPEG Group.</sourc
         <source>Exit</source>
         <translation>終了</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>システムの言語(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vistrel starts.</source>
+        <translation>言語は次回 Vistrel を起動したときに切り替わります。</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>

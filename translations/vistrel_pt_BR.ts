@@ -845,6 +845,18 @@ Este software é baseado em parte no trabalho do Independent JPEG Group.</transl
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>Idioma do &amp;sistema</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vistrel starts.</source>
+        <translation>O idioma será alterado na próxima vez que o Vistrel for iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>

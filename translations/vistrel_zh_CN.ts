@@ -845,6 +845,18 @@ This software is based in part on the work of the Independent JPEG Group.</sourc
         <source>Exit</source>
         <translation>退出</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>系统语言(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Vistrel starts.</source>
+        <translation>语言将在下次启动 Vistrel 时更改。</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>
