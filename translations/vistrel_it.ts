@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="it_IT" sourcelanguage="en">
+<TS version="2.1" language="it" sourcelanguage="en">
 <context>
     <name>Artwork</name>
     <message>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Picture File Name</source>
-        <translation>Nome file immagine</translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Width</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Picture File Name</source>
-        <translation>Nome do arquivo de imagem</translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>Width</source>
