@@ -88,8 +88,10 @@ void DrawName(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawLogo(QSize size) {
-    QImage logo(size, QImage::Format_ARGB32_Premultiplied);
+QImage DrawLogo(QSize size, qreal dRatio) {
+    QImage logo((QSizeF(size) * dRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // The painter then draws in layout pixels at the image's own resolution.
+    logo.setDevicePixelRatio(dRatio);
     logo.fill(Qt::transparent);
     QPainter painter(&logo);
     painter.setRenderHint(QPainter::Antialiasing);
