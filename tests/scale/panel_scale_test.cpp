@@ -199,19 +199,30 @@ TEST_F(AtTwo, RulersFrameAndHandlesLieOnWholeDevicePixels) {
 }
 
 // At 1.5 no whole block fits a picture pixel; each device pixel shows the one picture pixel the
-// zoom maps it to (nearest, as the library draws), with nothing blended or resampled after.
+// zoom maps it to (nearest, as the library draws), with nothing blended or resampled after: at
+// 100 % picture pixel u * 2 / 3, at 50 % u * 4 / 3, detail a drawing at layout pixels drops.
 TEST_F(AtOneAndAHalf, EachDevicePixelShowsOnePicturePixel) {
     MakePanel(400, 300);
     LoadGradient(200, 100);
-    const QImage image = Render();
     const int nView = 48;  // layout 32
-    int nWrong = 0;
-    for (int v = 1; v < 150; ++v) {
-        for (int u = 1; u < 300; ++u) {
-            nWrong += image.pixel(nView + u, nView + v) != GradientPixel(u * 2 / 3, v * 2 / 3);
+    const struct {
+        PanelZoom zoom;
+        int nNum, nDen;  // device pixels per picture pixel
+    } cases[] = {{{1, 2}, 3, 4}, {{1, 1}, 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nDen);
+        m_pPanel->ZoomAbout(c.zoom, 32, 32);
+        const QImage image = Render();
+        int nWrong = 0;
+        for (int v = 1; v < 100 * c.nNum / c.nDen; ++v) {
+            for (int u = 1; u < 200 * c.nNum / c.nDen; ++u) {
+                const QRgb expected = GradientPixel(u * c.nDen / c.nNum, v * c.nDen / c.nNum);
+                nWrong += image.pixel(nView + u, nView + v) != expected ? 1 : 0;
+            }
         }
+        EXPECT_EQ(nWrong, 0);
     }
-    EXPECT_EQ(nWrong, 0);
+    const QImage image = Render();
     EXPECT_EQ(image.pixel(nView + 300, nView + 50), kWhite);  // past the end
     // The ruler line one device pixel wide, ticks of 3 and 6.
     EXPECT_EQ(image.pixel(200, 47), kWhite);
