@@ -40,7 +40,6 @@ int32_t DeviceLength(int64_t n, const PanelZoom& ratio) {
 PanelDeviceView DeviceView(int32_t cw, int32_t ch, int32_t sx, int32_t sy, const PanelZoom& zoom,
                            const PanelZoom& ratio) {
     PanelDeviceView view;
-    view.ratio = ratio;
     view.zoom = Times(zoom, ratio);
     view.nWidth = Narrow(ZoomToView(std::max(cw, 0), ratio));
     view.nHeight = Narrow(ZoomToView(std::max(ch, 0), ratio));

@@ -19,7 +19,6 @@ int32_t DeviceLength(int64_t n, const PanelZoom& ratio);
 
 // Everything one repaint needs, in device pixels.
 struct PanelDeviceView {
-    PanelZoom ratio;
     PanelZoom zoom;      // device pixels per picture pixel: the panel's zoom times the ratio
     int32_t nWidth = 0;  // the client area, rounded up
     int32_t nHeight = 0;
