@@ -106,7 +106,9 @@ QImage DrawLogo(QSize size, qreal dRatio) {
 
 QIcon AppIcon() {
     QIcon icon;
-    for (const int nSide : {16, 24, 32, 48, 64, 128, 256}) {
+    // The desktop's sizes, also twice and three times over for dense screens, each drawn at its
+    // own pixels rather than enlarged or shrunk from another.
+    for (const int nSide : {16, 24, 32, 48, 64, 72, 96, 128, 144, 256}) {
         QImage image(nSide, nSide, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);

@@ -12,5 +12,5 @@ inline constexpr char kProductName[] = "Vistrel Converter";
 // device pixels a layout pixel and carrying that device pixel ratio.
 QImage DrawLogo(QSize size, qreal dRatio);
 
-// The mark in the sizes a desktop asks for.
+// The mark in the sizes a desktop asks for, at 1, 2 and 3 device pixels a pixel.
 QIcon AppIcon();

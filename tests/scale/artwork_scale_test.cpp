@@ -52,6 +52,19 @@ TEST_F(ArtworkAtTwo, LogosAreDrawnAtDevicePixels) {
     }
 }
 
+// The window's icon holds the mark drawn at each size a desktop asks for, at 1, 2 and 3 device
+// pixels a pixel: none of them is another size enlarged or shrunk.
+TEST_F(ArtworkAtTwo, TheIconIsDrawnForEachSizeAtEachDensity) {
+    const QIcon icon = AppIcon();
+    const QList<QSize> drawn = icon.availableSizes();
+    for (const int nSide : {16, 24, 32, 48}) {
+        for (const int nRatio : {1, 2, 3}) {
+            const QSize device(nSide * nRatio, nSide * nRatio);
+            EXPECT_TRUE(drawn.contains(device)) << nSide << " at " << nRatio;
+        }
+    }
+}
+
 // A picture of twice the box's size fills the thumbnail at its own pixels: every device pixel
 // is a picture pixel, where a thumbnail of layout pixels would show every second one.
 TEST_F(ArtworkAtTwo, TheThumbnailIsDrawnAtDevicePixels) {
