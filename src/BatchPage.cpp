@@ -23,6 +23,7 @@
 #include "catalogue/FolderPictures.h"
 #include "library/ImageLib.h"
 #include "loading/ShownPicture.h"
+#include "panel/PanelDevice.h"
 #include "panel/PanelRaster.h"
 #include "settings/AppSettings.h"
 
@@ -52,20 +53,24 @@ void SetSizeCells(QTreeWidgetItem* pItem, const PicFileInfo& info) {
 }
 
 // The picture fitted into a box of the given size, its proportions kept, centred over the
-// background, in sRGB (ShownPicture.h); a null image when the picture cannot be read.
-QImage DrawThumbnail(const char* pszPath, QSize box, QColor background) {
+// background, in sRGB (ShownPicture.h), at dRatio device pixels a layout pixel of the box; a null
+// image when the picture cannot be read.
+QImage DrawThumbnail(const char* pszPath, QSize layoutBox, qreal dRatio, QColor background) {
+    const QSize box = (QSizeF(layoutBox) * dRatio).toSize();
     int32_t size[2] = {0, 0};
     if (!ReadPictureSize(pszPath, size)) return {};
     const std::optional<BatchSize> fitted =
         ComputeBatchSize(size[0], size[1], box.width(), box.height(), BatchSizeMode::Fit, false);
     if (!fitted) return {};
     QImage thumbnail(box, QImage::Format_RGB32);
+    thumbnail.setDevicePixelRatio(dRatio);
     thumbnail.fill(background);
     NbDC surface = SurfaceOf(thumbnail);
     const int32_t nLeft = (box.width() - fitted->nWidth) / 2;
     const int32_t nTop = (box.height() - fitted->nHeight) / 2;
     // Shows through the transparent parts of a picture with alpha.
-    FillCheckerboard(&surface, {nLeft, nTop, nLeft + fitted->nWidth, nTop + fitted->nHeight});
+    FillCheckerboard(&surface, {nLeft, nTop, nLeft + fitted->nWidth, nTop + fitted->nHeight},
+                     DeviceLength(kCheckerSize, DeviceRatio(dRatio)));
     ImageObject* pImage = LoadShownPicture(pszPath, fitted->nWidth, fitted->nHeight);
     const bool bDrawn =
         pImage && NbImg_DrawImageObjectOnDCRect(pImage, &surface, nLeft, nTop,
@@ -294,11 +299,12 @@ void BatchPage::ShowPreview() {
     // Drawn on a worker; the previous thumbnail stays until this one is ready, and an unreadable
     // picture clears it, so that no other picture stands for it.
     const QColor background = palette().color(QPalette::Window);
-    m_pThumbnailer->Submit(
-        [this, row, size = imgPreview->size(), background]() -> std::function<void()> {
-            const QImage thumbnail = DrawThumbnail(row->pInfo->szFileName, size, background);
-            return [this, thumbnail] { imgPreview->setPicture(thumbnail); };
-        });
+    const qreal dRatio = imgPreview->devicePixelRatioF();
+    m_pThumbnailer->Submit([this, row, size = imgPreview->size(), dRatio,
+                            background]() -> std::function<void()> {
+        const QImage thumbnail = DrawThumbnail(row->pInfo->szFileName, size, dRatio, background);
+        return [this, thumbnail] { imgPreview->setPicture(thumbnail); };
+    });
 }
 
 void BatchPage::ClearPreview() {

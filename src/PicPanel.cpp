@@ -11,6 +11,7 @@
 #include "PicPanelWindow.h"
 #include "library/ImageLib.h"
 #include "loading/ShownPicture.h"
+#include "panel/PanelDevice.h"
 #include "panel/PanelRaster.h"
 
 namespace {
@@ -23,14 +24,18 @@ QFont RulerFont() {
     return font;
 }
 
-void DrawMarks(NbDC* pDC, QPainter& painter, const std::vector<RulerMark>& marks) {
+// The marks are in the surface's device pixels; the painter writes in layout pixels, so that the
+// labels keep their size and are drawn at the screen's resolution.
+void DrawMarks(NbDC* pDC, QPainter& painter, const std::vector<RulerMark>& marks,
+               const PanelStroke& pen) {
     for (const RulerMark& m : marks) {
-        DrawPanelLine(pDC, m.x0, m.y0, m.x1, m.y1, PanelPen::Solid);
+        DrawPanelLine(pDC, m.x0, m.y0, m.x1, m.y1, PanelPen::Solid, pen);
     }
+    const qreal dRatio = painter.device()->devicePixelRatio();
     for (const RulerMark& m : marks) {
         if (!m.bLabelled) continue;
         // Top-left aligned, as the label's position gives the top-left corner of its text.
-        painter.drawText(QRect(m.nLabelX, m.nLabelY, 64, 16),
+        painter.drawText(QRectF(m.nLabelX / dRatio, m.nLabelY / dRatio, 64, 16),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                          QString::number(m.nValue));
     }
@@ -58,12 +63,17 @@ int32_t PicPanel::OnSize(WParam, LParam) {
 int32_t PicPanel::OnPaint(WParam, LParam) {
     const QSize size = ClientSize();
     if (size.isEmpty()) return 0;
-    QImage surface(size, QImage::Format_RGB32);
+    // Drawn at the screen's own pixels, so that the painter below only copies them.
+    const qreal dRatio = m_hWnd->viewport()->devicePixelRatioF();
+    const PanelDeviceView view = DeviceView(size.width(), size.height(), m_nScrollX, m_nScrollY,
+                                            m_zoom, DeviceRatio(dRatio));
+    QImage surface(view.nWidth, view.nHeight, QImage::Format_RGB32);
     if (surface.isNull()) return 0;  // no memory for the off-screen image
+    surface.setDevicePixelRatio(dRatio);
     surface.fill(Qt::white);
-    DrawPicture(surface);
-    if (m_bShowSelection) DrawSelection(surface);
-    DrawRulers(surface);
+    DrawPicture(surface, view);
+    if (m_bShowSelection) DrawSelection(surface, view);
+    DrawRulers(surface, view);
     QPainter painter(m_hWnd->viewport());
     painter.drawImage(0, 0, surface);
     return 0;
@@ -325,50 +335,56 @@ int32_t PicPanel::ApplyScrollRequest(Qt::Orientation orientation, WParam wParam,
     return 0;
 }
 
-void PicPanel::DrawPicture(QImage& surface) {
-    const int32_t cr = surface.width(), cb = surface.height();
-    if (m_pImgObject == nullptr || cr <= RULER_SIZE || cb <= RULER_SIZE) return;
+void PicPanel::DrawPicture(QImage& surface, const PanelDeviceView& view) {
+    const int32_t nBand = view.ruler.nBand;
+    if (m_pImgObject == nullptr || view.nWidth <= nBand || view.nHeight <= nBand) return;
     NbDC dc = SurfaceOf(surface);
-    const PanelDrawRects r = VisibleDrawRects(cr, cb, m_nScrollX, m_nScrollY, m_zoom);
+    const PanelDrawRects r = DeviceDrawRects(view);
     // Shows through the transparent parts of a picture with alpha; an opaque one covers it.
     int32_t size[2] = {0, 0};
     NbImg_GetSizeOfImageObject(m_pImgObject, size);
-    const PanelRect shown =
-        PictureToClient({0, 0, size[0], size[1]}, m_nScrollX, m_nScrollY, m_zoom);
-    FillCheckerboard(&dc, {std::max(shown.left, int32_t{RULER_SIZE}),
-                           std::max(shown.top, int32_t{RULER_SIZE}), shown.right, shown.bottom});
+    const PanelRect shown = DevicePictureRect(view, {0, 0, size[0], size[1]});
+    FillCheckerboard(
+        &dc, {std::max(shown.left, nBand), std::max(shown.top, nBand), shown.right, shown.bottom},
+        view.nCheckerSize);
     NbImg_DrawImageObjectRectOnDCRect(m_pImgObject, &dc, r.rcSource.left, r.rcSource.top,
                                       r.rcSource.right, r.rcSource.bottom, r.rcTarget.left,
                                       r.rcTarget.top, r.rcTarget.right, r.rcTarget.bottom);
 }
 
-void PicPanel::DrawSelection(QImage& surface) {
+void PicPanel::DrawSelection(QImage& surface, const PanelDeviceView& view) {
     NbDC dc = SurfaceOf(surface);
-    const PanelRect c = PictureToClient(m_rcSelection, m_nScrollX, m_nScrollY, m_zoom);
-    DrawPanelLine(&dc, c.left, c.top, c.left, c.bottom, PanelPen::Dot);
-    DrawPanelLine(&dc, c.left, c.top, c.right, c.top, PanelPen::Dot);
-    DrawPanelLine(&dc, c.right, c.bottom, c.right, c.top, PanelPen::Dot);
-    DrawPanelLine(&dc, c.right, c.bottom, c.left, c.bottom, PanelPen::Dot);
+    const PanelRect c = DevicePictureRect(view, m_rcSelection);
+    const PanelStroke& pen = view.stroke;
+    DrawPanelLine(&dc, c.left, c.top, c.left, c.bottom, PanelPen::Dot, pen);
+    DrawPanelLine(&dc, c.left, c.top, c.right, c.top, PanelPen::Dot, pen);
+    DrawPanelLine(&dc, c.right, c.bottom, c.right, c.top, PanelPen::Dot, pen);
+    DrawPanelLine(&dc, c.right, c.bottom, c.left, c.bottom, PanelPen::Dot, pen);
     // Black squares in a white ring: seen on dark and light pictures alike.
-    for (const PanelRect& square : HandleSquares(c)) {
-        FillPanelRect(&dc, {square.left - 1, square.top - 1, square.right + 1, square.bottom + 1},
+    const int32_t w = pen.nWidth;
+    for (const PanelRect& square : HandleSquares(c, view.nHandleHalf, w)) {
+        FillPanelRect(&dc, {square.left - w, square.top - w, square.right + w, square.bottom + w},
                       kPanelWhite);
         FillPanelRect(&dc, square, kPanelBlack);
     }
 }
 
-void PicPanel::DrawRulers(QImage& surface) {
+void PicPanel::DrawRulers(QImage& surface, const PanelDeviceView& view) {
     NbDC dc = SurfaceOf(surface);
-    const int32_t cr = surface.width(), cb = surface.height();
-    FillPanelRect(&dc, {0, 0, cr, RULER_SIZE}, kPanelWhite);
-    FillPanelRect(&dc, {0, 0, RULER_SIZE, cb}, kPanelWhite);
-    DrawPanelLine(&dc, RULER_SIZE, RULER_SIZE, cr, RULER_SIZE, PanelPen::Solid);
-    DrawPanelLine(&dc, RULER_SIZE, RULER_SIZE, RULER_SIZE, cb, PanelPen::Solid);
+    const int32_t cr = view.nWidth, cb = view.nHeight, nBand = view.ruler.nBand;
+    FillPanelRect(&dc, {0, 0, cr, nBand}, kPanelWhite);
+    FillPanelRect(&dc, {0, 0, nBand, cb}, kPanelWhite);
+    DrawPanelLine(&dc, nBand, nBand, cr, nBand, PanelPen::Solid, view.stroke);
+    DrawPanelLine(&dc, nBand, nBand, nBand, cb, PanelPen::Solid, view.stroke);
     QPainter painter(&surface);
     painter.setFont(m_hFont);
     painter.setPen(Qt::black);
-    DrawMarks(&dc, painter, HorizontalRulerMarks(m_nScrollX, cr, m_zoom));
-    DrawMarks(&dc, painter, VerticalRulerMarks(m_nScrollY, cb, m_zoom));
+    DrawMarks(&dc, painter,
+              HorizontalRulerMarks(view.nScrollX, cr, view.zoom, view.spacing, view.ruler),
+              view.stroke);
+    DrawMarks(&dc, painter,
+              VerticalRulerMarks(view.nScrollY, cb, view.zoom, view.spacing, view.ruler),
+              view.stroke);
 }
 
 PanelPoint PicPanel::ClientToPicture(int32_t x, int32_t y) const {

@@ -23,6 +23,7 @@ class QImage;
 class QScrollBar;
 class QWidget;
 class PicPanelWindow;
+struct PanelDeviceView;
 
 class PicPanel {
 public:
@@ -96,9 +97,10 @@ private:
     QSize ClientSize() const;
     QScrollBar* Bar(Qt::Orientation orientation) const;
     int32_t ApplyScrollRequest(Qt::Orientation orientation, WParam wParam, int32_t* pOffset);
-    void DrawPicture(QImage& surface);
-    void DrawSelection(QImage& surface);
-    void DrawRulers(QImage& surface);
+    // Each draws on a surface at the device pixels of `view`.
+    void DrawPicture(QImage& surface, const PanelDeviceView& view);
+    void DrawSelection(QImage& surface, const PanelDeviceView& view);
+    void DrawRulers(QImage& surface, const PanelDeviceView& view);
     PanelPoint ClientToPicture(int32_t x, int32_t y) const;
     // The client point in view pixels from the zoomed picture's origin, where the handles are
     // found: their zones keep their size on the screen at any zoom.

@@ -42,7 +42,7 @@ TfmAbout::TfmAbout(QWidget* pOwner) : QDialog(pOwner) {
     imgLogo = new TImage(this);
     imgLogo->setObjectName("imgLogo");
     imgLogo->setGeometry(DesignRect(22, 57, 470, 49));
-    imgLogo->setPicture(DrawLogo(imgLogo->size()));
+    imgLogo->setArtwork(DrawLogo);
 
     lblRights = new QLabel(tr(kRights), this);
     lblRights->setObjectName("lblRights");

@@ -128,7 +128,7 @@ void TfmMain::BuildTopPanel(QWidget* pBody) {
 
     imgLogo = Named(new TImage(pTop), "imgLogo");
     imgLogo->setGeometry(4, 33, 485, 51);
-    imgLogo->setPicture(DrawLogo(imgLogo->size()));
+    imgLogo->setArtwork(DrawLogo);
     imgLogo->setCursor(Qt::PointingHandCursor);
 
     btnHelp = MakeButton(pTop, "btnHelp", tr("Help"), QRect(760, 45, 80, 27), true);

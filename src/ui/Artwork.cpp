@@ -90,8 +90,10 @@ void DrawName(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawLogo(QSize size) {
-    QImage logo(size, QImage::Format_ARGB32_Premultiplied);
+QImage DrawLogo(QSize size, qreal dRatio) {
+    QImage logo((QSizeF(size) * dRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // The painter then draws in layout pixels at the image's own resolution.
+    logo.setDevicePixelRatio(dRatio);
     logo.fill(Qt::transparent);
     QPainter painter(&logo);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -106,7 +108,9 @@ QImage DrawLogo(QSize size) {
 
 QIcon AppIcon() {
     QIcon icon;
-    for (const int nSide : {16, 24, 32, 48, 64, 128, 256}) {
+    // The desktop's sizes, also twice and three times over for dense screens, each drawn at its
+    // own pixels rather than enlarged or shrunk from another.
+    for (const int nSide : {16, 24, 32, 48, 64, 72, 96, 128, 144, 256}) {
         QImage image(nSide, nSide, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);

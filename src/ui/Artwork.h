@@ -8,8 +8,9 @@
 
 inline constexpr char kProductName[] = "Vistrel Converter";
 
-// The logo on a transparent background, scaled to fit size.
-QImage DrawLogo(QSize size);
+// The logo on a transparent background, scaled to fit size (layout pixels), drawn at dRatio
+// device pixels a layout pixel and carrying that device pixel ratio.
+QImage DrawLogo(QSize size, qreal dRatio);
 
-// The mark in the sizes a desktop asks for.
+// The mark in the sizes a desktop asks for, at 1, 2 and 3 device pixels a pixel.
 QIcon AppIcon();

@@ -6,8 +6,25 @@
 TImage::TImage(QWidget* pParent) : QWidget(pParent) {}
 
 void TImage::setPicture(const QImage& picture) {
+    m_artwork = nullptr;
     m_picture = picture;
     update();
+}
+
+void TImage::setArtwork(Artwork draw) {
+    m_artwork = std::move(draw);
+    m_artworkSize = QSize();
+    DrawArtwork();
+    update();
+}
+
+void TImage::DrawArtwork() {
+    if (!m_artwork) return;
+    const qreal dRatio = devicePixelRatioF();
+    if (size() == m_artworkSize && dRatio == m_dArtworkRatio) return;
+    m_artworkSize = size();
+    m_dArtworkRatio = dRatio;
+    m_picture = m_artwork(m_artworkSize, dRatio);
 }
 
 void TImage::setStretch(bool bStretch) {
@@ -16,6 +33,7 @@ void TImage::setStretch(bool bStretch) {
 }
 
 void TImage::paintEvent(QPaintEvent* /*pEvent*/) {
+    DrawArtwork();  // the box may have moved to a screen of another density
     if (m_picture.isNull()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

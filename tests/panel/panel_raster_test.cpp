@@ -44,6 +44,35 @@ TEST(PanelRaster, DotsRunThreeOnThreeOffFromTheFirstPoint) {
     for (int32_t x = 0; x < 12; ++x) EXPECT_EQ(s.At(x, 0), expected[x]) << x;
 }
 
+// On a dense screen: the pen's width grows below a horizontal line and right of a vertical one,
+// the dots run as long as given.
+TEST(PanelRaster, WidePensGrowAcrossTheLineAndDotsRunAsLongAsGiven) {
+    Surface s(14, 6);
+    DrawPanelLine(&s.dc, 0, 1, 14, 1, PanelPen::Dot, {2, 4});
+    for (int32_t x = 0; x < 14; ++x) {
+        const uint32_t expected = (x / 4) % 2 == 0 ? kPanelBlack : kPanelWhite;
+        EXPECT_EQ(s.At(x, 0), kGrey) << x;
+        EXPECT_EQ(s.At(x, 1), expected) << x;
+        EXPECT_EQ(s.At(x, 2), expected) << x;
+        EXPECT_EQ(s.At(x, 3), kGrey) << x;
+    }
+    DrawPanelLine(&s.dc, 10, 5, 10, 3, PanelPen::Solid, {3, 3});  // upwards: rows 5 and 4
+    for (int32_t x = 9; x < 14; ++x) {
+        const uint32_t expected = x >= 10 && x < 13 ? kPanelBlack : kGrey;
+        EXPECT_EQ(s.At(x, 5), expected) << x;
+        EXPECT_EQ(s.At(x, 4), expected) << x;
+        EXPECT_EQ(s.At(x, 3), kGrey) << x;  // the end point's row stays out
+    }
+}
+
+TEST(PanelRaster, CheckerboardSquaresHaveTheGivenSize) {
+    Surface s(8, 1);
+    FillCheckerboard(&s.dc, {0, 0, 8, 1}, 3);
+    const uint32_t expected[8] = {kPanelWhite,   kPanelWhite,   kPanelWhite, kPanelChecker,
+                                  kPanelChecker, kPanelChecker, kPanelWhite, kPanelWhite};
+    for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(s.At(x, 0), expected[x]) << x;
+}
+
 TEST(PanelRaster, ClipsAndIgnoresDiagonals) {
     Surface s(4, 4);
     DrawPanelLine(&s.dc, -100, 2, 100, 2, PanelPen::Solid);

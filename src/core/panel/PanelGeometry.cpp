@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -35,11 +36,11 @@ PanelRect PictureToView(const PanelRect& rc, const PanelZoom& zoom) {
             ToView(rc.bottom, zoom)};
 }
 
-PanelRect PictureToClient(const PanelRect& rc, int32_t sx, int32_t sy, const PanelZoom& zoom) {
+PanelRect PictureToClient(const PanelRect& rc, int32_t sx, int32_t sy, const PanelZoom& zoom,
+                          int32_t nOrigin) {
     const PanelRect v = PictureToView(rc, zoom);
-    return {Narrow(int64_t{v.left} - sx + RULER_SIZE), Narrow(int64_t{v.top} - sy + RULER_SIZE),
-            Narrow(int64_t{v.right} - sx + RULER_SIZE),
-            Narrow(int64_t{v.bottom} - sy + RULER_SIZE)};
+    return {Narrow(int64_t{v.left} - sx + nOrigin), Narrow(int64_t{v.top} - sy + nOrigin),
+            Narrow(int64_t{v.right} - sx + nOrigin), Narrow(int64_t{v.bottom} - sy + nOrigin)};
 }
 
 PanelRect VisiblePicture(int32_t cw, int32_t ch, int32_t sx, int32_t sy, const PanelZoom& zoom) {
@@ -63,12 +64,12 @@ void SourceSpan(int32_t nScroll, int32_t nLength, const PanelZoom& zoom, int32_t
 }  // namespace
 
 PanelDrawRects VisibleDrawRects(int32_t cr, int32_t cb, int32_t sx, int32_t sy,
-                                const PanelZoom& zoom) {
+                                const PanelZoom& zoom, int32_t nOrigin) {
     PanelDrawRects rects;
     PanelRect& src = rects.rcSource;
-    SourceSpan(sx, cr - RULER_SIZE, zoom, &src.left, &src.right);
-    SourceSpan(sy, cb - RULER_SIZE, zoom, &src.top, &src.bottom);
-    rects.rcTarget = PictureToClient(src, sx, sy, zoom);
+    SourceSpan(sx, cr - nOrigin, zoom, &src.left, &src.right);
+    SourceSpan(sy, cb - nOrigin, zoom, &src.top, &src.bottom);
+    rects.rcTarget = PictureToClient(src, sx, sy, zoom, nOrigin);
     return rects;
 }
 
@@ -140,34 +141,51 @@ std::vector<Tick> Ticks(int32_t nScroll, int32_t nClientEnd, const PanelZoom& zo
 }  // namespace
 
 std::vector<RulerMark> HorizontalRulerMarks(int32_t sx, int32_t cr, const PanelZoom& zoom) {
-    const RulerSpacing spacing = RulerSpacingFor(zoom);
+    return HorizontalRulerMarks(sx, cr, zoom, RulerSpacingFor(zoom), RulerLayout{});
+}
+
+std::vector<RulerMark> VerticalRulerMarks(int32_t sy, int32_t cb, const PanelZoom& zoom) {
+    return VerticalRulerMarks(sy, cb, zoom, RulerSpacingFor(zoom), RulerLayout{});
+}
+
+namespace {
+
+// A top ruler's mark; the left ruler's is the same with x and y exchanged. A tick runs from the
+// ruler line's far side up into the band.
+RulerMark TopMark(const Tick& t, const RulerSpacing& spacing, const RulerLayout& layout) {
+    RulerMark m;
+    m.nValue = Narrow(t.nValue);
+    m.bLabelled = t.nValue % spacing.nLabel == 0;
+    m.x0 = m.x1 = t.nOffset + layout.nBand;
+    m.y0 = layout.nBand + layout.nLine - 1;
+    m.y1 = m.y0 - (m.bLabelled ? layout.nLongTick : layout.nShortTick);
+    m.nLabelX = t.nOffset + layout.nBand - layout.nLabelBefore;
+    m.nLabelY = layout.nLabelTop;
+    return m;
+}
+
+}  // namespace
+
+std::vector<RulerMark> HorizontalRulerMarks(int32_t sx, int32_t cr, const PanelZoom& zoom,
+                                            const RulerSpacing& spacing,
+                                            const RulerLayout& layout) {
     std::vector<RulerMark> marks;
     for (const Tick& t : Ticks(sx, cr, zoom, spacing.nTick)) {
-        RulerMark m;
-        m.nValue = Narrow(t.nValue);
-        m.bLabelled = t.nValue % spacing.nLabel == 0;
-        m.x0 = m.x1 = t.nOffset + RULER_SIZE;
-        m.y0 = RULER_SIZE;
-        m.y1 = m.bLabelled ? RULER_SIZE - 4 : RULER_SIZE - 2;
-        m.nLabelX = t.nOffset + RULER_SIZE - 4;
-        m.nLabelY = 17;
-        marks.push_back(m);
+        marks.push_back(TopMark(t, spacing, layout));
     }
     return marks;
 }
 
-std::vector<RulerMark> VerticalRulerMarks(int32_t sy, int32_t cb, const PanelZoom& zoom) {
-    const RulerSpacing spacing = RulerSpacingFor(zoom);
+std::vector<RulerMark> VerticalRulerMarks(int32_t sy, int32_t cb, const PanelZoom& zoom,
+                                          const RulerSpacing& spacing, const RulerLayout& layout) {
+    RulerLayout turned = layout;
+    turned.nLabelTop = layout.nLabelLeft;
     std::vector<RulerMark> marks;
     for (const Tick& t : Ticks(sy, cb, zoom, spacing.nTick)) {
-        RulerMark m;
-        m.nValue = Narrow(t.nValue);
-        m.bLabelled = t.nValue % spacing.nLabel == 0;
-        m.y0 = m.y1 = t.nOffset + RULER_SIZE;
-        m.x0 = RULER_SIZE;
-        m.x1 = m.bLabelled ? RULER_SIZE - 4 : RULER_SIZE - 2;
-        m.nLabelX = 8;
-        m.nLabelY = t.nOffset + RULER_SIZE - 4;
+        RulerMark m = TopMark(t, spacing, turned);
+        std::swap(m.x0, m.y0);
+        std::swap(m.x1, m.y1);
+        std::swap(m.nLabelX, m.nLabelY);
         marks.push_back(m);
     }
     return marks;
@@ -216,15 +234,14 @@ PanelRect Grown(const PanelRect& rc, int32_t n) {
 
 }  // namespace
 
-std::vector<PanelRect> HandleSquares(const PanelRect& rcClient) {
+std::vector<PanelRect> HandleSquares(const PanelRect& rcClient, int32_t nHalf, int32_t nLine) {
     const int32_t L = rcClient.left, T = rcClient.top, R = rcClient.right, B = rcClient.bottom;
     const int32_t cx = L + (R - L) / 2, cy = T + (B - T) / 2;
     const PanelPoint centres[] = {{L, T},  {R, T},  {L, B},  {R, B},
                                   {cx, T}, {cx, B}, {L, cy}, {R, cy}};
     std::vector<PanelRect> squares;
     for (const PanelPoint& c : centres) {
-        squares.push_back({c.x - kHandleSquareHalf, c.y - kHandleSquareHalf,
-                           c.x + kHandleSquareHalf + 1, c.y + kHandleSquareHalf + 1});
+        squares.push_back({c.x - nHalf, c.y - nHalf, c.x + nHalf + nLine, c.y + nHalf + nLine});
     }
     return squares;
 }

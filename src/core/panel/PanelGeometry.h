@@ -41,9 +41,10 @@ bool PtInPanelRect(const PanelRect& rc, int32_t x, int32_t y);
 // A client point to the picture point under it, at scroll offsets (sx, sy).
 PanelPoint ClientToPicture(int32_t x, int32_t y, int32_t sx, int32_t sy,
                            const PanelZoom& zoom = kZoomOne);
-// A picture rectangle to where it is drawn in the client area.
+// A picture rectangle to where it is drawn in the client area, with the view's top-left corner
+// at (nOrigin, nOrigin).
 PanelRect PictureToClient(const PanelRect& rc, int32_t sx, int32_t sy,
-                          const PanelZoom& zoom = kZoomOne);
+                          const PanelZoom& zoom = kZoomOne, int32_t nOrigin = RULER_SIZE);
 // A picture rectangle in view pixels, counted from the picture's zoomed origin (no scrolling).
 PanelRect PictureToView(const PanelRect& rc, const PanelZoom& zoom);
 // The picture rectangle that the view shows in a client area of cw x ch.
@@ -53,13 +54,13 @@ PanelRect VisiblePicture(int32_t cw, int32_t ch, int32_t sx, int32_t sy,
 // What the library is asked to draw for a client area cr x cb: the visible part of the picture
 // (widened to whole multiples of the zoom's denominator, so that the drawing maps every view
 // pixel to the picture pixel ZoomToPicture names) and where it goes; parts beyond the picture
-// or the client area are not drawn.
+// or the client area are not drawn. The view begins at (nOrigin, nOrigin).
 struct PanelDrawRects {
     PanelRect rcSource;
     PanelRect rcTarget;
 };
 PanelDrawRects VisibleDrawRects(int32_t cr, int32_t cb, int32_t sx, int32_t sy,
-                                const PanelZoom& zoom);
+                                const PanelZoom& zoom, int32_t nOrigin = RULER_SIZE);
 
 // One scroll bar fitted to the picture: its maximum (0 means no bar) and the offset limited to
 // it.
@@ -101,15 +102,34 @@ std::vector<RulerMark> HorizontalRulerMarks(int32_t sx, int32_t cr,
                                             const PanelZoom& zoom = kZoomOne);
 std::vector<RulerMark> VerticalRulerMarks(int32_t sy, int32_t cb, const PanelZoom& zoom = kZoomOne);
 
+// Where a ruler's parts lie in the pixels it is drawn in; the defaults are the client's.
+struct RulerLayout {
+    int32_t nBand = RULER_SIZE;  // the band's width, where the view begins
+    int32_t nLine = 1;           // the pen's width
+    int32_t nShortTick = 2;      // the ticks' lengths, the ruler line's own width included
+    int32_t nLongTick = 4;
+    int32_t nLabelBefore = 4;  // a label begins this far before its tick
+    int32_t nLabelTop = 17;    // the top of the top ruler's labels
+    int32_t nLabelLeft = 8;    // the left of the left ruler's labels
+};
+// The same marks with their spacing given, laid out by `layout`: for a drawing at another
+// resolution, where zoom maps picture pixels to that drawing's pixels.
+std::vector<RulerMark> HorizontalRulerMarks(int32_t sx, int32_t cr, const PanelZoom& zoom,
+                                            const RulerSpacing& spacing, const RulerLayout& layout);
+std::vector<RulerMark> VerticalRulerMarks(int32_t sy, int32_t cb, const PanelZoom& zoom,
+                                          const RulerSpacing& spacing, const RulerLayout& layout);
+
 // The selection that SetSelection stores for *prc on a picture of nWidth x nHeight: inside the
 // picture and at least 3 x 3, or unchanged when right and bottom are both 0. False when the
 // picture is smaller than 3 in either direction, and nothing is to be stored.
 bool ClampSelection(const PanelRect& rc, int32_t nWidth, int32_t nHeight, PanelRect* prcOut);
 
 // The client rectangles of the eight small squares that show the handles of a frame drawn at
-// rcClient: corners first, then the middles of the top, bottom, left and right sides.
+// rcClient with a pen nLine wide: corners first, then the middles of the top, bottom, left and
+// right sides. Each reaches nHalf beyond the pen on every side.
 inline constexpr int32_t kHandleSquareHalf = 2;  // a square of 5 x 5
-std::vector<PanelRect> HandleSquares(const PanelRect& rcClient);
+std::vector<PanelRect> HandleSquares(const PanelRect& rcClient, int32_t nHalf = kHandleSquareHalf,
+                                     int32_t nLine = 1);
 
 // The eight handles of the selection frame.
 enum class PanelHandle {

@@ -1,6 +1,7 @@
-// One-pixel pens on an NbDC surface, drawing like the window system's line drawing: from the
-// first point up to, not including, the second, clipped to the surface. The panel draws only
-// horizontal and vertical lines; others are not drawn.
+// Pens on an NbDC surface, drawing like the window system's line drawing: from the first point
+// up to, not including, the second, clipped to the surface. The panel draws only horizontal and
+// vertical lines; others are not drawn. A pen is one pixel wide, or on a dense screen a whole
+// number of device pixels, growing right of a vertical line and below a horizontal one.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +17,19 @@ enum class PanelPen {
     Dot,    // three black pixels, three of the white background, from the first point on
 };
 
+// The pen's width and the length of a dot's run and of a gap, in surface pixels.
+struct PanelStroke {
+    int32_t nWidth = 1;
+    int32_t nDotRun = 3;
+};
+
 void FillPanelRect(NbDC* pDC, const PanelRect& rc, uint32_t nColor);
 
 // The light checkerboard that transparent parts of a picture are drawn over: squares of
-// kCheckerSize pixels, white and kPanelChecker, white at rc's top-left corner; clipped.
+// kCheckerSize pixels (nSquare on a dense screen), white and kPanelChecker, white at rc's
+// top-left corner; clipped.
 inline constexpr uint32_t kPanelChecker = 0xFFCCCCCCu;
 inline constexpr int32_t kCheckerSize = 8;
-void FillCheckerboard(NbDC* pDC, const PanelRect& rc);
-void DrawPanelLine(NbDC* pDC, int32_t x0, int32_t y0, int32_t x1, int32_t y1, PanelPen pen);
+void FillCheckerboard(NbDC* pDC, const PanelRect& rc, int32_t nSquare = kCheckerSize);
+void DrawPanelLine(NbDC* pDC, int32_t x0, int32_t y0, int32_t x1, int32_t y1, PanelPen pen,
+                   const PanelStroke& stroke = {});
