@@ -9,6 +9,7 @@
 #include "ImageSurface.h"
 #include "NbAssert.h"
 #include "PicPanelWindow.h"
+#include "Theme.h"
 #include "library/ImageLib.h"
 #include "loading/ShownPicture.h"
 #include "panel/PanelRaster.h"
@@ -23,9 +24,9 @@ QFont RulerFont() {
     return font;
 }
 
-void DrawMarks(NbDC* pDC, QPainter& painter, const std::vector<RulerMark>& marks) {
+void DrawMarks(NbDC* pDC, QPainter& painter, const std::vector<RulerMark>& marks, uint32_t nInk) {
     for (const RulerMark& m : marks) {
-        DrawPanelLine(pDC, m.x0, m.y0, m.x1, m.y1, PanelPen::Solid);
+        DrawPanelLine(pDC, m.x0, m.y0, m.x1, m.y1, PanelPen::Solid, nInk);
     }
     for (const RulerMark& m : marks) {
         if (!m.bLabelled) continue;
@@ -60,7 +61,7 @@ int32_t PicPanel::OnPaint(WParam, LParam) {
     if (size.isEmpty()) return 0;
     QImage surface(size, QImage::Format_RGB32);
     if (surface.isNull()) return 0;  // no memory for the off-screen image
-    surface.fill(Qt::white);
+    surface.fill(QColor::fromRgb(PanelColoursFor(IsDarkTheme()).nView));
     DrawPicture(surface);
     if (m_bShowSelection) DrawSelection(surface);
     DrawRulers(surface);
@@ -360,15 +361,16 @@ void PicPanel::DrawSelection(QImage& surface) {
 void PicPanel::DrawRulers(QImage& surface) {
     NbDC dc = SurfaceOf(surface);
     const int32_t cr = surface.width(), cb = surface.height();
-    FillPanelRect(&dc, {0, 0, cr, RULER_SIZE}, kPanelWhite);
-    FillPanelRect(&dc, {0, 0, RULER_SIZE, cb}, kPanelWhite);
-    DrawPanelLine(&dc, RULER_SIZE, RULER_SIZE, cr, RULER_SIZE, PanelPen::Solid);
-    DrawPanelLine(&dc, RULER_SIZE, RULER_SIZE, RULER_SIZE, cb, PanelPen::Solid);
+    const PanelColours colours = PanelColoursFor(IsDarkTheme());
+    FillPanelRect(&dc, {0, 0, cr, RULER_SIZE}, colours.nBand);
+    FillPanelRect(&dc, {0, 0, RULER_SIZE, cb}, colours.nBand);
+    DrawPanelLine(&dc, RULER_SIZE, RULER_SIZE, cr, RULER_SIZE, PanelPen::Solid, colours.nInk);
+    DrawPanelLine(&dc, RULER_SIZE, RULER_SIZE, RULER_SIZE, cb, PanelPen::Solid, colours.nInk);
     QPainter painter(&surface);
     painter.setFont(m_hFont);
-    painter.setPen(Qt::black);
-    DrawMarks(&dc, painter, HorizontalRulerMarks(m_nScrollX, cr, m_zoom));
-    DrawMarks(&dc, painter, VerticalRulerMarks(m_nScrollY, cb, m_zoom));
+    painter.setPen(QColor::fromRgb(colours.nInk));
+    DrawMarks(&dc, painter, HorizontalRulerMarks(m_nScrollX, cr, m_zoom), colours.nInk);
+    DrawMarks(&dc, painter, VerticalRulerMarks(m_nScrollY, cb, m_zoom), colours.nInk);
 }
 
 PanelPoint PicPanel::ClientToPicture(int32_t x, int32_t y) const {

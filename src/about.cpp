@@ -7,6 +7,7 @@
 #include "Artwork.h"
 #include "DialogFrame.h"
 #include "ImageBox.h"
+#include "Theme.h"
 #include "VistrelVersion.h"
 
 const char kAboutLicence[] =
@@ -39,7 +40,7 @@ TfmAbout::TfmAbout(QWidget* pOwner) : QDialog(pOwner) {
     imgLogo = new TImage(this);
     imgLogo->setObjectName("imgLogo");
     imgLogo->setGeometry(DesignRect(22, 57, 470, 49));
-    imgLogo->setPicture(DrawLogo(imgLogo->size()));
+    imgLogo->setPicture(DrawLogo(imgLogo->size(), IsDarkTheme()));
 
     lblRights = new QLabel(kRights, this);
     lblRights->setObjectName("lblRights");

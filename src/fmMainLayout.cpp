@@ -1,6 +1,7 @@
 // The shell's controls at their design places (the pages place their own), and the rules that
 // keep them in place when the window is resized.
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -18,6 +19,7 @@
 #include "PageControl.h"
 #include "ResizeWatch.h"
 #include "Skins.h"
+#include "Theme.h"
 #include "fmMain.h"
 #include "window/MainLayout.h"
 
@@ -108,6 +110,8 @@ void TfmMain::BuildMenu() {
     ConvertOnePicture1 = MakeEntry(mnuView, "ConvertOnePicture1", "Convert &One Picture");
     mnuViewMultiple->setCheckable(true);
     ConvertOnePicture1->setCheckable(true);
+    AddSeparator(mnuView, "N2");
+    BuildThemeMenu();
 
     mnuTools = MakeMenu(pBar, "mnuTools", "&Tools");
     mnuToolOption = MakeEntry(mnuTools, "mnuToolOption", "&Options ...");
@@ -119,6 +123,21 @@ void TfmMain::BuildMenu() {
     mnuHelpAbout = MakeEntry(mnuHelp, "mnuHelpAbout", "&About Vistrel");
 }
 
+// Three choices, one of them checked: the desktop's, light, dark (in the order of the Theme
+// setting's values).
+void TfmMain::BuildThemeMenu() {
+    mnuViewTheme = Named(mnuView->addMenu(tr("&Theme")), "mnuViewTheme");
+    Named(mnuViewTheme->menuAction(), "mnuViewTheme");
+    auto* pGroup = new QActionGroup(mnuViewTheme);
+    mnuThemeDesktop = MakeEntry(mnuViewTheme, "mnuThemeDesktop", tr("&Follow the Desktop"));
+    mnuThemeLight = MakeEntry(mnuViewTheme, "mnuThemeLight", tr("&Light"));
+    mnuThemeDark = MakeEntry(mnuViewTheme, "mnuThemeDark", tr("&Dark"));
+    for (QAction* pEntry : ThemeEntries()) {
+        pEntry->setCheckable(true);
+        pGroup->addAction(pEntry);
+    }
+}
+
 void TfmMain::BuildTopPanel(QWidget* pBody) {
     pTop = Named(new QFrame(pBody), "pTop");
     pTop->setFixedHeight(kTopHeight);
@@ -126,7 +145,7 @@ void TfmMain::BuildTopPanel(QWidget* pBody) {
 
     imgLogo = Named(new TImage(pTop), "imgLogo");
     imgLogo->setGeometry(4, 33, 485, 51);
-    imgLogo->setPicture(DrawLogo(imgLogo->size()));
+    imgLogo->setPicture(DrawLogo(imgLogo->size(), IsDarkTheme()));
     imgLogo->setCursor(Qt::PointingHandCursor);
 
     btnHelp = MakeButton(pTop, "btnHelp", "Help", QRect(760, 45, 80, 27), true);

@@ -8,8 +8,9 @@
 
 inline constexpr char kProductName[] = "Vistrel Converter";
 
-// The logo on a transparent background, scaled to fit size.
-QImage DrawLogo(QSize size);
+// The logo on a transparent background, scaled to fit size, its name in inks for a light or a
+// dark background.
+QImage DrawLogo(QSize size, bool bDark);
 
 // The mark in the sizes a desktop asks for.
 QIcon AppIcon();

@@ -82,40 +82,26 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
         "SizeMode",      "NoEnlarge",    "KeepExif",      "KeepLocation",   "CopyFileTime",
         "ColourOutput",  "OutputFormat", "AddSubfolders", "LastFolder",     "Background",
         "MaxFileKB",     "Progressive",  "ExistingFiles", "KeepFolderTree", "NameTemplate",
-        "EncoderEffort", "[Recent]",     "Count"};
+        "EncoderEffort", "Theme",        "[Recent]",      "Count"};
     EXPECT_EQ(SettingsKeysInOrder(), expected);
     const auto values = ReadSettings();
-    const std::map<std::string, std::string> defaults = {{"Options/Width", "640"},
-                                                         {"Options/Height", "480"},
-                                                         {"Options/Quality", "80"},
-                                                         {"Options/OutputPath", ""},
-                                                         {"Options/AppendText", "_small"},
-                                                         {"Options/OneFullPic", "1"},
-                                                         {"Options/OneSelLeft", "0"},
-                                                         {"Options/OneSelTop", "0"},
-                                                         {"Options/OneSelWidth", "300"},
-                                                         {"Options/OneSelHeight", "200"},
-                                                         {"Options/OneNewWidth", "640"},
-                                                         {"Options/OneNewHeight", "480"},
-                                                         {"Options/OneKeepRatio", "1"},
-                                                         {"Options/Smooth", "1"},
-                                                         {"Options/SizeMode", "1"},
-                                                         {"Options/NoEnlarge", "1"},
-                                                         {"Options/KeepExif", "1"},
-                                                         {"Options/KeepLocation", "1"},
-                                                         {"Options/CopyFileTime", "0"},
-                                                         {"Options/ColourOutput", "0"},
-                                                         {"Options/OutputFormat", "JPEG"},
-                                                         {"Options/AddSubfolders", "0"},
-                                                         {"Options/LastFolder", ""},
-                                                         {"Options/Background", "#FFFFFF"},
-                                                         {"Options/MaxFileKB", "0"},
-                                                         {"Options/Progressive", "0"},
-                                                         {"Options/ExistingFiles", "0"},
-                                                         {"Options/KeepFolderTree", "0"},
-                                                         {"Options/NameTemplate", ""},
-                                                         {"Options/EncoderEffort", "5"},
-                                                         {"Recent/Count", "0"}};
+    const std::map<std::string, std::string> defaults = {
+        {"Options/Width", "640"},         {"Options/Height", "480"},
+        {"Options/Quality", "80"},        {"Options/OutputPath", ""},
+        {"Options/AppendText", "_small"}, {"Options/OneFullPic", "1"},
+        {"Options/OneSelLeft", "0"},      {"Options/OneSelTop", "0"},
+        {"Options/OneSelWidth", "300"},   {"Options/OneSelHeight", "200"},
+        {"Options/OneNewWidth", "640"},   {"Options/OneNewHeight", "480"},
+        {"Options/OneKeepRatio", "1"},    {"Options/Smooth", "1"},
+        {"Options/SizeMode", "1"},        {"Options/NoEnlarge", "1"},
+        {"Options/KeepExif", "1"},        {"Options/KeepLocation", "1"},
+        {"Options/CopyFileTime", "0"},    {"Options/ColourOutput", "0"},
+        {"Options/OutputFormat", "JPEG"}, {"Options/AddSubfolders", "0"},
+        {"Options/LastFolder", ""},       {"Options/Background", "#FFFFFF"},
+        {"Options/MaxFileKB", "0"},       {"Options/Progressive", "0"},
+        {"Options/ExistingFiles", "0"},   {"Options/KeepFolderTree", "0"},
+        {"Options/NameTemplate", ""},     {"Options/EncoderEffort", "5"},
+        {"Options/Theme", "0"},           {"Recent/Count", "0"}};
     EXPECT_EQ(values, defaults);
 }
 

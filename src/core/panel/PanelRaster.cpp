@@ -13,12 +13,17 @@ void PutPixel(NbDC* pDC, int32_t x, int32_t y, uint32_t nColor) {
     pRow[x] = nColor;
 }
 
-uint32_t PenColour(PanelPen pen, int32_t nStep) {
-    if (pen == PanelPen::Solid) return kPanelBlack;
+uint32_t PenColour(PanelPen pen, int32_t nStep, uint32_t nInk) {
+    if (pen == PanelPen::Solid) return nInk;
     return (nStep / kDotRun) % 2 == 0 ? kPanelBlack : kPanelWhite;
 }
 
 }  // namespace
+
+PanelColours PanelColoursFor(bool bDark) {
+    if (!bDark) return {kPanelWhite, kPanelWhite, kPanelBlack};
+    return {0xFF1D1F24u, 0xFF34383Fu, 0xFFDCE0E6u};
+}
 
 void FillPanelRect(NbDC* pDC, const PanelRect& rc, uint32_t nColor) {
     if (pDC == nullptr || pDC->pBits == nullptr) return;
@@ -44,13 +49,14 @@ void FillCheckerboard(NbDC* pDC, const PanelRect& rc) {
     }
 }
 
-void DrawPanelLine(NbDC* pDC, int32_t x0, int32_t y0, int32_t x1, int32_t y1, PanelPen pen) {
+void DrawPanelLine(NbDC* pDC, int32_t x0, int32_t y0, int32_t x1, int32_t y1, PanelPen pen,
+                   uint32_t nInk) {
     if (pDC == nullptr || pDC->pBits == nullptr) return;
     if (x0 != x1 && y0 != y1) return;
     const int32_t stepX = x1 > x0 ? 1 : (x1 < x0 ? -1 : 0);
     const int32_t stepY = y1 > y0 ? 1 : (y1 < y0 ? -1 : 0);
     const int32_t nLength = std::abs(x1 - x0) + std::abs(y1 - y0);
     for (int32_t i = 0; i < nLength; ++i) {
-        PutPixel(pDC, x0 + i * stepX, y0 + i * stepY, PenColour(pen, i));
+        PutPixel(pDC, x0 + i * stepX, y0 + i * stepY, PenColour(pen, i, nInk));
     }
 }

@@ -11,8 +11,17 @@
 inline constexpr uint32_t kPanelBlack = 0xFF000000u;
 inline constexpr uint32_t kPanelWhite = 0xFFFFFFFFu;
 
+// What the panel paints around the picture: the view behind it, the rulers' band and their ticks
+// and numbers; white, white and black when light.
+struct PanelColours {
+    uint32_t nView;
+    uint32_t nBand;
+    uint32_t nInk;
+};
+PanelColours PanelColoursFor(bool bDark);
+
 enum class PanelPen {
-    Solid,  // black
+    Solid,  // nInk
     Dot,    // three black pixels, three of the white background, from the first point on
 };
 
@@ -23,4 +32,5 @@ void FillPanelRect(NbDC* pDC, const PanelRect& rc, uint32_t nColor);
 inline constexpr uint32_t kPanelChecker = 0xFFCCCCCCu;
 inline constexpr int32_t kCheckerSize = 8;
 void FillCheckerboard(NbDC* pDC, const PanelRect& rc);
-void DrawPanelLine(NbDC* pDC, int32_t x0, int32_t y0, int32_t x1, int32_t y1, PanelPen pen);
+void DrawPanelLine(NbDC* pDC, int32_t x0, int32_t y0, int32_t x1, int32_t y1, PanelPen pen,
+                   uint32_t nInk = kPanelBlack);
