@@ -30,7 +30,6 @@ constexpr int kMenuHeight = 22;
 constexpr int kTopHeight = 91;
 constexpr int kPagesHeight = 602;
 constexpr int kStatusHeight = 19;
-constexpr QColor kFaceColour{231, 231, 231};
 
 QAction* MakeEntry(QMenu* pMenu, const char* pszName, const QString& szCaption) {
     return Named(pMenu->addAction(szCaption), pszName);
@@ -63,9 +62,7 @@ void TfmMain::BuildLayout() {
     pcMain = Named(new TsuiPageControl(pBody), "pcMain");
     pcMain->setLeftMargin(10);
     pcMain->setAutoFillBackground(true);
-    QPalette palette = pcMain->palette();
-    palette.setColor(QPalette::Window, kFaceColour);
-    pcMain->setPalette(palette);
+    PaintPagesFace();
     pColumn->addWidget(pcMain, 1);
     tMore = new BatchPage;
     pcMain->addPage(tMore, "Convert Multiple Pictures");
@@ -136,6 +133,13 @@ void TfmMain::BuildThemeMenu() {
         pEntry->setCheckable(true);
         pGroup->addAction(pEntry);
     }
+}
+
+// Behind the tabs, the skin's face.
+void TfmMain::PaintPagesFace() {
+    QPalette palette = pcMain->palette();
+    palette.setColor(QPalette::Window, FaceColour(IsDarkTheme()));
+    pcMain->setPalette(palette);
 }
 
 void TfmMain::BuildTopPanel(QWidget* pBody) {

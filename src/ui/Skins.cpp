@@ -60,6 +60,8 @@ QLineEdit {
 }
 QLineEdit:disabled { background: rgb(238, 238, 238); color: rgb(140, 140, 140); }
 QAbstractSpinBox QLineEdit { border: none; padding: 0px; background: transparent; }
+QAbstractSpinBox, QComboBox QAbstractItemView { selection-background-color: rgb(49, 106, 197);
+                                                selection-color: white; }
 QRadioButton::indicator {
     width: 11px;
     height: 11px;
@@ -169,8 +171,8 @@ const Swap kBlueGlassDark[] = {
     {"stop:0 #fbfdff, stop:0.48 #dbe8f8", "stop:0 #5a7394, stop:0.48 #3c5474"},
     {"stop:0.52 #c3d8f2, stop:1 #e2eefb", "stop:0.52 #30486a, stop:1 #445e82"},
     {"rgb(40, 110, 210)", "rgb(110, 160, 230)"},
-    {"stop:0 #ffffff, stop:0.48 #e6f1fd", "stop:0 #6a84a6, stop:0.48 #4a6488"},
-    {"stop:0.52 #cfe3fa, stop:1 #eef6ff", "stop:0.52 #3d587e, stop:1 #526e94"},
+    {"stop:0 #ffffff, stop:0.48 #e6f1fd", "stop:0 #62799a, stop:0.48 #40597c"},
+    {"stop:0.52 #cfe3fa, stop:1 #eef6ff", "stop:0.52 #354f73, stop:1 #4a6588"},
     {"stop:0 #b5cdeb, stop:1 #dde9f7", "stop:0 #2a3c56, stop:1 #3a5070"},
     {"rgb(30, 80, 170)", "rgb(130, 176, 240)"},
     {"color: rgb(150, 150, 150)", "color: rgb(120, 124, 130)"},
@@ -309,5 +311,5 @@ void SetBoldCaption(QWidget* pWidget, bool bBlue) {
                  bBlue ? QString("color: %1;").arg(pszBlue) : QString());
     };
     // On the dark buttons the blue lightens to stay legible.
-    SetThemedStyleSheet(pWidget, rule("rgb(0, 0, 255)"), rule("rgb(160, 200, 255)"));
+    SetThemedStyleSheet(pWidget, rule("rgb(0, 0, 255)"), rule("rgb(170, 208, 255)"));
 }

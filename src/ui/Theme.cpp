@@ -54,6 +54,10 @@ void ShowDarkTheme(bool bDark) {
     }
 }
 
+QColor FaceColour(bool bDark) {
+    return bDark ? kDarkFace : QColor(231, 231, 231);
+}
+
 // Pale green when light, a deep green when dark.
 QColor PictureHostColour(bool bDark) {
     return bDark ? QColor(38, 56, 42) : QColor(192, 220, 192);

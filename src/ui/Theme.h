@@ -15,5 +15,7 @@ QPalette DarkPalette();
 // The palette Qt gave the program at start, which says whether the desktop's own is dark.
 QPalette StartPalette();
 
+// The BlueGlass skin's face, light or dark.
+QColor FaceColour(bool bDark);
 // The background of the one-picture page's preview host, light or dark.
 QColor PictureHostColour(bool bDark);
