@@ -88,6 +88,8 @@ void DesktopTheme::AskPortal() {
     if (m_places.szBusAddress.isEmpty()) return;
     QDBusConnection bus = PortalBus(m_places.szBusAddress);
     if (!bus.isConnected()) return;
+    // The signal's slot takes a variant, which the bus finds only once its type is registered.
+    qRegisterMetaType<QDBusVariant>();
     bus.connect(kPortalService, kPortalPath, kPortalSettings, "SettingChanged", this,
                 SLOT(PortalSettingChanged(QString, QString, QDBusVariant)));
     QDBusMessage read =

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "BatchPage.h"
+#include "FakePortal.h"
 #include "ImageBox.h"
 #include "OnePicturePage.h"
 #include "PageControl.h"
@@ -79,6 +80,11 @@ protected:
         return pPanel->viewport()->grab().toImage();
     }
 };
+
+// Gives the window's events time until fnDone holds (a file watch or a bus message to arrive).
+bool WaitFor(const std::function<bool()>& fnDone) {
+    return QTest::qWaitFor(fnDone, 5000);
+}
 
 // What the window is shown as: the switch, the main window's face and the checked entry.
 void ExpectShown(TfmMain& w, bool bDark, const char* pszCase) {
@@ -184,7 +190,7 @@ TEST_F(ThemeTest, TheOpenWindowFollowsTheDesktopsChange) {
 
     QFile::remove(KdeGlobalsPath());
     WriteKdeGlobals("[General]\nColorScheme=BreezeDark\n");
-    QTRY_VERIFY_WITH_TIMEOUT(IsDarkTheme(), 5000);
+    ASSERT_TRUE(WaitFor([] { return IsDarkTheme(); }));
     ExpectShown(w, true, "dark after the change");
     const std::vector<TextOnGround> dark = TextColoursOf(&w);
     ASSERT_EQ(dark.size(), light.size());
@@ -204,7 +210,7 @@ TEST_F(ThemeTest, TheOpenWindowFollowsTheDesktopsChange) {
     EXPECT_NE(w.imgLogo->picture(), lightLogo);
 
     WriteKdeGlobals("[General]\nColorScheme=Breeze\n");
-    QTRY_VERIFY_WITH_TIMEOUT(!IsDarkTheme(), 5000);
+    ASSERT_TRUE(WaitFor([] { return !IsDarkTheme(); }));
     const std::vector<TextOnGround> lightAgain = TextColoursOf(&w);
     ASSERT_EQ(lightAgain.size(), light.size());
     for (size_t n = 0; n < light.size(); ++n) {
@@ -213,6 +219,39 @@ TEST_F(ThemeTest, TheOpenWindowFollowsTheDesktopsChange) {
     }
     EXPECT_EQ(PanelPixels(), lightPanel);
     EXPECT_EQ(w.imgLogo->picture(), lightLogo);
+}
+
+// The portal answers first and wins over the other places; its SettingChanged switches the open
+// window, and a portal without a preference leaves the choice to the others.
+TEST_F(ThemeTest, ThePortalTellsAtStartAndWhenTheUserSwitches) {
+    FakePortal portal(1);
+    ASSERT_FALSE(portal.Address().isEmpty()) << "dbus-daemon did not start";
+    DesktopPlaces places = NoDesktop();
+    places.szBusAddress = portal.Address();
+    places.gsettings = {"/bin/echo", "'prefer-light'"};
+    OpenWindowWith("[Options]\nTheme=0\n", places);
+    ASSERT_TRUE(WaitFor([] { return IsDarkTheme(); }));
+    EXPECT_EQ(m_pWindow->Desktop().Signals().portal, ColourScheme::Dark);
+
+    portal.Change(2);
+    ASSERT_TRUE(WaitFor([] { return !IsDarkTheme(); }));
+    portal.Change(1);
+    ASSERT_TRUE(WaitFor([] { return IsDarkTheme(); }));
+    ExpectShown(*m_pWindow, true, "dark again");
+    // No preference: gsettings' light.
+    portal.Change(0);
+    ASSERT_TRUE(WaitFor([] { return !IsDarkTheme(); }));
+    EXPECT_EQ(m_pWindow->Desktop().Signals().portal, ColourScheme::Unknown);
+}
+
+// Without a bus the portal says nothing, and the window comes up all the same.
+TEST_F(ThemeTest, NoBusLeavesThePortalSilent) {
+    DesktopPlaces places = NoDesktop();
+    places.szBusAddress = "unix:path=" + m_folder.filePath("no-bus");
+    places.gsettings = {"/bin/echo", "'prefer-dark'"};
+    OpenWindowWith("[Options]\nTheme=0\n", places);
+    EXPECT_EQ(m_pWindow->Desktop().Signals().portal, ColourScheme::Unknown);
+    ExpectShown(*m_pWindow, true, "gsettings' dark");
 }
 
 // Every text of the main window (both pages, the menus, the status line and the progress bar),
