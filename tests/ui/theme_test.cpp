@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "BatchPage.h"
@@ -54,10 +55,16 @@ protected:
     }
 
     QString KdeGlobalsPath() const { return m_folder.filePath("kdeglobals"); }
+    // As KDE writes it: a new file renamed over the old one.
     void WriteKdeGlobals(const char* pszText) const {
-        QFile file(KdeGlobalsPath());
+        const QString szNew = KdeGlobalsPath() + ".new";
+        QFile file(szNew);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(pszText);
+        file.close();
+        ASSERT_EQ(std::rename(szNew.toLocal8Bit().constData(),
+                              KdeGlobalsPath().toLocal8Bit().constData()),
+                  0);
     }
 
     // The text colours of a dialog the window opens modally with fnOpen.
@@ -174,10 +181,11 @@ TEST_F(ThemeTest, ThePaletteQtWasGivenCountsLast) {
     ExpectShown(*m_pWindow, false, "light palette");
 }
 
-// The desktop turning dark while the window is open (KDE writes its file anew) changes every
-// control's colours, the panel's and the logo's; turning light again gives back the light ones.
+// The desktop turning dark while the window is open changes every control's colours, the
+// panel's and the logo's; turning light again gives back the light ones. KDE's file appears
+// when the user first picks a scheme, and is written anew (a new file renamed over the old one)
+// at every later pick.
 TEST_F(ThemeTest, TheOpenWindowFollowsTheDesktopsChange) {
-    WriteKdeGlobals("[General]\nColorScheme=Breeze\n");
     DesktopPlaces places = NoDesktop();
     places.szKdeGlobals = KdeGlobalsPath();
     places.szCurrentDesktop = "KDE";
@@ -188,7 +196,6 @@ TEST_F(ThemeTest, TheOpenWindowFollowsTheDesktopsChange) {
     const QImage lightPanel = PanelPixels();
     const QImage lightLogo = w.imgLogo->picture();
 
-    QFile::remove(KdeGlobalsPath());
     WriteKdeGlobals("[General]\nColorScheme=BreezeDark\n");
     ASSERT_TRUE(WaitFor([] { return IsDarkTheme(); }));
     ExpectShown(w, true, "dark after the change");
@@ -211,6 +218,7 @@ TEST_F(ThemeTest, TheOpenWindowFollowsTheDesktopsChange) {
 
     WriteKdeGlobals("[General]\nColorScheme=Breeze\n");
     ASSERT_TRUE(WaitFor([] { return !IsDarkTheme(); }));
+
     const std::vector<TextOnGround> lightAgain = TextColoursOf(&w);
     ASSERT_EQ(lightAgain.size(), light.size());
     for (size_t n = 0; n < light.size(); ++n) {
