@@ -256,7 +256,6 @@ void TfmMain::ApplyTheme() {
     ThemeEntries()[static_cast<size_t>(choice)]->setChecked(true);
     ShowDarkTheme(ShowsDark(choice, m_pDesktopTheme->Scheme()));
     imgLogo->setPicture(DrawLogo(imgLogo->size(), IsDarkTheme()));
-    PaintPagesFace();
 }
 
 void TfmMain::btnExitClick() {

@@ -121,7 +121,6 @@ private:
     void BuildMenu();
     void BuildTopPanel(QWidget* pBody);
     void BuildThemeMenu();
-    void PaintPagesFace();
     // The theme entries in the order of the Theme setting's values.
     std::array<QAction*, 3> ThemeEntries() const {
         return {mnuThemeDesktop, mnuThemeLight, mnuThemeDark};

@@ -62,7 +62,9 @@ void TfmMain::BuildLayout() {
     pcMain = Named(new TsuiPageControl(pBody), "pcMain");
     pcMain->setLeftMargin(10);
     pcMain->setAutoFillBackground(true);
-    PaintPagesFace();
+    const QString szFace("TsuiPageControl { background: %1; }");
+    SetThemedStyleSheet(pcMain, szFace.arg(FaceColour(false).name()),
+                        szFace.arg(FaceColour(true).name()));
     pColumn->addWidget(pcMain, 1);
     tMore = new BatchPage;
     pcMain->addPage(tMore, "Convert Multiple Pictures");
@@ -133,13 +135,6 @@ void TfmMain::BuildThemeMenu() {
         pEntry->setCheckable(true);
         pGroup->addAction(pEntry);
     }
-}
-
-// Behind the tabs, the skin's face.
-void TfmMain::PaintPagesFace() {
-    QPalette palette = pcMain->palette();
-    palette.setColor(QPalette::Window, FaceColour(IsDarkTheme()));
-    pcMain->setPalette(palette);
 }
 
 void TfmMain::BuildTopPanel(QWidget* pBody) {

@@ -100,13 +100,18 @@ void ExpectShown(TfmMain& w, bool bDark, const char* pszCase) {
     EXPECT_EQ(QApplication::palette(), bDark ? DarkPalette() : StartPalette());
     EXPECT_EQ(w.palette().color(QPalette::Window), FaceColour(bDark));
     EXPECT_EQ(w.pcMain->palette().color(QPalette::Window), FaceColour(bDark));
+    // Beside the tabs, as painted.
+    const QImage pages = w.pcMain->grab().toImage();
+    EXPECT_EQ(pages.pixelColor(pages.width() - 4, 4), FaceColour(bDark));
 }
 
 TEST_F(ThemeTest, TheMenuChoosesOneOfThreeAndTheSettingKeepsIt) {
-    OpenWindowWith("[Options]\nTheme=2\n", NoDesktop());
+    WriteSettings("[Options]\nTheme=2\n");
+    OpenWindow();  // dark before it is first shown
     TfmMain& w = *m_pWindow;
     EXPECT_TRUE(w.mnuThemeDark->isChecked());
     ExpectShown(w, true, "loaded dark");
+    w.WatchDesktopTheme(NoDesktop());
     const struct {
         QAction* pEntry;
         int32_t nTheme;
