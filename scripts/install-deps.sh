@@ -13,7 +13,7 @@ libexif-dev libheif-dev libwebp-dev libjxl-dev liblcms2-dev
 libgtest-dev googletest
 clang libclang-rt-14-dev
 xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
-file appstream desktop-file-utils systemd
+file appstream desktop-file-utils systemd dbus-daemon
 libimage-exiftool-perl
 "
 

@@ -11,14 +11,10 @@
 #include "NamedControls.h"
 #include "OnePicturePage.h"
 #include "RadioButton.h"
+#include "Skins.h"
 #include "SpinEdit.h"
+#include "Theme.h"
 #include "window/MainLayout.h"
-
-namespace {
-
-constexpr QColor kPicHostColour{192, 220, 192};
-
-}  // namespace
 
 void OnePicturePage::BuildControls() {
     setObjectName("tOne");
@@ -31,7 +27,9 @@ void OnePicturePage::BuildControls() {
     pPic = Named(new QFrame(this), "pPic");
     pPic->setGeometry(20, 50, 717, 503);
     pPic->setFrameShape(QFrame::NoFrame);
-    pPic->setStyleSheet(QString("QFrame#pPic { background: %1; }").arg(kPicHostColour.name()));
+    const QString szHost("QFrame#pPic { background: %1; }");
+    SetThemedStyleSheet(pPic, szHost.arg(PictureHostColour(false).name()),
+                        szHost.arg(PictureHostColour(true).name()));
 
     grpConvRgn = MakeGroup(this, "grpConvRgn", tr(" Conversion Region "), QRect(768, 50, 205, 146));
     rbtnFull = Named(new TsuiRadioButton(tr("Full Picture"), grpConvRgn), "rbtnFull");

@@ -9,6 +9,7 @@
 #include "ImageSurface.h"
 #include "NbAssert.h"
 #include "PicPanelWindow.h"
+#include "Theme.h"
 #include "library/ImageLib.h"
 #include "loading/ShownPicture.h"
 #include "panel/PanelDevice.h"
@@ -70,7 +71,7 @@ int32_t PicPanel::OnPaint(WParam, LParam) {
     QImage surface(view.nWidth, view.nHeight, QImage::Format_RGB32);
     if (surface.isNull()) return 0;  // no memory for the off-screen image
     surface.setDevicePixelRatio(dRatio);
-    surface.fill(Qt::white);
+    surface.fill(QColor::fromRgb(PanelColoursFor(IsDarkTheme()).nView));
     DrawPicture(surface, view);
     if (m_bShowSelection) DrawSelection(surface, view);
     DrawRulers(surface, view);
@@ -372,19 +373,20 @@ void PicPanel::DrawSelection(QImage& surface, const PanelDeviceView& view) {
 void PicPanel::DrawRulers(QImage& surface, const PanelDeviceView& view) {
     NbDC dc = SurfaceOf(surface);
     const int32_t cr = view.nWidth, cb = view.nHeight, nBand = view.ruler.nBand;
-    FillPanelRect(&dc, {0, 0, cr, nBand}, kPanelWhite);
-    FillPanelRect(&dc, {0, 0, nBand, cb}, kPanelWhite);
-    DrawPanelLine(&dc, nBand, nBand, cr, nBand, PanelPen::Solid, view.stroke);
-    DrawPanelLine(&dc, nBand, nBand, nBand, cb, PanelPen::Solid, view.stroke);
+    const PanelColours colours = PanelColoursFor(IsDarkTheme());
+    PanelStroke ink = view.stroke;
+    ink.nInk = colours.nInk;
+    FillPanelRect(&dc, {0, 0, cr, nBand}, colours.nBand);
+    FillPanelRect(&dc, {0, 0, nBand, cb}, colours.nBand);
+    DrawPanelLine(&dc, nBand, nBand, cr, nBand, PanelPen::Solid, ink);
+    DrawPanelLine(&dc, nBand, nBand, nBand, cb, PanelPen::Solid, ink);
     QPainter painter(&surface);
     painter.setFont(m_hFont);
-    painter.setPen(Qt::black);
+    painter.setPen(QColor::fromRgb(colours.nInk));
     DrawMarks(&dc, painter,
-              HorizontalRulerMarks(view.nScrollX, cr, view.zoom, view.spacing, view.ruler),
-              view.stroke);
+              HorizontalRulerMarks(view.nScrollX, cr, view.zoom, view.spacing, view.ruler), ink);
     DrawMarks(&dc, painter,
-              VerticalRulerMarks(view.nScrollY, cb, view.zoom, view.spacing, view.ruler),
-              view.stroke);
+              VerticalRulerMarks(view.nScrollY, cb, view.zoom, view.spacing, view.ruler), ink);
 }
 
 PanelPoint PicPanel::ClientToPicture(int32_t x, int32_t y) const {

@@ -7,6 +7,7 @@
 #include "Artwork.h"
 #include "DialogFrame.h"
 #include "ImageBox.h"
+#include "Theme.h"
 #include "VistrelVersion.h"
 
 const char kAboutLicence[] = QT_TRANSLATE_NOOP(
@@ -42,7 +43,7 @@ TfmAbout::TfmAbout(QWidget* pOwner) : QDialog(pOwner) {
     imgLogo = new TImage(this);
     imgLogo->setObjectName("imgLogo");
     imgLogo->setGeometry(DesignRect(22, 57, 470, 49));
-    imgLogo->setArtwork(DrawLogo);
+    imgLogo->setArtwork(DrawThemedLogo);
 
     lblRights = new QLabel(tr(kRights), this);
     lblRights->setObjectName("lblRights");

@@ -9,15 +9,18 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "Artwork.h"
 #include "BatchPage.h"
 #include "Dialogs.h"
 #include "ImageBox.h"
 #include "OnePicturePage.h"
 #include "PageControl.h"
+#include "Theme.h"
 #include "WinUtil.h"
 #include "about.h"
 #include "option.h"
 #include "settings/AppSettings.h"
+#include "theme/ThemeChoice.h"
 #include "window/LaunchRequest.h"
 #include "window/ManualFinder.h"
 
@@ -46,6 +49,7 @@ TfmMain::TfmMain(const std::string& szSettingsFile, QWidget* pParent)
     ConnectCommands();
     ConnectPages();
     FormCreate();
+    WatchDesktopTheme(SessionDesktopPlaces());
     fmMain = this;
 }
 
@@ -65,6 +69,10 @@ void TfmMain::ConnectCommands() {
     connect(ConvertOnePicture1, &QAction::triggered, this, &TfmMain::ConvertOnePicture1Click);
     connect(mnuHelpWeb, &QAction::triggered, this, &TfmMain::mnuHelpWebClick);
     connect(mnuHelpAbout, &QAction::triggered, this, &TfmMain::mnuHelpAboutClick);
+    for (size_t n = 0; n < ThemeEntries().size(); ++n) {
+        connect(ThemeEntries()[n], &QAction::triggered, this,
+                [this, n] { ThemeClick(static_cast<int32_t>(n)); });
+    }
 }
 
 // The File menu's add and watch entries share the batch page's handlers; the pages' "More Options
@@ -231,6 +239,25 @@ void TfmMain::imgLogoClick() {
 void TfmMain::mnuHelpAboutClick() {
     TfmAbout about(this);
     AppDialogs().ShowModal(about);
+}
+
+void TfmMain::ThemeClick(int32_t nTheme) {
+    AppSettings.Theme = static_cast<int32_t>(ToThemeChoice(nTheme));
+    ApplyTheme();
+}
+
+void TfmMain::WatchDesktopTheme(DesktopPlaces places) {
+    delete m_pDesktopTheme;
+    m_pDesktopTheme = new DesktopTheme(std::move(places), this);
+    connect(m_pDesktopTheme, &DesktopTheme::changed, this, &TfmMain::ApplyTheme);
+    ApplyTheme();
+}
+
+void TfmMain::ApplyTheme() {
+    const ThemeChoice choice = ToThemeChoice(AppSettings.Theme);
+    ThemeEntries()[static_cast<size_t>(choice)]->setChecked(true);
+    ShowDarkTheme(ShowsDark(choice, m_pDesktopTheme->Scheme()));
+    imgLogo->setArtwork(DrawThemedLogo);  // drawn again in the theme's inks
 }
 
 void TfmMain::btnExitClick() {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "DesktopTheme.h"
 #include "ShellOpener.h"
 
 class QAction;
@@ -57,6 +59,10 @@ public:
     QMenu* mnuView;
     QAction* mnuViewMultiple;
     QAction* ConvertOnePicture1;
+    QMenu* mnuViewTheme;
+    QAction* mnuThemeDesktop;
+    QAction* mnuThemeLight;
+    QAction* mnuThemeDark;
     QMenu* mnuViewLanguage;  // "System language", then each translation (fmMainLanguage.cpp)
     QMenu* mnuTools;
     QAction* mnuToolOption;
@@ -86,6 +92,13 @@ public:
     void ConvertOnePicture1Click();
     void mnuHelpWebClick();
     void mnuHelpAboutClick();
+    // Stores the Theme setting (a ThemeChoice value) and shows it.
+    void ThemeClick(int32_t nTheme);
+
+    // Listens to the desktop's choice of light or dark at places (SessionDesktopPlaces until
+    // set) and shows the theme it makes.
+    void WatchDesktopTheme(DesktopPlaces places);
+    const DesktopTheme& Desktop() const { return *m_pDesktopTheme; }
 
     // Layout
     void pTopResize();
@@ -108,6 +121,13 @@ private:
     void BuildLayout();
     void BuildMenu();
     void BuildTopPanel(QWidget* pBody);
+    void BuildThemeMenu();
+    // The theme entries in the order of the Theme setting's values.
+    std::array<QAction*, 3> ThemeEntries() const {
+        return {mnuThemeDesktop, mnuThemeLight, mnuThemeDark};
+    }
+    // Light or dark, as the Theme setting and the desktop make it; the logo is drawn for it.
+    void ApplyTheme();
     void BuildLanguageMenu();
     // Checks the entry of the setting Language.
     void ShowLanguageChoice();
@@ -126,6 +146,7 @@ private:
     ShellAddresses m_addresses;
     ShellOpener m_fnOpen;
     std::vector<std::string> m_manualFolders;
+    DesktopTheme* m_pDesktopTheme = nullptr;
 };
 
 // The program's one main window, while it exists.

@@ -1,6 +1,7 @@
 // The shell's controls at their design places (the pages place their own), and the rules that
 // keep them in place when the window is resized.
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -18,6 +19,7 @@
 #include "PageControl.h"
 #include "ResizeWatch.h"
 #include "Skins.h"
+#include "Theme.h"
 #include "fmMain.h"
 #include "window/MainLayout.h"
 
@@ -28,7 +30,6 @@ constexpr int kMenuHeight = 22;
 constexpr int kTopHeight = 91;
 constexpr int kPagesHeight = 602;
 constexpr int kStatusHeight = 19;
-constexpr QColor kFaceColour{231, 231, 231};
 
 QAction* MakeEntry(QMenu* pMenu, const char* pszName, const QString& szCaption) {
     return Named(pMenu->addAction(szCaption), pszName);
@@ -61,9 +62,9 @@ void TfmMain::BuildLayout() {
     pcMain = Named(new TsuiPageControl(pBody), "pcMain");
     pcMain->setLeftMargin(10);
     pcMain->setAutoFillBackground(true);
-    QPalette palette = pcMain->palette();
-    palette.setColor(QPalette::Window, kFaceColour);
-    pcMain->setPalette(palette);
+    const QString szFace("TsuiPageControl { background: %1; }");
+    SetThemedStyleSheet(pcMain, szFace.arg(FaceColour(false).name()),
+                        szFace.arg(FaceColour(true).name()));
     pColumn->addWidget(pcMain, 1);
     tMore = new BatchPage;
     pcMain->addPage(tMore, tr("Convert Multiple Pictures"));
@@ -109,6 +110,7 @@ void TfmMain::BuildMenu() {
     mnuViewMultiple->setCheckable(true);
     ConvertOnePicture1->setCheckable(true);
     AddSeparator(mnuView, "N2");
+    BuildThemeMenu();
     BuildLanguageMenu();
 
     mnuTools = MakeMenu(pBar, "mnuTools", tr("&Tools"));
@@ -121,6 +123,21 @@ void TfmMain::BuildMenu() {
     mnuHelpAbout = MakeEntry(mnuHelp, "mnuHelpAbout", tr("&About Vistrel"));
 }
 
+// Three choices, one of them checked: the desktop's, light, dark (in the order of the Theme
+// setting's values).
+void TfmMain::BuildThemeMenu() {
+    mnuViewTheme = Named(mnuView->addMenu(tr("&Theme")), "mnuViewTheme");
+    Named(mnuViewTheme->menuAction(), "mnuViewTheme");
+    auto* pGroup = new QActionGroup(mnuViewTheme);
+    mnuThemeDesktop = MakeEntry(mnuViewTheme, "mnuThemeDesktop", tr("&Follow the Desktop"));
+    mnuThemeLight = MakeEntry(mnuViewTheme, "mnuThemeLight", tr("&Light"));
+    mnuThemeDark = MakeEntry(mnuViewTheme, "mnuThemeDark", tr("&Dark"));
+    for (QAction* pEntry : ThemeEntries()) {
+        pEntry->setCheckable(true);
+        pGroup->addAction(pEntry);
+    }
+}
+
 void TfmMain::BuildTopPanel(QWidget* pBody) {
     pTop = Named(new QFrame(pBody), "pTop");
     pTop->setFixedHeight(kTopHeight);
@@ -128,7 +145,7 @@ void TfmMain::BuildTopPanel(QWidget* pBody) {
 
     imgLogo = Named(new TImage(pTop), "imgLogo");
     imgLogo->setGeometry(4, 33, 485, 51);
-    imgLogo->setArtwork(DrawLogo);
+    imgLogo->setArtwork(DrawThemedLogo);
     imgLogo->setCursor(Qt::PointingHandCursor);
 
     btnHelp = MakeButton(pTop, "btnHelp", tr("Help"), QRect(760, 45, 80, 27), true);

@@ -857,6 +857,22 @@ Diese Software basiert teilweise auf der Arbeit der Independent JPEG Group.</tra
         <source>The language changes the next time Vistrel starts.</source>
         <translation>Die Sprache wechselt beim nächsten Start von Vistrel.</translation>
     </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Farbschema</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Wie die &amp;Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>

@@ -857,6 +857,22 @@ Este software se basa en parte en el trabajo del Independent JPEG Group.</transl
         <source>The language changes the next time Vistrel starts.</source>
         <translation>El idioma cambiará la próxima vez que se inicie Vistrel.</translation>
     </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Tema</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Seguir el &amp;escritorio</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Claro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Oscuro</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>

@@ -857,6 +857,22 @@ Ce logiciel est basé en partie sur les travaux de l&apos;Independent JPEG Group
         <source>The language changes the next time Vistrel starts.</source>
         <translation>La langue changera au prochain démarrage de Vistrel.</translation>
     </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Thème</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Suivre le &amp;bureau</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Clair</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>

@@ -857,6 +857,22 @@ Questo software è basato in parte sul lavoro dell&apos;Independent JPEG Group.<
         <source>The language changes the next time Vistrel starts.</source>
         <translation>La lingua cambierà al prossimo avvio di Vistrel.</translation>
     </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Tema</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Come il &amp;desktop</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Chiaro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Scuro</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>

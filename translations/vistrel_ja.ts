@@ -857,6 +857,22 @@ This software is based in part on the work of the Independent JPEG Group.</sourc
         <source>The language changes the next time Vistrel starts.</source>
         <translation>言語は次回 Vistrel を起動したときに切り替わります。</translation>
     </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>テーマ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>デスクトップに合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>ライト(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>ダーク(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>

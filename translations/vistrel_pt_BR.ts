@@ -857,6 +857,22 @@ Este software é baseado em parte no trabalho do Independent JPEG Group.</transl
         <source>The language changes the next time Vistrel starts.</source>
         <translation>O idioma será alterado na próxima vez que o Vistrel for iniciado.</translation>
     </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Tema</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>Seguir a área de &amp;trabalho</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Claro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Escuro</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>

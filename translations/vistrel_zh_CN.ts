@@ -857,6 +857,22 @@ This software is based in part on the work of the Independent JPEG Group.</sourc
         <source>The language changes the next time Vistrel starts.</source>
         <translation>语言将在下次启动 Vistrel 时更改。</translation>
     </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>主题(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the Desktop</source>
+        <translation>跟随桌面(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>浅色(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>深色(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>TfmOption</name>

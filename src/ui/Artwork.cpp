@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "Skins.h"
+#include "Theme.h"
 
 namespace {
 
@@ -67,30 +68,39 @@ void DrawMark(QPainter& painter, qreal nSide) {
     painter.drawRect(QRectF(34.2 * u, 36 * u, 8.6 * u, 2.8 * u));
 }
 
-void DrawName(QPainter& painter) {
+// The name's two words and the tag line, in inks for a light or a dark background.
+struct LogoInks {
+    QColor product;
+    QColor kind;
+    QColor tag;
+};
+constexpr LogoInks kLightInks{{22, 72, 168}, {70, 78, 92}, {110, 118, 130}};
+constexpr LogoInks kDarkInks{{125, 172, 255}, {214, 220, 230}, {168, 176, 188}};
+
+void DrawName(QPainter& painter, const LogoInks& inks) {
     QFont nameFont(kFontFamily);
     nameFont.setPixelSize(27);
     nameFont.setBold(true);
     painter.setFont(nameFont);
     const QFontMetrics metrics(nameFont);
     const int nBaseline = 29;
-    painter.setPen(QColor(22, 72, 168));
+    painter.setPen(inks.product);
     painter.drawText(60, nBaseline, "Vistrel");
-    painter.setPen(QColor(70, 78, 92));
+    painter.setPen(inks.kind);
     painter.drawText(60 + metrics.horizontalAdvance("Vistrel "), nBaseline, "Converter");
 
     QFont tagFont(kFontFamily);
     tagFont.setPixelSize(12);
     tagFont.setItalic(true);
     painter.setFont(tagFont);
-    painter.setPen(QColor(110, 118, 130));
+    painter.setPen(inks.tag);
     painter.drawText(62, 46,
                      QCoreApplication::translate("Artwork", "Convert your pictures smartly"));
 }
 
 }  // namespace
 
-QImage DrawLogo(QSize size, qreal dRatio) {
+QImage DrawLogo(QSize size, qreal dRatio, bool bDark) {
     QImage logo((QSizeF(size) * dRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
     // The painter then draws in layout pixels at the image's own resolution.
     logo.setDevicePixelRatio(dRatio);
@@ -102,8 +112,12 @@ QImage DrawLogo(QSize size, qreal dRatio) {
     painter.scale(scale, scale);
     painter.translate(2, 1.5);
     DrawMark(painter, 48);
-    DrawName(painter);
+    DrawName(painter, bDark ? kDarkInks : kLightInks);
     return logo;
+}
+
+QImage DrawThemedLogo(QSize size, qreal dRatio) {
+    return DrawLogo(size, dRatio, IsDarkTheme());
 }
 
 QIcon AppIcon() {

@@ -9,8 +9,11 @@
 inline constexpr char kProductName[] = "Vistrel Converter";
 
 // The logo on a transparent background, scaled to fit size (layout pixels), drawn at dRatio
-// device pixels a layout pixel and carrying that device pixel ratio.
-QImage DrawLogo(QSize size, qreal dRatio);
+// device pixels a layout pixel and carrying that device pixel ratio; its name in inks for a light
+// or a dark background.
+QImage DrawLogo(QSize size, qreal dRatio, bool bDark);
+// The logo for the theme shown now (artwork for an image box).
+QImage DrawThemedLogo(QSize size, qreal dRatio);
 
 // The mark in the sizes a desktop asks for, at 1, 2 and 3 device pixels a pixel.
 QIcon AppIcon();

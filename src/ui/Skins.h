@@ -7,8 +7,18 @@ class QWidget;
 
 enum class Skin { BlueGlass, MacOS, WinXP };
 
-// The style sheet of a skin.
-QString SkinStyleSheet(Skin skin);
+// The style sheet of a skin, light or dark.
+QString SkinStyleSheet(Skin skin, bool bDark);
+
+// Whether the skins are drawn dark; set by the theme (Theme.h) before it restyles the windows.
+bool DarkSkins();
+void SetDarkSkins(bool bDark);
+
+// Gives pWidget the light or dark sheet, as the skins are drawn now, and keeps both so that
+// RestyleThemedSheets can swap them.
+void SetThemedStyleSheet(QWidget* pWidget, const QString& szLight, const QString& szDark);
+// Gives pRoot and its children the sheets kept for the skins' current look.
+void RestyleThemedSheets(QWidget* pRoot);
 
 // Gives pWidget and its children the skin (children may carry a skin of their own).
 void ApplySkin(QWidget* pWidget, Skin skin);

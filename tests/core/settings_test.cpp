@@ -44,6 +44,7 @@ const char kDefaultFile[] =
     "KeepFolderTree=0\n"
     "NameTemplate=\n"
     "EncoderEffort=5\n"
+    "Theme=0\n"
     "Language=\n"
     "[Recent]\n"
     "Count=0\n";
@@ -174,6 +175,22 @@ TEST_F(SettingsTest, EncoderEffortLoadsWithinItsRange) {
         EXPECT_EQ(AppSettings.EncoderEffort, c.nEffort);
         EXPECT_NE(SaveText().find("\nEncoderEffort=" + std::to_string(c.nEffort) + "\n"),
                   std::string::npos);
+    }
+}
+
+// The windows follow the desktop unless a file says light (1) or dark (2); a value this program
+// does not know follows the desktop too.
+TEST_F(SettingsTest, ThemeLoadsAKnownChoiceElseFollowsTheDesktop) {
+    const struct {
+        const char* pszLines;
+        int32_t nTheme;
+    } cases[] = {{"", 0},          {"Theme=0\n", 0},  {"Theme=1\n", 1},   {"Theme=2\n", 2},
+                 {"Theme=3\n", 0}, {"Theme=-1\n", 0}, {"Theme=dark\n", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLines);
+        LoadText((std::string("[Options]\nWidth=800\n") + c.pszLines).c_str());
+        EXPECT_EQ(AppSettings.Theme, c.nTheme);
+        EXPECT_NE(SaveText().find("\nTheme=" + std::to_string(c.nTheme) + "\n"), std::string::npos);
     }
 }
 
@@ -513,6 +530,7 @@ TEST_F(SettingsTest, OtherSectionsKeysCommentsAndLinesSurviveAndValuesChangeInPl
               "KeepFolderTree=0\n"
               "NameTemplate=\n"
               "EncoderEffort=5\n"
+              "Theme=0\n"
               "Language=\n"
               "\n"
               "[Recent]\n"

@@ -167,7 +167,8 @@ field_lists() {
     done
 }
 field_lists Depends libc6 libstdc++6 libjpeg62-turbo libpng16-16 libgif7 libtiff6 \
-    libexif12 liblcms2-2 libwebp7 libjxl0.7 libqt6core6 libqt6widgets6 libqt6network6
+    libexif12 liblcms2-2 libwebp7 libjxl0.7 libqt6core6 libqt6widgets6 libqt6network6 \
+    libqt6dbus6
 # Loaded only when a HEIF file is met; Qt's own texts in the window's language; a CJK font.
 field_lists Recommends libheif1 qt6-translations-l10n fonts-wqy-microhei
 

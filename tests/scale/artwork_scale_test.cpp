@@ -42,7 +42,7 @@ TEST_F(ArtworkAtTwo, LogosAreDrawnAtDevicePixels) {
         EXPECT_EQ(pLogo->picture().devicePixelRatio(), 2.0);
         // Not the layout-pixel logo enlarged: by repeating pixels, every aligned 2 x 2 block
         // would be of one colour; smoothly, its edges would be about half as steep.
-        const QImage layoutLogo = DrawLogo(pLogo->size(), 1.0);
+        const QImage layoutLogo = DrawThemedLogo(pLogo->size(), 1.0);
         EXPECT_EQ(
             NonUniformBlocks(Enlarged(layoutLogo, device, Qt::FastTransformation), shown.rect()),
             0);

@@ -119,17 +119,45 @@ TEST_F(WindowTest, MenuEntriesHaveTheirCaptionsInOrder) {
         entries << pMenu->text() + "=" + pMenu->menu()->objectName();
         for (QAction* pEntry : pMenu->menu()->actions()) {
             entries << (pEntry->isSeparator() ? "-" : pEntry->text()) + "=" + pEntry->objectName();
+            if (!pEntry->menu()) continue;
+            for (QAction* pSubEntry : pEntry->menu()->actions()) {
+                entries << ">" + pSubEntry->text() + "=" + pSubEntry->objectName();
+            }
         }
     }
-    EXPECT_EQ(entries, QStringList({"&File=mnuFile", "Add &Pictures=mnuFileAddPic",
-                                    "Add &Directory=mnuFileAddDir", "&Watch Folder...=mnuFileWatch",
-                                    "&Stop Watching=mnuFileStopWatch", "-=N1", "E&xit=mnuFileExit",
-                                    "&View=mnuView", "Convert &Multiple Pictures=mnuViewMultiple",
-                                    "Convert &One Picture=ConvertOnePicture1", "-=N2",
-                                    "&Language=mnuViewLanguage", "&Tools=mnuTools",
-                                    "&Options ...=mnuToolOption", "&Help=mnuHelp",
-                                    "&Content ...=mnuHelpContent", "Vistrel on the &Web=mnuHelpWeb",
-                                    "-=N3", "&About Vistrel=mnuHelpAbout"}));
+    EXPECT_EQ(entries, QStringList({"&File=mnuFile",
+                                    "Add &Pictures=mnuFileAddPic",
+                                    "Add &Directory=mnuFileAddDir",
+                                    "&Watch Folder...=mnuFileWatch",
+                                    "&Stop Watching=mnuFileStopWatch",
+                                    "-=N1",
+                                    "E&xit=mnuFileExit",
+                                    "&View=mnuView",
+                                    "Convert &Multiple Pictures=mnuViewMultiple",
+                                    "Convert &One Picture=ConvertOnePicture1",
+                                    "-=N2",
+                                    "&Theme=mnuViewTheme",
+                                    ">&Follow the Desktop=mnuThemeDesktop",
+                                    ">&Light=mnuThemeLight",
+                                    ">&Dark=mnuThemeDark",
+                                    "&Language=mnuViewLanguage",
+                                    ">&System language=mnuLanguage_System",
+                                    ">=N4",
+                                    ">English=mnuLanguage_en",
+                                    ">Deutsch=mnuLanguage_de",
+                                    ">Español=mnuLanguage_es",
+                                    ">Français=mnuLanguage_fr",
+                                    ">Italiano=mnuLanguage_it",
+                                    ">Português (Brasil)=mnuLanguage_pt_BR",
+                                    ">简体中文=mnuLanguage_zh_CN",
+                                    ">日本語=mnuLanguage_ja",
+                                    "&Tools=mnuTools",
+                                    "&Options ...=mnuToolOption",
+                                    "&Help=mnuHelp",
+                                    "&Content ...=mnuHelpContent",
+                                    "Vistrel on the &Web=mnuHelpWeb",
+                                    "-=N3",
+                                    "&About Vistrel=mnuHelpAbout"}));
     for (QAction* pMenu : m_pWindow->menuBar()->actions()) {
         for (QAction* pEntry : pMenu->menu()->actions()) EXPECT_TRUE(pEntry->shortcut().isEmpty());
     }

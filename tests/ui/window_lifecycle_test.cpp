@@ -82,7 +82,7 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
         "SizeMode",      "NoEnlarge",    "KeepExif",      "KeepLocation",   "CopyFileTime",
         "ColourOutput",  "OutputFormat", "AddSubfolders", "LastFolder",     "Background",
         "MaxFileKB",     "Progressive",  "ExistingFiles", "KeepFolderTree", "NameTemplate",
-        "EncoderEffort", "Language",     "[Recent]",      "Count"};
+        "EncoderEffort", "Theme",        "Language",      "[Recent]",      "Count"};
     EXPECT_EQ(SettingsKeysInOrder(), expected);
     const auto values = ReadSettings();
     const std::map<std::string, std::string> defaults = {
@@ -101,7 +101,7 @@ TEST_F(WindowTest, CloseWritesEveryKeyInOrder) {
         {"Options/MaxFileKB", "0"},       {"Options/Progressive", "0"},
         {"Options/ExistingFiles", "0"},   {"Options/KeepFolderTree", "0"},
         {"Options/NameTemplate", ""},     {"Options/EncoderEffort", "5"},
-        {"Options/Language", ""},         {"Recent/Count", "0"}};
+        {"Options/Theme", "0"},           {"Options/Language", ""},         {"Recent/Count", "0"}};
     EXPECT_EQ(values, defaults);
 }
 

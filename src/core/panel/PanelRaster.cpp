@@ -11,12 +11,17 @@ void PutPixel(NbDC* pDC, int32_t x, int32_t y, uint32_t nColor) {
     pRow[x] = nColor;
 }
 
-uint32_t PenColour(PanelPen pen, int32_t nStep, int32_t nDotRun) {
-    if (pen == PanelPen::Solid) return kPanelBlack;
-    return (nStep / nDotRun) % 2 == 0 ? kPanelBlack : kPanelWhite;
+uint32_t PenColour(PanelPen pen, int32_t nStep, const PanelStroke& stroke) {
+    if (pen == PanelPen::Solid) return stroke.nInk;
+    return (nStep / stroke.nDotRun) % 2 == 0 ? kPanelBlack : kPanelWhite;
 }
 
 }  // namespace
+
+PanelColours PanelColoursFor(bool bDark) {
+    if (!bDark) return {kPanelWhite, kPanelWhite, kPanelBlack};
+    return {0xFF1D1F24u, 0xFF34383Fu, 0xFFDCE0E6u};
+}
 
 void FillPanelRect(NbDC* pDC, const PanelRect& rc, uint32_t nColor) {
     if (pDC == nullptr || pDC->pBits == nullptr) return;
@@ -53,7 +58,7 @@ void DrawPanelLine(NbDC* pDC, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Pa
     const int32_t acrossX = stepX == 0 ? 1 : 0, acrossY = 1 - acrossX;
     const int32_t nLength = std::abs(x1 - x0) + std::abs(y1 - y0);
     for (int32_t i = 0; i < nLength; ++i) {
-        const uint32_t nColor = PenColour(pen, i, stroke.nDotRun);
+        const uint32_t nColor = PenColour(pen, i, stroke);
         for (int32_t w = 0; w < stroke.nWidth; ++w) {
             PutPixel(pDC, x0 + i * stepX + w * acrossX, y0 + i * stepY + w * acrossY, nColor);
         }

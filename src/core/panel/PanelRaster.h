@@ -12,8 +12,17 @@
 inline constexpr uint32_t kPanelBlack = 0xFF000000u;
 inline constexpr uint32_t kPanelWhite = 0xFFFFFFFFu;
 
+// What the panel paints around the picture: the view behind it, the rulers' band and their ticks
+// and numbers; white, white and black when light.
+struct PanelColours {
+    uint32_t nView;
+    uint32_t nBand;
+    uint32_t nInk;
+};
+PanelColours PanelColoursFor(bool bDark);
+
 enum class PanelPen {
-    Solid,  // black
+    Solid,  // nInk
     Dot,    // three black pixels, three of the white background, from the first point on
 };
 
@@ -21,6 +30,7 @@ enum class PanelPen {
 struct PanelStroke {
     int32_t nWidth = 1;
     int32_t nDotRun = 3;
+    uint32_t nInk = kPanelBlack;  // a solid line's colour (the theme's); dots stay black and white
 };
 
 void FillPanelRect(NbDC* pDC, const PanelRect& rc, uint32_t nColor);

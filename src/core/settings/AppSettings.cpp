@@ -12,6 +12,7 @@
 #include "settings/IniFile.h"
 #include "settings/OutputOptions.h"
 #include "settings/TextNumber.h"
+#include "theme/ThemeChoice.h"
 
 AppSettingsRecord AppSettings;
 
@@ -106,6 +107,7 @@ void ReadRecord(const IniFile& ini, const BehaviourDefaults& d, AppSettingsRecor
     ini.GetString(kOptions, "NameTemplate", "", r.NameTemplate, sizeof r.NameTemplate);
     r.EncoderEffort =
         std::clamp(ini.GetInt(kOptions, "EncoderEffort", kDefaultEffort), kMinEffort, kMaxEffort);
+    r.Theme = static_cast<int32_t>(ToThemeChoice(ini.GetInt(kOptions, "Theme", 0)));
     ini.GetString(kOptions, "Language", "", r.Language, sizeof r.Language);
     // The record has room for kMaxRecentFiles entries; a larger count reads that many.
     const int32_t nCount = ini.GetInt(kRecent, "Count", 0);
@@ -142,6 +144,7 @@ void WriteRecord(const AppSettingsRecord& r, IniFile& ini) {
     ini.SetString(kOptions, "KeepFolderTree", r.KeepFolderTree ? "1" : "0");
     ini.SetString(kOptions, "NameTemplate", r.NameTemplate);
     ini.SetString(kOptions, "EncoderEffort", std::to_string(r.EncoderEffort));
+    ini.SetString(kOptions, "Theme", std::to_string(r.Theme));
     ini.SetString(kOptions, "Language", r.Language);
     const int nCount = r.RecentCount < 0 ? 0 : std::min<int>(r.RecentCount, kMaxRecentFiles);
     ini.SetString(kRecent, "Count", std::to_string(nCount));

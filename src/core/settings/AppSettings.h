@@ -65,6 +65,7 @@ struct AppSettingsRecord : ConvertSettings {
     char RecentFiles[kMaxRecentFiles][kRecentFileSize];
     bool AddSubfolders;                // a folder added to the list gives its subfolders' pictures
     char LastFolder[kLastFolderSize];  // where the file and folder dialogs open; empty: home
+    int32_t Theme;                     // light or dark windows: a ThemeChoice value (ThemeChoice.h)
     // The window's language, a translation's code ("de", "pt_BR", "en"; LanguageChoice.h);
     // empty: the system's. Read at the program's start.
     char Language[kLanguageSize];
