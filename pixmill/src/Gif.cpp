@@ -71,13 +71,14 @@ bool ReadFirstFrameDescriptor(GifFileType* gif) {
 
 // The picture covers the logical screen and the first frame, even where a damaged file puts
 // the frame outside the screen, so that no pixel of the frame is lost. False for a frame the
-// read refuses, and for a canvas over the pixel limit.
+// read refuses, for a canvas over the pixel limit, and for one past the largest screen a GIF
+// describes (a frame reaching there is damaged, and the picture could not be a GIF again).
 bool CanvasSize(const GifFileType& gif, int32_t& width, int32_t& height) {
     const GifImageDesc& frame = gif.Image;
     if (frame.Width <= 0 || frame.Height <= 0 || frame.Left < 0 || frame.Top < 0) return false;
     const int64_t wide = std::max<int64_t>(gif.SWidth, int64_t{frame.Left} + frame.Width);
     const int64_t high = std::max<int64_t>(gif.SHeight, int64_t{frame.Top} + frame.Height);
-    if (wide > INT32_MAX || high > INT32_MAX || !WithinPixelLimit(wide, high, 8)) return false;
+    if (wide > kMaxGifSide || high > kMaxGifSide || !WithinPixelLimit(wide, high, 8)) return false;
     width = static_cast<int32_t>(wide);
     height = static_cast<int32_t>(high);
     return true;

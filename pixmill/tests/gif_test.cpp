@@ -329,6 +329,9 @@ TEST(GifReader, RefusesCorruptAndHostileHeaders) {
              Put16(f, kFrameWidth - 4, 65535);
              Put16(f, kFrameWidth - 2, 65535);
          }},
+        // Taller than any GIF screen: such a picture could not be written as a GIF again.
+        {"frame reaching past row 65535", [](Bytes& f) { Put16(f, kFrameWidth - 2, 65533); }},
+        {"frame reaching past column 65535", [](Bytes& f) { Put16(f, kFrameWidth - 4, 65533); }},
         {"no image before the trailer",
          [](Bytes& f) {
              f.resize(13 + 6);
