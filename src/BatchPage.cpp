@@ -142,6 +142,7 @@ bool BatchPage::StopForClose() {
 }
 
 bool BatchPage::ReleaseMembers() {
+    m_hWatchThread->RequestStop();  // a watch never ends by itself, also without StopForClose
     bool bEnded = m_hLoadThread->WaitAndRelease(kFinalWait);
     bEnded = m_hConvertThread->WaitAndRelease(kFinalWait) && bEnded;
     bEnded = m_hWatchThread->WaitAndRelease(kFinalWait) && bEnded;

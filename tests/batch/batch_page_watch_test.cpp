@@ -141,6 +141,16 @@ TEST_F(BatchWatchPageTest, ClosingTheWindowEndsTheWatch) {
     EXPECT_TRUE(WaitUntil([&] { return !m_pMain->tMore->WatchRunning(); }, 5000));
 }
 
+// A window let go without a close still ends its watch rather than leave its worker running.
+TEST_F(BatchWatchPageTest, AWindowDestroyedWhileWatchingLeavesNoWorkerRunning) {
+    SetOutputFolder(m_out);
+    Watch();
+    ASSERT_TRUE(m_pMain->tMore->WatchRunning());
+    g_bWorkerLeftRunning = false;
+    m_pMain.reset();
+    EXPECT_FALSE(g_bWorkerLeftRunning);
+}
+
 // A listed picture replaced in the folder keeps its row and is converted again, its sizes
 // measured again, as the existing-files choice says: with Skip only a version newer than its
 // copy, as the command line's watch does.
@@ -321,6 +331,37 @@ TEST_F(BatchWatchPageTest, ConvertNowLeavesTheWatchsPicturesToItWhileItWatches) 
     m_pMain->mnuFileStopWatch->trigger();
     EXPECT_EQ(RunBatch(), "2 pictures converted successfully.");
     EXPECT_EQ(m_nConversions, 4);
+}
+
+// Closing the window while the watch converts, with a run of the user's due after it: the
+// window stays until the watch's picture in progress is written and then closes, starting
+// neither the user's run nor the watch's next picture.
+TEST_F(BatchWatchPageTest, ClosingDuringTheWatchsConversionFinishesItsPictureAndStartsNoOther) {
+    SetOutputFolder(m_out);
+    UseOneWorker();
+    HeldConversion held(1);
+    m_pMain->tMore->m_fnConvert = held.Fn();
+    AddPictures({Picture("user.png")});
+    ASSERT_TRUE(LoaderDone());
+    std::filesystem::copy_file(Picture("a.png"), m_in + "/a.png");
+    std::filesystem::copy_file(Picture("b.png"), m_in + "/b.png");
+    Watch();
+    ASSERT_TRUE(WaitUntil([&] { return held.bHolding.load(); }, 20000));
+    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
+
+    m_dialogs.QueueMessageAnswer(MsgAnswer::Yes);
+    m_pMain->close();
+    EXPECT_TRUE(m_pMain->isVisible());
+    EXPECT_EQ(Status(), "Stopping after the current picture...");
+    held.release.set_value();
+    ASSERT_TRUE(WaitUntil([&] { return !m_pMain->isVisible(); }, 20000));
+    EXPECT_TRUE(held.bHeldWritten);
+    EXPECT_EQ(held.nCalls, 1);
+    EXPECT_EQ(FileCount(m_out), 1u);
+    ASSERT_EQ(Messages().size(), 1u);  // the question only
+    EXPECT_EQ(Messages()[0].buttons, MsgButtons::YesNo);
+    m_pMain.reset();
+    EXPECT_FALSE(g_bWorkerLeftRunning);
 }
 
 }  // namespace

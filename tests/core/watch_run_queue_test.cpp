@@ -74,7 +74,7 @@ TEST_F(WatchRunQueueTest, ACalledOffUserRunDoesNotStart) {
 }
 
 // The user's runs leave the watch's rows to it; once it ends they are the user's again, and
-// what still waited or arrives late is dropped.
+// what still waited, arrives late or comes back from its last conversion is dropped.
 TEST_F(WatchRunQueueTest, TheWatchsRowsAreItsOwnUntilItEnds) {
     const PicRowSnapshot listed{m_a, m_user, m_b};
     m_queue.Arrive({m_a, m_b});
@@ -86,6 +86,10 @@ TEST_F(WatchRunQueueTest, TheWatchsRowsAreItsOwnUntilItEnds) {
     EXPECT_EQ(m_queue.UserRows(listed), listed);
     m_queue.Arrive({m_c});
     m_queue.NotReached(m_a);
+    EXPECT_EQ(m_queue.StartNext(), Run::None);
+    m_queue.WatchStarted();  // the next watch: the first one's rows are not its own
+    m_queue.NotReached(m_b);
+    EXPECT_FALSE(m_queue.IsWatchRow(m_b));
     EXPECT_EQ(m_queue.StartNext(), Run::None);
 }
 

@@ -32,7 +32,7 @@ void WatchRunQueue::Arrive(const PicRowSnapshot& rows) {
 }
 
 void WatchRunQueue::NotReached(const PicRowPtr& row) {
-    if (!m_bWatching || Waits(row)) return;
+    if (!IsWatchRow(row) || Waits(row)) return;  // a row of an earlier watch is not this one's
     m_notReached.push_back(row);
 }
 

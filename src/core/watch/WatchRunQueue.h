@@ -25,7 +25,8 @@ public:
 
     // The watch took the rows: new ones or newer versions of listed ones. Ignored unless watching.
     void Arrive(const PicRowSnapshot& rows);
-    // A watch's conversion ended before it reached the row: it waits again while watching.
+    // A watch's conversion ended before it reached the row: it waits again when this watch took
+    // it.
     void NotReached(const PicRowPtr& row);
     bool IsWatchRow(const PicRowPtr& row) const { return m_watchRows.contains(row); }
     // The rows of the list a user's run takes: those not the watch's own.
