@@ -78,6 +78,20 @@ protected:
         }
         return names;
     }
+    // One worker; user.png listed by the user, a.png and b.png in the watched folder; the
+    // watch's conversion of a.png held by held; then "&Convert Now!" pressed.
+    void ConvertNowWhileTheWatchHoldsItsFirstPicture(HeldConversion& held) {
+        SetOutputFolder(m_out);
+        UseOneWorker();
+        m_pMain->tMore->m_fnConvert = held.Fn();
+        AddPictures({Picture("user.png")});
+        ASSERT_TRUE(LoaderDone());
+        std::filesystem::copy_file(Picture("a.png"), m_in + "/a.png");
+        std::filesystem::copy_file(Picture("b.png"), m_in + "/b.png");
+        Watch();
+        ASSERT_TRUE(WaitUntil([&] { return held.bHolding.load(); }, 20000));
+        QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
+    }
     static size_t FileCount(const std::string& folder) {
         size_t nCount = 0;
         for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -178,10 +192,11 @@ TEST_F(BatchWatchPageTest, APictureReplacedInTheFolderIsConvertedAgainInItsRow) 
         Watch();
         ASSERT_TRUE(WaitUntil([&] { return ResultOf(picture).startsWith("Converted"); }, 20000));
         const std::string newer = Picture("newer.png", 80, 60);
-        if (c.bOlderVersion) {
-            std::filesystem::last_write_time(
-                newer, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-        }
+        // Set apart from the copy's time: file times tick coarsely, and a version written in
+        // the copy's tick is not newer.
+        const auto now = std::filesystem::file_time_type::clock::now();
+        std::filesystem::last_write_time(
+            newer, c.bOlderVersion ? now - std::chrono::hours(1) : now + std::chrono::seconds(2));
         std::filesystem::rename(newer, picture);  // moved in whole over the old version
         ASSERT_TRUE(
             WaitUntil([&] { return Cell(RowOf(picture), BatchPage::kColWidth) == "80"; }, 20000));
@@ -273,18 +288,9 @@ TEST_F(BatchWatchPageTest, AnOutputFolderThatIsOrHoldsTheWatchedFolderIsRefused)
 // run follows, and the watch's pictures not reached come after it, each converted once and none
 // left "Stopped".
 TEST_F(BatchWatchPageTest, ConvertNowDuringTheWatchsConversionFollowsItsPictureInProgress) {
-    SetOutputFolder(m_out);
-    UseOneWorker();
     HeldConversion held(1);
-    m_pMain->tMore->m_fnConvert = held.Fn();
-    const std::string user = Picture("user.png");
-    AddPictures({user});
-    ASSERT_TRUE(LoaderDone());
-    std::filesystem::copy_file(Picture("a.png"), m_in + "/a.png");
-    std::filesystem::copy_file(Picture("b.png"), m_in + "/b.png");
-    Watch();
-    ASSERT_TRUE(WaitUntil([&] { return held.bHolding.load(); }, 20000));
-    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(ConvertNowWhileTheWatchHoldsItsFirstPicture(held));
+    const std::string user = m_folder / "user.png";
     EXPECT_EQ(m_pMain->tMore->btnConvert->text(), "&Stop");
     EXPECT_TRUE(ResultOf(user).isEmpty());  // waiting for the watch's picture
     held.release.set_value();
@@ -337,17 +343,8 @@ TEST_F(BatchWatchPageTest, ConvertNowLeavesTheWatchsPicturesToItWhileItWatches) 
 // window stays until the watch's picture in progress is written and then closes, starting
 // neither the user's run nor the watch's next picture.
 TEST_F(BatchWatchPageTest, ClosingDuringTheWatchsConversionFinishesItsPictureAndStartsNoOther) {
-    SetOutputFolder(m_out);
-    UseOneWorker();
     HeldConversion held(1);
-    m_pMain->tMore->m_fnConvert = held.Fn();
-    AddPictures({Picture("user.png")});
-    ASSERT_TRUE(LoaderDone());
-    std::filesystem::copy_file(Picture("a.png"), m_in + "/a.png");
-    std::filesystem::copy_file(Picture("b.png"), m_in + "/b.png");
-    Watch();
-    ASSERT_TRUE(WaitUntil([&] { return held.bHolding.load(); }, 20000));
-    QTest::mouseClick(m_pMain->tMore->btnConvert, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(ConvertNowWhileTheWatchHoldsItsFirstPicture(held));
 
     m_dialogs.QueueMessageAnswer(MsgAnswer::Yes);
     m_pMain->close();
