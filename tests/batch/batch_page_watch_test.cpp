@@ -284,6 +284,20 @@ TEST_F(BatchWatchPageTest, AnOutputFolderThatIsOrHoldsTheWatchedFolderIsRefused)
     }
 }
 
+// The watch's copies go where it began to look away from: an output folder emptied meanwhile
+// (copies beside their pictures) would put them in the watched folder, to be taken as arrivals.
+TEST_F(BatchWatchPageTest, TheWatchKeepsItsOutputFolderWhenTheOptionsChangeIt) {
+    SetOutputFolder(m_out);
+    Watch();
+    SetOutputFolder("");
+    std::filesystem::copy_file(Picture("a.png"), m_in + "/a.png");
+    ASSERT_TRUE(
+        WaitUntil([&] { return ResultOf(m_in + "/a.png").startsWith("Converted"); }, 20000));
+    EXPECT_EQ(FileCount(m_out), 1u);
+    EXPECT_EQ(FileCount(m_in), 1u);
+    EXPECT_FALSE(WaitUntil([&] { return Rows() > 1; }, 300));
+}
+
 // "Convert Now!" while the watch converts waits for the watch's picture in progress; the user's
 // run follows, and the watch's pictures not reached come after it, each converted once and none
 // left "Stopped".
