@@ -117,13 +117,12 @@ void BatchPage::CreateMembers() {
     m_pPicMgr = std::make_unique<PicFileMgr>();
     m_bUpdatePreview = true;
     m_bConverting = false;
-    m_bRunWriting = false;
     m_bClosing = false;
+    m_runQueue = WatchRunQueue();
     const WorkerPoster poster = [this](std::function<void()> fn) { PostToPage(std::move(fn)); };
     m_hLoadThread = std::make_unique<WorkerThread>(kLoaderRestartWait, poster);
     m_hConvertThread = std::make_unique<WorkerThread>(kBatchRestartWait, poster);
     m_hWatchThread = std::make_unique<WorkerThread>(kFinalWait, poster);
-    m_bWatching = false;
     m_pThumbnailer = std::make_unique<LatestRequest>(poster);
     m_pNamePlanner = std::make_unique<LatestRequest>(poster);
     m_pPresets = std::make_unique<PresetStore>(ProgramPresetFolder());
@@ -145,10 +144,11 @@ bool BatchPage::StopForClose() {
     if (m_hLoadThread) m_hLoadThread->RequestStop();
     if (m_hConvertThread) m_hConvertThread->RequestStop();
     if (m_hWatchThread) m_hWatchThread->RequestStop();
-    return m_bRunWriting;
+    return m_runQueue.Busy() != WatchRunQueue::Run::None;
 }
 
 bool BatchPage::ReleaseMembers() {
+    m_hWatchThread->RequestStop();  // a watch never ends by itself, also without StopForClose
     bool bEnded = m_hLoadThread->WaitAndRelease(kFinalWait);
     bEnded = m_hConvertThread->WaitAndRelease(kFinalWait) && bEnded;
     bEnded = m_hWatchThread->WaitAndRelease(kFinalWait) && bEnded;

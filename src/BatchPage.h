@@ -18,6 +18,7 @@
 #include "loading/InfoLoader.h"
 #include "loading/LatestRequest.h"
 #include "settings/Presets.h"
+#include "watch/WatchRunQueue.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,6 +30,7 @@ class QTreeWidgetItem;
 class TImage;
 class TsuiEdit;
 class TsuiSpinEdit;
+struct WatchNote;
 
 class BatchPage : public QWidget {
     Q_OBJECT
@@ -88,8 +90,11 @@ public:
     void CreateMembers();
     bool StopForClose();
     bool ReleaseMembers();
-    // A run is converting and the window has not been asked to close yet.
-    bool RunInProgress() const { return m_bConverting && !m_bClosing; }
+    // A run of the user's or the watch's is converting, or the user's is due, and the window has
+    // not been asked to close yet.
+    bool RunInProgress() const {
+        return (m_bConverting || m_runQueue.Busy() != WatchRunQueue::Run::None) && !m_bClosing;
+    }
 
     // bSave false fills the options from AppSettings; true validates and stores them,
     // reporting the first problem and returning false.
@@ -122,7 +127,6 @@ public:
     // Draws the selected row's picture into imgPreview, on a worker.
     void ShowPreview();
     void StartLoadThread();
-    void StartConvertThread();
 
     std::unique_ptr<PicFileMgr> m_pPicMgr;
     // The list's rows as the workers see them, in the list's order.
@@ -132,7 +136,8 @@ public:
     // How many pictures a run converts at once; tests and benchmarks may narrow it.
     BatchPoolLimits m_poolLimits = DefaultBatchPoolLimits();
     bool m_bUpdatePreview = true;
-    // From the start of a run until its message (the caption reads "&Stop").
+    // From the user's asking for a run until its message (the caption reads "&Stop"); the run
+    // may wait for the watch's conversion first.
     bool m_bConverting = false;
     std::unique_ptr<WorkerThread> m_hLoadThread;     // its stop request is m_bStopLoad's
     std::unique_ptr<WorkerThread> m_hConvertThread;  // its stop request is m_bStopConvert's
@@ -157,20 +162,23 @@ public:
     void btnDeletePresetClick();
 
     // The folder watch (BatchPageWatch.cpp): each picture that settles in the folder is added to
-    // the list and converted with the page's settings, without a run's closing message. Watching
-    // needs an output folder, so that the copies are not taken as new pictures.
+    // the list (a listed one converted again as a newer version) and converted with the page's
+    // settings, without a run's closing message, between the user's runs (WatchRunQueue).
+    // Watching needs an output folder outside the watched one, so that the copies are not taken
+    // as new pictures.
     void WatchFolderClick();
     void StopWatchClick();
-    bool Watching() const { return m_bWatching; }
+    bool Watching() const { return m_runQueue.Watching(); }
     // The watch's worker has not ended yet (it ends soon after a stop).
     bool WatchRunning() const { return m_hWatchThread && m_hWatchThread->IsRunning(); }
     // How long a file must stay unchanged before it is taken; tests shorten it.
     std::chrono::milliseconds m_watchSettle{1000};
 
 signals:
-    // A watch began on a folder, or ended.
+    // A watch began on a folder, or ended; what the status line is to say of it meanwhile.
     void watchStarted(const QString& szFolder);
     void watchEnded();
+    void watchStatus(const QString& szText);
     // "More Options ..." was pressed.
     void optionsRequested();
     // A row was double-clicked: its record is to be opened on the one-picture page.
@@ -210,23 +218,36 @@ private:
     // The settings as the page's fields stand, for names planned before a run stores them.
     ConvertSettings NamingSettings() const;
 
+    // The results of the rows a user's run takes: the watch's keep theirs.
     void ClearResults();
     void ShowResult(const PicRowPtr& row, const RowResult& result);
     void BatchRunFinished(const BatchSummary& summary);
     void EndBatchRun(const BatchSummary& summary);
 
-    void StartWatch(const std::string& folder);
-    // The watch found settled pictures: they are listed and wait for their run.
-    void AddArrived(const std::vector<std::string>& files);
-    // Converts the pictures that arrived, unless a run is under way (its end calls again).
-    void ConvertArrived();
-    void ArrivedRunFinished();
-    std::unique_ptr<WorkerThread> m_hWatchThread;
-    PicRowSnapshot m_arrived;  // listed by the watch, not yet handed to a run
-    bool m_bWatching = false;
+    // The user's run, once the batch worker is free for it.
+    void StartUserRun();
+    // "&Stop" for the user's run: under way, it stops after the pictures in progress; due, it
+    // is called off.
+    void StopUserRun();
 
-    // A run's worker has not yet reported its end: pictures may be in writing.
-    bool m_bRunWriting = false;
+    void StartWatch(const std::string& folder);
+    void EndWatch();
+    // Posted by the watch numbered nWatch; dropped once another watch began or it ended.
+    void ShowWatchNote(int nWatch, const WatchNote& note);
+    // The watch found settled pictures: they are listed and wait for their run.
+    void AddArrived(int nWatch, const std::vector<std::string>& files);
+    PicRowSnapshot ListedAgain(const std::vector<std::string>& files);
+    // Starts the run the batch worker does next, if any (WatchRunQueue).
+    void StartNextRun();
+    void StartWatchRun();
+    void ShowWatchResult(const PicRowPtr& row, const RowResult& result);
+    void WatchRunFinished();
+    std::unique_ptr<WorkerThread> m_hWatchThread;
+    WatchRunQueue m_runQueue;
+    int m_nWatch = 0;           // counts the watches begun
+    QString m_watchFolder;      // the folder watched
+    std::string m_watchOutput;  // the output folder the watch leaves alone and converts into
+
     // The window is closing: a run ends without holding the bar or showing its message.
     bool m_bClosing = false;
     // A plan of the "New Name" column is asked for and not yet submitted.

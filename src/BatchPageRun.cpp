@@ -67,7 +67,7 @@ void BatchPage::edtTextExit() {
 
 void BatchPage::btnConvertClick() {
     if (m_bConverting) {
-        m_hConvertThread->RequestStop();
+        StopUserRun();
         return;
     }
     const char* pszProblem = lvPic->topLevelItemCount() == 0        ? kNoPictureListed
@@ -77,35 +77,59 @@ void BatchPage::btnConvertClick() {
         AppDialogs().Message(window(), tr(pszProblem), tr("Error"), MsgIcon::Error, MsgButtons::Ok);
         return;
     }
+    if (CountCheckedRows(m_runQueue.UserRows(m_rows.Rows())) == 0) {
+        AppDialogs().Message(window(),
+                             tr("The checked pictures are those of the watched folder, which are "
+                                "converted as they arrive. Check other pictures, or stop "
+                                "watching to convert them again."),
+                             "Error", MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
     if (!ExchangeMoreOptions(true)) return;
     if (!MakeMissingOutputFolder(window(), QString::fromUtf8(AppSettings.OutputPath))) return;
-    StartConvertThread();
-}
-
-void BatchPage::StartConvertThread() {
     // Set before the worker starts, so that a run ending at once is not overwritten.
     btnConvert->setText(tr(kStopCaption));
     m_bConverting = true;
-    m_bRunWriting = true;
+    // Else the watch's conversion finishes the pictures it is writing, and the run follows.
+    if (m_runQueue.AskUserRun()) {
+        StartUserRun();
+    } else {
+        m_hConvertThread->RequestStop();
+    }
+}
+
+void BatchPage::StopUserRun() {
+    if (m_runQueue.Busy() == WatchRunQueue::Run::User) {
+        m_hConvertThread->RequestStop();
+        return;
+    }
+    if (!m_runQueue.UserRunDue()) return;  // it has ended and its message is on its way
+    m_runQueue.CancelUserRun();
+    btnConvert->setText(kConvertCaption);
+    m_bConverting = false;
+}
+
+void BatchPage::StartUserRun() {
     ClearResults();
     emit batchStarted();
     BatchRunReport report{
         [this](int nPosition) { emit batchProgress(nPosition); },
         [this](const PicRowPtr& row, const RowResult& result) { ShowResult(row, result); },
         [this](const BatchSummary& summary) { BatchRunFinished(summary); }};
-    const bool bStarted = m_hConvertThread->Restart(
-        MakeBatchRunJob(m_rows.Rows(), std::move(report), m_fnConvert, m_poolLimits));
+    const bool bStarted = m_hConvertThread->Restart(MakeBatchRunJob(
+        m_runQueue.UserRows(m_rows.Rows()), std::move(report), m_fnConvert, m_poolLimits));
     if (!bStarted) {  // no thread: nothing runs, so nothing may look as if it did
+        m_runQueue.Finished();
         emit batchEnded();
         btnConvert->setText(tr(kConvertCaption));
         m_bConverting = false;
-        m_bRunWriting = false;
     }
 }
 
 // A row that cannot be read says so again: an unchecked one gets no result from the run.
 void BatchPage::ClearResults() {
     for (int n = 0; n < lvPic->topLevelItemCount(); ++n) {
+        if (m_runQueue.IsWatchRow(m_rows.At(n))) continue;
         QTreeWidgetItem* pItem = lvPic->topLevelItem(n);
         SetResultCell(pItem, IdleResultText(pItem));
         pItem->setText(kColNewSize, QString());
@@ -123,14 +147,15 @@ void BatchPage::ShowResult(const PicRowPtr& row, const RowResult& result) {
 }
 
 // The worker has written its last picture. The bar stays full for a moment, held here so that
-// the worker is free at once; a closing window is let go without it.
+// the worker is free at once for the watch; a closing window is let go without it.
 void BatchPage::BatchRunFinished(const BatchSummary& summary) {
-    m_bRunWriting = false;
+    m_runQueue.Finished();
     if (m_bClosing) {
         EndBatchRun(summary);
         emit stoppedForClose();
         return;
     }
+    StartNextRun();  // the watch's pictures that arrived meanwhile
     QTimer::singleShot(kFullBarHold, Qt::PreciseTimer, this,
                        [this, summary] { EndBatchRun(summary); });
 }
@@ -140,7 +165,6 @@ void BatchPage::EndBatchRun(const BatchSummary& summary) {
     btnConvert->setText(tr(kConvertCaption));
     m_bConverting = false;
     if (m_bClosing) return;  // nobody is left to read the message
-    ConvertArrived();        // pictures that arrived in a watched folder during the run
     const BatchMessage message = BatchClosingMessage(summary);
     AppDialogs().Message(window(), QString::fromStdString(message.text),
                          message.bWarning ? tr("Warning") : tr("Information"),

@@ -83,11 +83,12 @@ void TfmMain::ConnectPages() {
     connect(mnuFileAddDir, &QAction::triggered, tMore, &BatchPage::btnAddDirClick);
     connect(mnuFileWatch, &QAction::triggered, tMore, &BatchPage::WatchFolderClick);
     connect(mnuFileStopWatch, &QAction::triggered, tMore, &BatchPage::StopWatchClick);
-    connect(tMore, &BatchPage::watchStarted, this, [this](const QString& szFolder) {
+    connect(tMore, &BatchPage::watchStarted, this, [this] {
         mnuFileWatch->setEnabled(false);
         mnuFileStopWatch->setEnabled(true);
-        suiStatusBar1->showMessage(tr("Watching %1").arg(szFolder));
     });
+    connect(tMore, &BatchPage::watchStatus, suiStatusBar1,
+            [this](const QString& szText) { suiStatusBar1->showMessage(szText); });
     connect(tMore, &BatchPage::watchEnded, this, [this] {
         mnuFileWatch->setEnabled(true);
         mnuFileStopWatch->setEnabled(false);

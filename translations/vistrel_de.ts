@@ -194,6 +194,26 @@
         <source>Please set an output folder in the options before watching a folder, so that the converted copies are not taken as new pictures.</source>
         <translation>Bitte legen Sie in den Optionen einen Ausgabeordner fest, bevor Sie einen Ordner überwachen, damit die konvertierten Kopien nicht als neue Bilder gelten.</translation>
     </message>
+    <message>
+        <source>The checked pictures are those of the watched folder, which are converted as they arrive. Check other pictures, or stop watching to convert them again.</source>
+        <translation>Die markierten Bilder gehören zum überwachten Ordner und werden konvertiert, sobald sie eintreffen. Markieren Sie andere Bilder oder beenden Sie die Überwachung, um sie erneut zu konvertieren.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; is the folder to watch or holds it. A watch never takes pictures from its output folder, so please choose an output folder outside the folder to watch.</source>
+        <translation>Der Ausgabeordner „%1“ ist der zu überwachende Ordner oder enthält ihn. Eine Überwachung nimmt nie Bilder aus ihrem Ausgabeordner; bitte wählen Sie einen Ausgabeordner außerhalb des zu überwachenden Ordners.</translation>
+    </message>
+    <message>
+        <source>Watching %1</source>
+        <translation>%1 wird überwacht</translation>
+    </message>
+    <message>
+        <source>Watching %1: the folder is gone; it is watched again when it comes back</source>
+        <translation>%1 wird überwacht: Der Ordner ist verschwunden; er wird wieder überwacht, sobald er zurück ist</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be watched, so the watch has ended.</source>
+        <translation>Der Ordner „%1“ kann nicht überwacht werden; die Überwachung wurde beendet.</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -756,10 +776,6 @@ Diese Software basiert teilweise auf der Arbeit der Independent JPEG Group.</tra
     <message>
         <source>Pictures are being converted. Stop after the pictures in progress and close?</source>
         <translation>Es werden gerade Bilder konvertiert. Nach den laufenden Bildern anhalten und schließen?</translation>
-    </message>
-    <message>
-        <source>Watching %1</source>
-        <translation>%1 wird überwacht</translation>
     </message>
     <message>
         <source>Confirm</source>

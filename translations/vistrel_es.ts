@@ -194,6 +194,26 @@
         <source>Please set an output folder in the options before watching a folder, so that the converted copies are not taken as new pictures.</source>
         <translation>Defina una carpeta de salida en las opciones antes de vigilar una carpeta, para que las copias convertidas no se tomen por imágenes nuevas.</translation>
     </message>
+    <message>
+        <source>The checked pictures are those of the watched folder, which are converted as they arrive. Check other pictures, or stop watching to convert them again.</source>
+        <translation>Las imágenes marcadas son las de la carpeta vigilada, que se convierten a medida que llegan. Marque otras imágenes, o deje de vigilar para volver a convertirlas.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; is the folder to watch or holds it. A watch never takes pictures from its output folder, so please choose an output folder outside the folder to watch.</source>
+        <translation>La carpeta de salida «%1» es la carpeta que se va a vigilar o la contiene. Una vigilancia nunca toma imágenes de su carpeta de salida; elija una carpeta de salida fuera de la carpeta que se va a vigilar.</translation>
+    </message>
+    <message>
+        <source>Watching %1</source>
+        <translation>Vigilando %1</translation>
+    </message>
+    <message>
+        <source>Watching %1: the folder is gone; it is watched again when it comes back</source>
+        <translation>Vigilando %1: la carpeta ha desaparecido; se volverá a vigilar cuando vuelva</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be watched, so the watch has ended.</source>
+        <translation>No se puede vigilar la carpeta «%1»; la vigilancia ha terminado.</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -756,10 +776,6 @@ Este software se basa en parte en el trabajo del Independent JPEG Group.</transl
     <message>
         <source>Pictures are being converted. Stop after the pictures in progress and close?</source>
         <translation>Se están convirtiendo imágenes. ¿Detener tras las imágenes en curso y cerrar?</translation>
-    </message>
-    <message>
-        <source>Watching %1</source>
-        <translation>Vigilando %1</translation>
     </message>
     <message>
         <source>Confirm</source>

@@ -194,6 +194,26 @@
         <source>Please set an output folder in the options before watching a folder, so that the converted copies are not taken as new pictures.</source>
         <translation>Veuillez définir un dossier de sortie dans les options avant de surveiller un dossier, afin que les copies converties ne soient pas prises pour de nouvelles images.</translation>
     </message>
+    <message>
+        <source>The checked pictures are those of the watched folder, which are converted as they arrive. Check other pictures, or stop watching to convert them again.</source>
+        <translation>Les images cochées sont celles du dossier surveillé, converties dès leur arrivée. Cochez d&apos;autres images, ou arrêtez la surveillance pour les convertir à nouveau.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; is the folder to watch or holds it. A watch never takes pictures from its output folder, so please choose an output folder outside the folder to watch.</source>
+        <translation>Le dossier de sortie «&#xa0;%1&#xa0;» est le dossier à surveiller ou le contient. Une surveillance ne prend jamais d&apos;images dans son dossier de sortie&#xa0;: veuillez choisir un dossier de sortie hors du dossier à surveiller.</translation>
+    </message>
+    <message>
+        <source>Watching %1</source>
+        <translation>Surveillance de %1</translation>
+    </message>
+    <message>
+        <source>Watching %1: the folder is gone; it is watched again when it comes back</source>
+        <translation>Surveillance de %1&#xa0;: le dossier a disparu&#xa0;; il sera de nouveau surveillé à son retour</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be watched, so the watch has ended.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne peut pas être surveillé&#xa0;; la surveillance est terminée.</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -756,10 +776,6 @@ Ce logiciel est basé en partie sur les travaux de l&apos;Independent JPEG Group
     <message>
         <source>Pictures are being converted. Stop after the pictures in progress and close?</source>
         <translation>Des images sont en cours de conversion. Interrompre après les images en cours et fermer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Watching %1</source>
-        <translation>Surveillance de %1</translation>
     </message>
     <message>
         <source>Confirm</source>

@@ -194,6 +194,26 @@
         <source>Please set an output folder in the options before watching a folder, so that the converted copies are not taken as new pictures.</source>
         <translation>Prima di monitorare una cartella, impostare nelle opzioni una cartella di destinazione, in modo che le copie convertite non vengano scambiate per nuove immagini.</translation>
     </message>
+    <message>
+        <source>The checked pictures are those of the watched folder, which are converted as they arrive. Check other pictures, or stop watching to convert them again.</source>
+        <translation>Le immagini selezionate sono quelle della cartella monitorata, che vengono convertite man mano che arrivano. Selezionare altre immagini, o interrompere il monitoraggio per convertirle di nuovo.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; is the folder to watch or holds it. A watch never takes pictures from its output folder, so please choose an output folder outside the folder to watch.</source>
+        <translation>La cartella di destinazione «%1» è la cartella da monitorare o la contiene. Un monitoraggio non prende mai immagini dalla propria cartella di destinazione: scegliere una cartella di destinazione esterna alla cartella da monitorare.</translation>
+    </message>
+    <message>
+        <source>Watching %1</source>
+        <translation>Monitoraggio di %1</translation>
+    </message>
+    <message>
+        <source>Watching %1: the folder is gone; it is watched again when it comes back</source>
+        <translation>Monitoraggio di %1: la cartella è scomparsa; verrà monitorata di nuovo quando ricompare</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be watched, so the watch has ended.</source>
+        <translation>Impossibile monitorare la cartella «%1»: il monitoraggio è terminato.</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -756,10 +776,6 @@ Questo software è basato in parte sul lavoro dell&apos;Independent JPEG Group.<
     <message>
         <source>Pictures are being converted. Stop after the pictures in progress and close?</source>
         <translation>Conversione delle immagini in corso. Interrompere dopo le immagini in lavorazione e chiudere?</translation>
-    </message>
-    <message>
-        <source>Watching %1</source>
-        <translation>Monitoraggio di %1</translation>
     </message>
     <message>
         <source>Confirm</source>

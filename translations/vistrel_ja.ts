@@ -194,6 +194,26 @@
         <source>Please set an output folder in the options before watching a folder, so that the converted copies are not taken as new pictures.</source>
         <translation>フォルダーを監視する前に、オプションで出力フォルダーを設定してください。変換後のコピーが新しい画像として扱われないようにするためです。</translation>
     </message>
+    <message>
+        <source>The checked pictures are those of the watched folder, which are converted as they arrive. Check other pictures, or stop watching to convert them again.</source>
+        <translation>チェックした画像は監視中のフォルダーのもので、届いた時点で変換されます。ほかの画像をチェックするか、監視を停止してから変換し直してください。</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; is the folder to watch or holds it. A watch never takes pictures from its output folder, so please choose an output folder outside the folder to watch.</source>
+        <translation>出力フォルダー「%1」は監視するフォルダーそのものか、それを含んでいます。監視は出力フォルダーから画像を取り込まないため、監視するフォルダーの外にある出力フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Watching %1</source>
+        <translation>%1 を監視中</translation>
+    </message>
+    <message>
+        <source>Watching %1: the folder is gone; it is watched again when it comes back</source>
+        <translation>%1 を監視中: フォルダーがなくなりました。戻ると再び監視されます</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be watched, so the watch has ended.</source>
+        <translation>フォルダー「%1」を監視できないため、監視を終了しました。</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -756,10 +776,6 @@ This software is based in part on the work of the Independent JPEG Group.</sourc
     <message>
         <source>Pictures are being converted. Stop after the pictures in progress and close?</source>
         <translation>画像を変換中です。処理中の画像が終わったら停止して閉じますか？</translation>
-    </message>
-    <message>
-        <source>Watching %1</source>
-        <translation>%1 を監視中</translation>
     </message>
     <message>
         <source>Confirm</source>

@@ -194,6 +194,26 @@
         <source>Please set an output folder in the options before watching a folder, so that the converted copies are not taken as new pictures.</source>
         <translation>Defina uma pasta de saída nas opções antes de monitorar uma pasta, para que as cópias convertidas não sejam confundidas com novas imagens.</translation>
     </message>
+    <message>
+        <source>The checked pictures are those of the watched folder, which are converted as they arrive. Check other pictures, or stop watching to convert them again.</source>
+        <translation>As imagens marcadas são as da pasta monitorada, que são convertidas à medida que chegam. Marque outras imagens ou pare de monitorar para convertê-las novamente.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; is the folder to watch or holds it. A watch never takes pictures from its output folder, so please choose an output folder outside the folder to watch.</source>
+        <translation>A pasta de saída &quot;%1&quot; é a pasta a monitorar ou a contém. O monitoramento nunca pega imagens da própria pasta de saída; escolha uma pasta de saída fora da pasta a monitorar.</translation>
+    </message>
+    <message>
+        <source>Watching %1</source>
+        <translation>Monitorando %1</translation>
+    </message>
+    <message>
+        <source>Watching %1: the folder is gone; it is watched again when it comes back</source>
+        <translation>Monitorando %1: a pasta sumiu; ela volta a ser monitorada quando reaparecer</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be watched, so the watch has ended.</source>
+        <translation>Não é possível monitorar a pasta &quot;%1&quot;; o monitoramento terminou.</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -756,10 +776,6 @@ Este software é baseado em parte no trabalho do Independent JPEG Group.</transl
     <message>
         <source>Pictures are being converted. Stop after the pictures in progress and close?</source>
         <translation>Há imagens sendo convertidas. Parar após as imagens em andamento e fechar?</translation>
-    </message>
-    <message>
-        <source>Watching %1</source>
-        <translation>Monitorando %1</translation>
     </message>
     <message>
         <source>Confirm</source>

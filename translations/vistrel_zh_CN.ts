@@ -194,6 +194,26 @@
         <source>Please set an output folder in the options before watching a folder, so that the converted copies are not taken as new pictures.</source>
         <translation>监视文件夹前，请先在选项中设置输出文件夹，以免转换后的副本被当作新图片。</translation>
     </message>
+    <message>
+        <source>The checked pictures are those of the watched folder, which are converted as they arrive. Check other pictures, or stop watching to convert them again.</source>
+        <translation>勾选的图片属于被监视的文件夹，会在到达时自动转换。请勾选其他图片，或停止监视后再重新转换它们。</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; is the folder to watch or holds it. A watch never takes pictures from its output folder, so please choose an output folder outside the folder to watch.</source>
+        <translation>输出文件夹“%1”就是要监视的文件夹或包含它。监视从不从其输出文件夹中获取图片，请选择位于要监视的文件夹之外的输出文件夹。</translation>
+    </message>
+    <message>
+        <source>Watching %1</source>
+        <translation>正在监视 %1</translation>
+    </message>
+    <message>
+        <source>Watching %1: the folder is gone; it is watched again when it comes back</source>
+        <translation>正在监视 %1：该文件夹已消失；它重新出现时将再次被监视</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be watched, so the watch has ended.</source>
+        <translation>无法监视文件夹“%1”，监视已结束。</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -756,10 +776,6 @@ This software is based in part on the work of the Independent JPEG Group.</sourc
     <message>
         <source>Pictures are being converted. Stop after the pictures in progress and close?</source>
         <translation>正在转换图片。要在处理中的图片完成后停止并关闭吗？</translation>
-    </message>
-    <message>
-        <source>Watching %1</source>
-        <translation>正在监视 %1</translation>
     </message>
     <message>
         <source>Confirm</source>

@@ -224,6 +224,27 @@ TEST_F(CatalogueTest, OneFileNamedManyWaysIsListedOnce) {
     EXPECT_EQ(Paths(m_mgr), std::vector<std::string>{m_folder / "sub/hard.jpg"});
 }
 
+// A listed picture deleted leaves its file's identity to others: here its second name, as the
+// system does when it gives the freed inode number to a new file (a watched folder's next
+// arrival).
+TEST_F(CatalogueTest, AListedPathThatNoLongerReachesItsFileHoldsItNoMore) {
+    WriteText(m_folder / "a.jpg", "x");
+    ASSERT_EQ(0, link((m_folder / "a.jpg").c_str(), (m_folder / "b.jpg").c_str()));
+    ASSERT_TRUE(m_mgr.AddFile((m_folder / "a.jpg").c_str()));
+    ASSERT_TRUE(m_mgr.AddFile((m_folder / "b.jpg").c_str()));
+    ASSERT_EQ(m_mgr.GetCount(), 1u);
+    ASSERT_EQ(0, unlink((m_folder / "a.jpg").c_str()));
+    EXPECT_TRUE(m_mgr.AddFile((m_folder / "b.jpg").c_str()));
+    EXPECT_EQ(Paths(m_mgr), std::vector<std::string>({m_folder / "a.jpg", m_folder / "b.jpg"}));
+    EXPECT_TRUE(m_mgr.AddFile((m_folder / "b.jpg").c_str()));  // listed now, once
+    EXPECT_EQ(m_mgr.GetCount(), 2u);
+    // The stale record goes without taking the other's identity along.
+    ASSERT_TRUE(m_mgr.RemoveFile(m_mgr.GetAt(0)));
+    ASSERT_EQ(0, link((m_folder / "b.jpg").c_str(), (m_folder / "c.jpg").c_str()));
+    EXPECT_TRUE(m_mgr.AddFile((m_folder / "c.jpg").c_str()));
+    EXPECT_EQ(Paths(m_mgr), std::vector<std::string>({m_folder / "b.jpg"}));
+}
+
 TEST_F(CatalogueTest, RemovingKeepsOrderAndASharedRecordAlive) {
     for (const char* pszName : {"a.jpg", "b.jpg", "c.jpg"}) WriteText(m_folder / pszName, "x");
     m_mgr.AddDirectory((m_folder.Path() + "/").c_str());

@@ -30,9 +30,9 @@ class WatchRun {
 public:
     explicit WatchRun(WatchSettings settings) {
         WatchHooks hooks{[this](const std::vector<std::string>& files) { Record(files); },
-                         [this](const std::string& message) {
+                         [this](const WatchNote& note) {
                              const std::lock_guard lock(m_mutex);
-                             m_told += message + "\n";
+                             m_told += WatchNoteLine(note) + "\n";
                          },
                          [this] { return m_bStop.load(); }};
         m_thread = std::thread([settings, hooks] { RunWatch(settings, hooks); });

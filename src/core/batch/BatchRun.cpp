@@ -207,7 +207,7 @@ private:
         if (m_report.onResult) {
             m_run.Post([report = m_report, row, result] { report.onResult(row, result); });
         }
-        if (!IsDone(result)) return;
+        if (!IsDone(result) || !m_report.onProgress) return;
         const int nPosition = BatchProgressPosition(++m_nDone, m_nChecked);
         m_run.Post([report = m_report, nPosition] { report.onProgress(nPosition); });
     }
@@ -234,16 +234,22 @@ int BatchWorkers(const BatchPoolLimits& limits, SaveFormat format, int nChecked)
     return std::max(1, std::min(nPictures, nChecked));
 }
 
+BatchSummary RunBatchRows(const PicRowSnapshot& rows, const ConvertSettings& settings,
+                          const WorkerRun& run, const BatchRunReport& report,
+                          const ConvertToOutputFn& convert, const BatchPoolLimits& limits) {
+    const PlannedRows planned = PlanRows(rows, settings);
+    PoolRun pool(planned, settings, run, report, limits.nMemoryBudget);
+    const int nWorkers = BatchWorkers(limits, settings.OutputFormat, pool.CheckedAtStart());
+    RunOnThreads(nWorkers, [&pool, &convert] { pool.Work(convert); });
+    return pool.Close();
+}
+
 WorkerJob MakeBatchRunJob(PicRowSnapshot rows, BatchRunReport report, ConvertToOutputFn convert,
                           BatchPoolLimits limits) {
     auto library = std::make_shared<ImageLibRef>();
     return [rows = std::move(rows), report = std::move(report), convert = std::move(convert),
             settings = SnapshotConvertSettings(), limits, library](const WorkerRun& run) {
-        const PlannedRows planned = PlanRows(rows, settings);
-        PoolRun pool(planned, settings, run, report, limits.nMemoryBudget);
-        const int nWorkers = BatchWorkers(limits, settings.OutputFormat, pool.CheckedAtStart());
-        RunOnThreads(nWorkers, [&pool, &convert] { pool.Work(convert); });
-        const BatchSummary summary = pool.Close();
+        const BatchSummary summary = RunBatchRows(rows, settings, run, report, convert, limits);
         run.Post([report] { report.onProgress(100); });
         run.Post([report, summary] { report.onFinished(summary); });
     };

@@ -31,7 +31,8 @@ inline constexpr std::chrono::milliseconds kFullBarHold{200};
 using ConvertToOutputFn = std::function<ConvertFailure(const char* pszSource, const char* pszOutput,
                                                        const ConvertSettings& settings)>;
 
-// Each runs on the user-interface thread; onResult may be empty.
+// Each runs on the user-interface thread; onResult may be empty, and so may onProgress for
+// RunBatchRows.
 struct BatchRunReport {
     std::function<void(int nPosition)> onProgress;
     std::function<void(const PicRowPtr& row, const RowResult& result)> onResult;
@@ -50,6 +51,12 @@ int BatchWorkers(const BatchPoolLimits& limits, SaveFormat format, int nChecked)
 WorkerJob MakeBatchRunJob(PicRowSnapshot rows, BatchRunReport report,
                           ConvertToOutputFn convert = ConvertToOutput,
                           BatchPoolLimits limits = DefaultBatchPoolLimits());
+
+// The rows converted on the worker of run with the settings, reporting each result and the
+// progress as a run made by MakeBatchRunJob does; the summary, whose end it leaves to the caller.
+BatchSummary RunBatchRows(const PicRowSnapshot& rows, const ConvertSettings& settings,
+                          const WorkerRun& run, const BatchRunReport& report,
+                          const ConvertToOutputFn& convert, const BatchPoolLimits& limits);
 
 // The bar's position after nConverted of the nChecked rows counted at the start: the
 // percentage truncated, never above 100 (rows checked during the run may raise the count).

@@ -43,7 +43,7 @@ bool PicFileMgr::AddRecord(const char* pszFile, int32_t nRootLength) {
     struct stat info {};
     if (stat(pszFile, &info) != 0) return false;
     const FileId id{info.st_dev, info.st_ino};
-    if (IsListed(pszFile) || m_files.count(id)) return true;
+    if (IsListed(pszFile) || HoldsFile(id)) return true;
     auto pInfo = std::make_shared<PicFileInfo>();  // zero-filled
     std::memcpy(pInfo->szFileName, pszFile, nLength + 1);
     pInfo->nRootLength = nRootLength;
@@ -53,6 +53,19 @@ bool PicFileMgr::AddRecord(const char* pszFile, int32_t nRootLength) {
     m_fileIds.emplace(pInfo.get(), id);
     m_owners.emplace(pInfo.get(), std::move(pInfo));
     return true;
+}
+
+// A record whose file was deleted or replaced since no longer holds the identity: the system
+// gives a freed inode number to the next file it makes, which is then a file of its own.
+bool PicFileMgr::HoldsFile(const FileId& id) {
+    const auto found = m_files.find(id);
+    if (found == m_files.end()) return false;
+    struct stat info {};
+    if (stat(found->second->szFileName, &info) == 0 && FileId{info.st_dev, info.st_ino} == id)
+        return true;
+    m_fileIds.erase(found->second);
+    m_files.erase(found);
+    return false;
 }
 
 bool PicFileMgr::AddDirectory(const char* pszDir, bool bSubfolders,

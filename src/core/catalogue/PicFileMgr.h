@@ -54,8 +54,9 @@ public:
     PicFileMgr& operator=(const PicFileMgr&) = delete;
 
     // Adds one existing file. True when it was added or is listed already, under this path or any
-    // other that reaches the same file (device and inode: "./a.jpg", a link, a linked folder);
-    // false for null, empty, missing or longer than 4095 bytes.
+    // other that still reaches the same file (device and inode: "./a.jpg", a link, a linked
+    // folder; a listed path whose file was deleted reaches it no more); false for null, empty,
+    // missing or longer than 4095 bytes.
     bool AddFile(const char* pszFile);
     // Adds the pictures of one folder, and of its subfolders when bSubfolders, as
     // ListFolderPictures gives them (FolderPictures.h), each recording the folder as its root
@@ -86,4 +87,6 @@ private:
     using FileId = std::pair<dev_t, ino_t>;
     std::map<FileId, const PicFileInfo*> m_files;
     std::unordered_map<const PicFileInfo*, FileId> m_fileIds;
+    // Whether a record's path still reaches the file; a stale identity is dropped.
+    bool HoldsFile(const FileId& id);
 };

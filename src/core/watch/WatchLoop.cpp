@@ -67,18 +67,34 @@ private:
 };
 
 void TellFolders(const WatchNews& news, const WatchHooks& hooks) {
-    for (const std::string& folder : news.gone)
-        hooks.tell("the folder \"" + folder + "\" is gone; it is watched again when it comes back");
-    for (const std::string& folder : news.back)
-        hooks.tell("the folder \"" + folder + "\" is back and watched again");
+    for (const std::string& folder : news.gone) hooks.tell({WatchNote::Kind::Gone, folder, {}});
+    for (const std::string& folder : news.back) hooks.tell({WatchNote::Kind::Back, folder, {}});
 }
 
 }  // namespace
 
+std::string WatchNoteLine(const WatchNote& note) {
+    switch (note.kind) {
+        case WatchNote::Kind::Watching:
+            return "watching \"" + note.folder + "\"";
+        case WatchNote::Kind::Gone:
+            return "the folder \"" + note.folder +
+                   "\" is gone; it is watched again when it comes back";
+        case WatchNote::Kind::Back:
+            return "the folder \"" + note.folder + "\" is back and watched again";
+        case WatchNote::Kind::Rescan:
+            return "more files arrived than could be followed; the folders are looked through "
+                   "again";
+        case WatchNote::Kind::Failed:
+            break;
+    }
+    return note.problem;
+}
+
 bool RunWatch(const WatchSettings& settings, const WatchHooks& hooks) {
     FolderWatch watch(settings.folders, settings.bRecursive, settings.excluded);
     if (!watch.Problem().empty()) {
-        hooks.tell(watch.Problem());
+        hooks.tell({WatchNote::Kind::Failed, {}, watch.Problem()});
         return false;
     }
     Arrivals arrivals(settings.settle, settings.nPendingLimit);
@@ -89,15 +105,14 @@ bool RunWatch(const WatchSettings& settings, const WatchHooks& hooks) {
         taken.Take(present);
     else
         bRescanDue = !arrivals.Note(present);
-    for (const std::string& folder : settings.folders) hooks.tell("watching \"" + folder + "\"");
+    for (const std::string& folder : settings.folders)
+        hooks.tell({WatchNote::Kind::Watching, folder, {}});
     while (!hooks.stopped()) {
         const auto next = arrivals.Pending().NextCheck(SettleList::Clock::now());
         const WatchNews news = watch.Wait(next.value_or(settings.stopCheck));
         TellFolders(news, hooks);
         if ((news.bOverflow || !arrivals.Note(news.files)) && !bRescanDue) {
-            hooks.tell(
-                "more files arrived than could be followed; the folders are looked through "
-                "again");
+            hooks.tell({WatchNote::Kind::Rescan, {}, {}});
             bRescanDue = true;
         }
         const std::vector<std::string> settled =

@@ -22,10 +22,27 @@ struct WatchSettings {
     std::chrono::milliseconds stopCheck{1000};
 };
 
+// What a watch tells its user, each program in its own words.
+struct WatchNote {
+    enum class Kind {
+        Watching,  // the watch began on folder
+        Gone,      // folder went away; it is watched again when it comes back
+        Back,      // folder came back and is watched again
+        Rescan,    // more files arrived than could be followed: the folders are looked through
+        Failed,    // the folders cannot be watched (problem says why); the watch ends
+    };
+    Kind kind;
+    std::string folder;   // Watching, Gone, Back: one of the folders the watch was given
+    std::string problem;  // Failed
+};
+
+// The note as the command line prints it: one line, without the program's name.
+std::string WatchNoteLine(const WatchNote& note);
+
 struct WatchHooks {
     std::function<void(const std::vector<std::string>& files)> convert;  // settled files
-    std::function<void(const std::string& message)> tell;                // one line for the user
-    std::function<bool()> stopped;                                       // looked at between waits
+    std::function<void(const WatchNote& note)> tell;
+    std::function<bool()> stopped;  // looked at between waits
 };
 
 // Runs until hooks.stopped() is true. False, told, when the folders cannot be watched.

@@ -1,0 +1,36 @@
+#include "watch/NewerVersions.h"
+
+#include <sys/stat.h>
+
+#include <cstdint>
+
+#include "naming/ExistingFiles.h"
+#include "naming/OutputPlan.h"
+
+namespace {
+
+// Whether the source changed after its copy was written: a newer version of the picture.
+bool NewerThanCopy(const std::string& source, const std::string& copy) {
+    struct stat sourceInfo {};
+    struct stat copyInfo {};
+    if (stat(source.c_str(), &sourceInfo) != 0 || stat(copy.c_str(), &copyInfo) != 0) return false;
+    const auto Ns = [](const timespec& time) {
+        return int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+    };
+    return Ns(sourceInfo.st_mtim) > Ns(copyInfo.st_ctim);
+}
+
+}  // namespace
+
+NewerVersionSplit SplitNewerVersions(const PicRowSnapshot& rows, const ConvertSettings& settings) {
+    if (ToExistingFilesMode(settings.ExistingFiles) != ExistingFilesMode::Skip) return {rows, {}};
+    const std::vector<PlanRow> planRows = PlanRowsOf(rows, settings);
+    const OutputPlan plan(planRows, settings);
+    NewerVersionSplit split;
+    for (size_t n = 0; n < plan.Count(); ++n) {
+        const PlannedOutput& planned = plan.At(n);
+        const bool bNewer = planned.bExists && NewerThanCopy(planRows[n].source, planned.output);
+        (bNewer ? split.replaced : split.asSet).push_back(rows[n]);
+    }
+    return split;
+}
