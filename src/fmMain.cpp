@@ -84,6 +84,7 @@ void TfmMain::ConnectPages() {
     connect(mnuFileWatch, &QAction::triggered, tMore, &BatchPage::WatchFolderClick);
     connect(mnuFileStopWatch, &QAction::triggered, tMore, &BatchPage::StopWatchClick);
     connect(tMore, &BatchPage::watchStarted, this, [this] {
+        mnuViewMultipleClick();  // the list the pictures arrive in
         mnuFileWatch->setEnabled(false);
         mnuFileStopWatch->setEnabled(true);
     });

@@ -12,6 +12,7 @@
 
 #include "BatchPage.h"
 #include "BatchPageFixture.h"
+#include "PageControl.h"
 #include "settings/AppSettings.h"
 #include "settings/NamingOptions.h"
 
@@ -108,7 +109,9 @@ protected:
 TEST_F(BatchWatchPageTest, PicturesInTheFolderAreListedAndConvertedUntilStopWatching) {
     SetOutputFolder(m_out);
     std::filesystem::copy_file(Picture("there.jpg"), m_in + "/there.jpg");
+    m_pMain->ConvertOnePicture1->trigger();
     Watch();
+    EXPECT_EQ(m_pMain->pcMain->activePage(), m_pMain->tMore);  // where the pictures arrive
     const auto choosers = m_dialogs.RequestsOf(DialogRequest::Kind::ChooseFolder);
     ASSERT_EQ(choosers.size(), 1u);
     EXPECT_EQ(choosers.at(0).szCaption, "Watch Folder");
