@@ -260,14 +260,6 @@
         <translation>Detenida</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
         <source>The copies take %1, %2 % less than the originals.</source>
         <translation>Las copias ocupan %1, un %2&#xa0;% menos que los originales.</translation>
     </message>
@@ -554,6 +546,14 @@
     <message>
         <source>There is no saved preset &quot;%1&quot;.</source>
         <translation>No existe ningún perfil guardado «%1».</translation>
+    </message>
+    <message>
+        <source>%1.%2 GB</source>
+        <translation>%1,%2 GB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2 MB</translation>
     </message>
 </context>
 <context>

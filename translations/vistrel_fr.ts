@@ -260,14 +260,6 @@
         <translation>Interrompue</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1&#xa0;Go</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1&#xa0;Mo</translation>
-    </message>
-    <message>
         <source>The copies take %1, %2 % less than the originals.</source>
         <translation>Les copies occupent %1, soit %2&#xa0;% de moins que les originaux.</translation>
     </message>
@@ -554,6 +546,14 @@
     <message>
         <source>There is no saved preset &quot;%1&quot;.</source>
         <translation>Il n&apos;existe aucun profil enregistré «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1.%2 GB</source>
+        <translation>%1,%2&#xa0;Go</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2&#xa0;Mo</translation>
     </message>
 </context>
 <context>

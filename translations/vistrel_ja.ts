@@ -260,14 +260,6 @@
         <translation>中止</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
         <source>The copies take %1, %2 % less than the originals.</source>
         <translation>コピーの合計は %1 で、元のファイルより %2 % 小さくなりました。</translation>
     </message>
@@ -554,6 +546,14 @@
     <message>
         <source>There is no saved preset &quot;%1&quot;.</source>
         <translation>保存されたプリセット「%1」はありません。</translation>
+    </message>
+    <message>
+        <source>%1.%2 GB</source>
+        <translation>%1.%2 GB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1.%2 MB</translation>
     </message>
 </context>
 <context>

@@ -260,14 +260,6 @@
         <translation>已停止</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
         <source>The copies take %1, %2 % less than the originals.</source>
         <translation>副本共占 %1，比原文件小 %2 %。</translation>
     </message>
@@ -554,6 +546,14 @@
     <message>
         <source>There is no saved preset &quot;%1&quot;.</source>
         <translation>没有已保存的预设“%1”。</translation>
+    </message>
+    <message>
+        <source>%1.%2 GB</source>
+        <translation>%1.%2 GB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1.%2 MB</translation>
     </message>
 </context>
 <context>

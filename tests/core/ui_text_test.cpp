@@ -46,6 +46,7 @@ std::string TestTranslation(const char* pszContext, const char* pszText) {
         return "%1 Bilder umgewandelt.";
     if (std::strcmp(pszText, "No pictures found in \"%1\".") == 0) return "Keine Bilder in »%1«.";
     if (std::strcmp(pszText, "The name pattern is empty.") == 0) return "Das Muster ist leer.";
+    if (std::strcmp(pszText, "%1.%2 MB") == 0) return "%1,%2 MB";
     return pszText;
 }
 
@@ -67,6 +68,8 @@ TEST_F(TranslatedCoreTexts, ShownTextsGoThroughTheTranslator) {
     std::string problem;
     EXPECT_FALSE(NamePattern::Parse("", problem));
     EXPECT_EQ(problem, "Das Muster ist leer.");
+    // The decimal sign is the language's.
+    EXPECT_EQ(ByteSizeText(int64_t{3} << 19), "1,5 MB");
 }
 
 TEST_F(TranslatedCoreTexts, WithoutATranslatorEveryTextIsEnglish) {

@@ -105,8 +105,9 @@ std::string ByteSizeText(int64_t nBytes) {
     const bool bGiB = nBytes >= kMiB * 1024;
     const int64_t nUnit = bGiB ? kMiB * 1024 : kMiB;
     const int64_t nTenths = (nBytes * 10 + nUnit / 2) / nUnit;
-    const std::string number = std::to_string(nTenths / 10) + "." + std::to_string(nTenths % 10);
-    return FormatText(bGiB ? UiText("Core", "%1 GB") : UiText("Core", "%1 MB"), {number});
+    // Whole and tenths apart, so that a translation writes its own decimal sign.
+    return FormatText(bGiB ? UiText("Core", "%1.%2 GB") : UiText("Core", "%1.%2 MB"),
+                      {std::to_string(nTenths / 10), std::to_string(nTenths % 10)});
 }
 
 std::string BatchSavedMessage(const BatchSummary& summary) {
