@@ -8,6 +8,7 @@
 #include "batch/BatchResult.h"
 #include "catalogue/FolderPictures.h"
 #include "naming/NamePattern.h"
+#include "settings/Presets.h"
 #include "text/UiText.h"
 
 namespace {
@@ -47,6 +48,7 @@ std::string TestTranslation(const char* pszContext, const char* pszText) {
     if (std::strcmp(pszText, "No pictures found in \"%1\".") == 0) return "Keine Bilder in »%1«.";
     if (std::strcmp(pszText, "The name pattern is empty.") == 0) return "Das Muster ist leer.";
     if (std::strcmp(pszText, "%1.%2 MB") == 0) return "%1,%2 MB";
+    if (std::strcmp(pszText, "Web: fit 2048 px, JPEG 82") == 0) return "Web: bis 2048 px, JPEG 82";
     return pszText;
 }
 
@@ -70,6 +72,10 @@ TEST_F(TranslatedCoreTexts, ShownTextsGoThroughTheTranslator) {
     EXPECT_EQ(problem, "Das Muster ist leer.");
     // The decimal sign is the language's.
     EXPECT_EQ(ByteSizeText(int64_t{3} << 19), "1,5 MB");
+    // A built-in preset is named as the list shows it.
+    EXPECT_EQ(PresetStore("/nonexistent").Remove("Web: fit 2048 px, JPEG 82"),
+              "The preset \"Web: bis 2048 px, JPEG 82\" is built in and cannot be changed or "
+              "deleted.");
 }
 
 TEST_F(TranslatedCoreTexts, WithoutATranslatorEveryTextIsEnglish) {

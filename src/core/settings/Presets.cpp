@@ -99,9 +99,11 @@ bool IsBuiltInName(const std::string& name) {
                        [&name](const Preset& preset) { return preset.name == name; });
 }
 
+// Named as the preset list shows it: a built-in name in the user's language.
 std::string BuiltInProblem(const std::string& name) {
     return FormatText(
-        UiText("Core", "The preset \"%1\" is built in and cannot be changed or deleted."), {name});
+        UiText("Core", "The preset \"%1\" is built in and cannot be changed or deleted."),
+        {UiText("Core", name.c_str())});
 }
 
 std::string NameProblem(const std::string& name) {
