@@ -91,6 +91,7 @@ start_display() {
 
 # The sizes and options the pages show. (The window takes the one-picture region from its
 # fields, not from this file.)
+# Light and English whatever the desktop here prefers, as the manual describes the program.
 write_settings() { # FILE PICTURES
     cat >"$1" <<EOF
 [Options]
@@ -106,6 +107,8 @@ Smooth=1
 SizeMode=1
 KeepExif=1
 OutputFormat=JPEG
+Theme=1
+Language=en
 EOF
 }
 
