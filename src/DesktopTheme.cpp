@@ -1,5 +1,6 @@
 #include "DesktopTheme.h"
 
+#include <sys/prctl.h>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <csignal>
 
 #include "Theme.h"
 
@@ -139,6 +142,8 @@ void DesktopTheme::WatchGSettings() {
     if (m_places.gsettingsWatch.isEmpty() || m_places.szBusAddress.isEmpty()) return;
     connect(&m_gsettingsWatch, &QProcess::readyReadStandardOutput, this,
             &DesktopTheme::ReadGSettingsChanges);
+    // It runs for the window's life: a window that is killed or crashes takes it along.
+    m_gsettingsWatch.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_gsettingsWatch.start(m_places.gsettingsWatch.first(), m_places.gsettingsWatch.mid(1),
                            QIODevice::ReadOnly);
 }
