@@ -729,10 +729,10 @@
         <translation>Freie Software unter der MIT-Lizenz: Sie dürfen sie nutzen, kopieren, ändern und weitergeben. Der vollständige Text steht in /usr/share/doc/vistrel/copyright.</translation>
     </message>
     <message>
-        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
+        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libjxl, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
 
 This software is based in part on the work of the Independent JPEG Group.</source>
-        <translation>Qt 6 für das Fenster; libjpeg-turbo, libpng mit zlib, giflib, libtiff, libwebp, libheif und libexif zum Lesen und Schreiben der Bilder, LittleCMS für die Farben; jeweils unter eigener Lizenz.
+        <translation>Qt 6 für das Fenster; libjpeg-turbo, libpng mit zlib, giflib, libtiff, libwebp, libjxl, libheif und libexif zum Lesen und Schreiben der Bilder, LittleCMS für die Farben; jeweils unter eigener Lizenz.
 
 Diese Software basiert teilweise auf der Arbeit der Independent JPEG Group.</translation>
     </message>

@@ -729,10 +729,10 @@
         <translation>Software libre con licencia MIT: puede usarlo, copiarlo, modificarlo y redistribuirlo. El texto completo está en /usr/share/doc/vistrel/copyright.</translation>
     </message>
     <message>
-        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
+        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libjxl, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
 
 This software is based in part on the work of the Independent JPEG Group.</source>
-        <translation>Qt 6 para la ventana; libjpeg-turbo, libpng con zlib, giflib, libtiff, libwebp, libheif y libexif para leer y escribir imágenes, LittleCMS para sus colores; cada una con su propia licencia.
+        <translation>Qt 6 para la ventana; libjpeg-turbo, libpng con zlib, giflib, libtiff, libwebp, libjxl, libheif y libexif para leer y escribir imágenes, LittleCMS para sus colores; cada una con su propia licencia.
 
 Este software se basa en parte en el trabajo del Independent JPEG Group.</translation>
     </message>

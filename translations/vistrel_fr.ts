@@ -729,10 +729,10 @@
         <translation>Logiciel libre sous licence MIT&#xa0;: vous pouvez l&apos;utiliser, le copier, le modifier et le redistribuer. Le texte complet se trouve dans /usr/share/doc/vistrel/copyright.</translation>
     </message>
     <message>
-        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
+        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libjxl, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
 
 This software is based in part on the work of the Independent JPEG Group.</source>
-        <translation>Qt 6 pour la fenêtre&#xa0;; libjpeg-turbo, libpng avec zlib, giflib, libtiff, libwebp, libheif et libexif pour lire et écrire les images, LittleCMS pour leurs couleurs&#xa0;; chacune sous sa propre licence.
+        <translation>Qt 6 pour la fenêtre&#xa0;; libjpeg-turbo, libpng avec zlib, giflib, libtiff, libwebp, libjxl, libheif et libexif pour lire et écrire les images, LittleCMS pour leurs couleurs&#xa0;; chacune sous sa propre licence.
 
 Ce logiciel est basé en partie sur les travaux de l&apos;Independent JPEG Group.</translation>
     </message>

@@ -729,10 +729,10 @@
         <translation>Software libero con licenza MIT: è possibile usarlo, copiarlo, modificarlo e distribuirlo. Il testo completo si trova in /usr/share/doc/vistrel/copyright.</translation>
     </message>
     <message>
-        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
+        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libjxl, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
 
 This software is based in part on the work of the Independent JPEG Group.</source>
-        <translation>Qt 6 per la finestra; libjpeg-turbo, libpng con zlib, giflib, libtiff, libwebp, libheif e libexif per leggere e scrivere le immagini, LittleCMS per i colori; ciascuna con la propria licenza.
+        <translation>Qt 6 per la finestra; libjpeg-turbo, libpng con zlib, giflib, libtiff, libwebp, libjxl, libheif e libexif per leggere e scrivere le immagini, LittleCMS per i colori; ciascuna con la propria licenza.
 
 Questo software è basato in parte sul lavoro dell&apos;Independent JPEG Group.</translation>
     </message>

@@ -729,10 +729,10 @@
         <translation>MIT ライセンスのフリーソフトウェアです。自由に使用、複製、改変、再配布できます。全文は /usr/share/doc/vistrel/copyright にあります。</translation>
     </message>
     <message>
-        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
+        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libjxl, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
 
 This software is based in part on the work of the Independent JPEG Group.</source>
-        <translation>ウィンドウに Qt 6、画像の読み書きに libjpeg-turbo、libpng (zlib)、giflib、libtiff、libwebp、libheif、libexif、色の処理に LittleCMS を使用しています。それぞれ独自のライセンスに従います。
+        <translation>ウィンドウに Qt 6、画像の読み書きに libjpeg-turbo、libpng (zlib)、giflib、libtiff、libwebp、libjxl、libheif、libexif、色の処理に LittleCMS を使用しています。それぞれ独自のライセンスに従います。
 
 本ソフトウェアの一部は Independent JPEG Group の成果に基づいています。</translation>
     </message>

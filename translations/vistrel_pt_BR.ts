@@ -729,10 +729,10 @@
         <translation>Software livre sob a Licença MIT: você pode usá-lo, copiá-lo, modificá-lo e distribuí-lo. O texto completo está em /usr/share/doc/vistrel/copyright.</translation>
     </message>
     <message>
-        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
+        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libjxl, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
 
 This software is based in part on the work of the Independent JPEG Group.</source>
-        <translation>Qt 6 para a janela; libjpeg-turbo, libpng com zlib, giflib, libtiff, libwebp, libheif e libexif para ler e gravar imagens, LittleCMS para as cores; cada um sob sua própria licença.
+        <translation>Qt 6 para a janela; libjpeg-turbo, libpng com zlib, giflib, libtiff, libwebp, libjxl, libheif e libexif para ler e gravar imagens, LittleCMS para as cores; cada um sob sua própria licença.
 
 Este software é baseado em parte no trabalho do Independent JPEG Group.</translation>
     </message>

@@ -729,10 +729,10 @@
         <translation>本软件是采用 MIT 许可证的自由软件：您可以使用、复制、修改和分发它。许可证全文位于 /usr/share/doc/vistrel/copyright。</translation>
     </message>
     <message>
-        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
+        <source>Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libjxl, libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under its own licence.
 
 This software is based in part on the work of the Independent JPEG Group.</source>
-        <translation>窗口使用 Qt 6；图片的读写使用 libjpeg-turbo、libpng（含 zlib）、giflib、libtiff、libwebp、libheif 和 libexif，颜色处理使用 LittleCMS；它们各自遵循其许可证。
+        <translation>窗口使用 Qt 6；图片的读写使用 libjpeg-turbo、libpng（含 zlib）、giflib、libtiff、libwebp、libjxl、libheif 和 libexif，颜色处理使用 LittleCMS；它们各自遵循其许可证。
 
 本软件部分基于 Independent JPEG Group 的工作成果。</translation>
     </message>
