@@ -1,5 +1,6 @@
 #include "DesktopTheme.h"
 
+#include <sys/prctl.h>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -11,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <csignal>
+
 #include "Theme.h"
 
 namespace {
@@ -20,6 +23,7 @@ constexpr char kPortalPath[] = "/org/freedesktop/portal/desktop";
 constexpr char kPortalSettings[] = "org.freedesktop.portal.Settings";
 constexpr char kAppearance[] = "org.freedesktop.appearance";
 constexpr char kColorScheme[] = "color-scheme";
+constexpr char kGnomeInterface[] = "org.gnome.desktop.interface";
 // gsettings answers at once; a hung one must not hold the window back.
 constexpr int kGSettingsWaitMs = 2000;
 
@@ -52,7 +56,8 @@ DesktopPlaces SessionDesktopPlaces() {
     places.szBusAddress = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     const QString szGSettings = QStandardPaths::findExecutable("gsettings");
     if (!szGSettings.isEmpty()) {
-        places.gsettings = {szGSettings, "get", "org.gnome.desktop.interface", kColorScheme};
+        places.gsettings = {szGSettings, "get", kGnomeInterface, kColorScheme};
+        places.gsettingsWatch = {szGSettings, "monitor", kGnomeInterface, kColorScheme};
     }
     places.szKdeGlobals =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/kdeglobals";
@@ -71,6 +76,7 @@ DesktopTheme::DesktopTheme(DesktopPlaces places, QObject* pParent)
                                               ToRgb(start.color(QPalette::WindowText)));
     }
     ReadGSettings();
+    WatchGSettings();
     ReadKdeGlobals();
     if (!m_places.szKdeGlobals.isEmpty()) {
         // KDE replaces the file when it writes it, which ends a watch on the file itself; its
@@ -124,6 +130,29 @@ void DesktopTheme::ReadGSettings() {
     if (gsettings.exitStatus() != QProcess::NormalExit || gsettings.exitCode() != 0) return;
     Update(&DesktopSignals::gsettings,
            SchemeFromGSettings(gsettings.readAllStandardOutput().toStdString()));
+}
+
+DesktopTheme::~DesktopTheme() {
+    m_gsettingsWatch.kill();
+    m_gsettingsWatch.waitForFinished();
+}
+
+// GNOME's setting changes reach gsettings through the session bus: without one it never tells.
+void DesktopTheme::WatchGSettings() {
+    if (m_places.gsettingsWatch.isEmpty() || m_places.szBusAddress.isEmpty()) return;
+    connect(&m_gsettingsWatch, &QProcess::readyReadStandardOutput, this,
+            &DesktopTheme::ReadGSettingsChanges);
+    // It runs for the window's life: a window that is killed or crashes takes it along.
+    m_gsettingsWatch.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_gsettingsWatch.start(m_places.gsettingsWatch.first(), m_places.gsettingsWatch.mid(1),
+                           QIODevice::ReadOnly);
+}
+
+void DesktopTheme::ReadGSettingsChanges() {
+    while (m_gsettingsWatch.canReadLine()) {
+        const QByteArray line = m_gsettingsWatch.readLine();
+        Update(&DesktopSignals::gsettings, SchemeFromGSettingsChange(line.toStdString()));
+    }
 }
 
 void DesktopTheme::ReadKdeGlobals() {

@@ -30,7 +30,10 @@ InstanceChannel::HandOverResult InstanceChannel::HandOver(const LaunchRequest& r
         if (socket.bytesToWrite() == 0 && !socket.waitForReadyRead(nTimeoutMs)) break;
         answer += socket.readAll();
     }
-    return answer == kTaken ? HandOverResult::Delivered : HandOverResult::NoAnswer;
+    if (answer == kTaken) return HandOverResult::Delivered;
+    // Closed unanswered: the window ended (was killed, crashed or quit) while it was asked.
+    if (socket.state() == QLocalSocket::UnconnectedState) return HandOverResult::NoWindow;
+    return HandOverResult::NoAnswer;
 }
 
 bool InstanceChannel::Listen() {
@@ -40,6 +43,10 @@ bool InstanceChannel::Listen() {
     QLocalServer::removeServer(m_socketPath);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     return m_server.listen(m_socketPath);
+}
+
+void InstanceChannel::Close() {
+    m_server.close();
 }
 
 void InstanceChannel::TakeConnection() {

@@ -16,7 +16,7 @@ class InstanceChannel : public QObject {
 public:
     enum class HandOverResult {
         Delivered,  // the running window took the request
-        NoWindow,   // nobody listens: no socket, or a dead one
+        NoWindow,   // nobody listens: no socket, a dead one, or a window that ended meanwhile
         NoAnswer,   // a window took the connection but did not confirm in time
     };
 
@@ -29,6 +29,9 @@ public:
     // by a crashed window) is replaced. False when a window listens there already or the socket
     // cannot be made.
     bool Listen();
+    // Stops listening: a window on its way out takes no more requests, so that a start meanwhile
+    // opens a window of its own instead of waiting for an answer that never comes.
+    void Close();
 
 signals:
     // A later start's request, once whole.

@@ -18,8 +18,8 @@ const char kAboutLicence[] = QT_TRANSLATE_NOOP(
 const char kAboutCredits[] = QT_TRANSLATE_NOOP(
     "TfmAbout",
     "Qt 6 for the window; libjpeg-turbo, libpng with zlib, giflib, libtiff, libwebp, libjxl, "
-    "libheif and libexif for reading and writing pictures, LittleCMS for their colours; each under "
-    "its own licence.\n\n"
+    "libheif and libexif for reading and writing pictures, LittleCMS for their colours; each "
+    "under its own licence.\n\n"
     "This software is based in part on the work of the Independent JPEG Group.");
 
 namespace {

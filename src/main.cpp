@@ -90,6 +90,7 @@ void RunWindow(QApplication& app, InstanceChannel& channel, const LaunchRequest&
         pMain->show();
         pMain->OpenFromOutside(request);
         app.exec();
+        channel.Close();  // the window is on its way out
         delete pMain;
     } catch (const std::exception& error) {
         ShowException(error.what());

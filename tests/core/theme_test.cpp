@@ -73,6 +73,21 @@ TEST(DesktopSchemeTest, GSettingsOutput) {
     }
 }
 
+TEST(DesktopSchemeTest, GSettingsChangeLines) {
+    const struct {
+        const char* pszLine;
+        ColourScheme scheme;
+    } cases[] = {{"color-scheme: 'prefer-dark'\n", D},
+                 {"color-scheme: 'prefer-light'", L},
+                 {"color-scheme: 'default'\n", U},
+                 {"gtk-theme: 'prefer-dark'\n", U},
+                 {"'prefer-dark'\n", U},
+                 {"", U}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SchemeFromGSettingsChange(c.pszLine), c.scheme) << c.pszLine;
+    }
+}
+
 TEST(DesktopSchemeTest, KdeGlobals) {
     const struct {
         const char* pszText;

@@ -123,10 +123,32 @@ has() {
 has "$entry" 'Exec=vistrel %F' 'Actions=ConvertPictures;ConvertOnePicture;' \
     '[Desktop Action ConvertPictures]' 'Name=Convert Pictures' \
     '[Desktop Action ConvertOnePicture]' 'Name=Convert One Picture' 'Exec=vistrel --one %f'
-# Every picture type the program reads, by its shared-mime-info name.
-for type in jpeg png gif tiff bmp x-tga heif avif webp; do
-    sed -n 's/^MimeType=//p' "$entry" | tr ';' '\n' | grep -qxF "image/$type" ||
-        fail "the desktop entry's MimeType lacks image/$type"
+# Every extension the program reads (its list in the source), by its shared-mime-info type:
+# in the desktop entry's and the service menu's MimeType and in the Nemo action's Extensions.
+types="$(dirname "$0")/../../src/core/catalogue/PictureTypes.h"
+extensions="$(sed -n '/kPictureExtensions = {/,/};/p' "$types" | grep -o '"\.[a-z0-9]*"' | tr -d '".')"
+[ -n "$extensions" ] || fail "no picture extensions found in $types"
+menu="$root/usr/share/kio/servicemenus/$app.desktop"
+nemo="$root/usr/share/nemo/actions/$app.nemo_action"
+# lists FILE KEY ITEM: the key's ;-separated list in the file holds the item.
+lists() {
+    sed -n "s/^$2=//p" "$1" | tr ';' '\n' | grep -qxF "$3" || fail "${1#"$root"/}'s $2 lacks $3"
+}
+for extension in $extensions; do
+    case "$extension" in
+    jpg | jpeg) type=jpeg ;;
+    tif | tiff) type=tiff ;;
+    tga) type=x-tga ;;
+    heic | heif) type=heif ;;
+    png | gif | bmp | avif | webp | jxl) type="$extension" ;;
+    *)
+        fail "no MIME type known here for .$extension: add it to this check and the entries"
+        continue
+        ;;
+    esac
+    lists "$entry" MimeType "image/$type"
+    lists "$menu" MimeType "image/$type"
+    lists "$nemo" Extensions "$extension"
 done
 has "$root/usr/share/kio/servicemenus/$app.desktop" 'Type=Service' \
     'X-KDE-ServiceTypes=KonqPopupMenu/Plugin' 'Name=Convert with Vistrel' 'Exec=vistrel %F'

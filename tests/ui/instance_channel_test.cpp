@@ -1,6 +1,6 @@
 // A second start handing its request to the window listening on the instance socket: the
-// request arrives whole, a socket left by a crashed window is taken over, and a window that
-// takes the connection but never answers is told apart from none.
+// request arrives whole, a socket left by a crashed window is taken over, a window that takes
+// the connection but never answers is told apart from none, and one that ends meanwhile is none.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -93,6 +93,26 @@ TEST_F(InstanceChannelTest, AWindowThatNeverAnswersIsNoAnswerNotNoWindow) {
     // Its socket is left alone: a window is there.
     InstanceChannel start(SocketPath());
     EXPECT_FALSE(start.Listen());
+}
+
+// A window that ends while it is asked (its connection closed unanswered) and one that has
+// stopped listening on its way out are no window: the start opens its own.
+TEST_F(InstanceChannelTest, AWindowEndingWhileAskedIsNoWindow) {
+    QLocalServer ending;
+    ASSERT_TRUE(ending.listen(SocketPath()));
+    QObject::connect(&ending, &QLocalServer::newConnection, [&ending] {
+        while (QLocalSocket* pSocket = ending.nextPendingConnection()) pSocket->abort();
+    });
+    EXPECT_EQ(HandOverFromAnotherStart({LaunchPage::Batch, {"/a.jpg"}}, 3000), Result::NoWindow);
+}
+
+TEST_F(InstanceChannelTest, AClosedChannelTakesNoMoreRequests) {
+    InstanceChannel first(SocketPath());
+    ASSERT_TRUE(first.Listen());
+    first.Close();
+    EXPECT_EQ(HandOverFromAnotherStart({LaunchPage::Batch, {"/a.jpg"}}, 3000), Result::NoWindow);
+    InstanceChannel next(SocketPath());
+    EXPECT_TRUE(next.Listen());
 }
 
 TEST_F(InstanceChannelTest, ABadMessageIsDroppedUnansweredAndTheChannelGoesOn) {

@@ -267,6 +267,35 @@ TEST_F(ThemeTest, NoBusLeavesThePortalSilent) {
     ExpectShown(*m_pWindow, true, "gsettings' dark");
 }
 
+// On a desktop without a portal, GNOME's setting is watched: each change gsettings reports
+// switches the open window, and its 'default' leaves the choice to the other places.
+TEST_F(ThemeTest, GSettingsChangesSwitchTheOpenWindow) {
+    const QString szChanges = m_folder.filePath("gsettings-changes");
+    QFile changes(szChanges);
+    ASSERT_TRUE(changes.open(QIODevice::WriteOnly));
+    DesktopPlaces places = NoDesktop();
+    places.szBusAddress = "unix:path=" + m_folder.filePath("no-portal");
+    places.gsettings = {"/bin/echo", "'prefer-light'"};
+    places.gsettingsWatch = {"tail", "-f", "-n", "+1", szChanges};
+    OpenWindowWith("[Options]\nTheme=0\n", places);
+    ASSERT_FALSE(IsDarkTheme());
+
+    const struct {
+        const char* pszLine;
+        bool bDark;
+    } steps[] = {{"color-scheme: 'prefer-dark'\n", true},
+                 {"color-scheme: 'prefer-light'\n", false},
+                 {"color-scheme: 'prefer-dark'\n", true},
+                 {"color-scheme: 'default'\n", false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.pszLine);
+        changes.write(step.pszLine);
+        changes.flush();
+        EXPECT_TRUE(WaitFor([&step] { return IsDarkTheme() == step.bDark; }));
+    }
+    EXPECT_EQ(m_pWindow->Desktop().Signals().gsettings, ColourScheme::Unknown);
+}
+
 // Every text of the main window (both pages, the menus, the status line and the progress bar),
 // the options dialog and the about box stands out at least 4.5 : 1 from what it stands on, in
 // both themes.

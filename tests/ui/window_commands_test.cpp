@@ -98,8 +98,8 @@ TEST(AboutBox, NamesTheLicenceAndCreditsEveryLibraryWithoutAWarning) {
     TfmAbout about(nullptr);
     EXPECT_TRUE(about.lblLicence->text().contains("MIT License"));
     for (const char* pszLibrary :
-         {"Qt 6", "libjpeg-turbo", "libpng", "zlib", "giflib", "libtiff", "libwebp", "libheif",
-          "libexif", "LittleCMS", "Independent JPEG Group"}) {
+         {"Qt 6", "libjpeg-turbo", "libpng", "zlib", "giflib", "libtiff", "libwebp", "libjxl",
+          "libheif", "libexif", "LittleCMS", "Independent JPEG Group"}) {
         EXPECT_TRUE(about.lblCredits->text().contains(pszLibrary)) << pszLibrary;
     }
     for (const QLabel* pLabel : about.findChildren<QLabel*>()) {

@@ -77,6 +77,13 @@ ColourScheme SchemeFromGSettings(std::string_view output) {
     return ColourScheme::Unknown;
 }
 
+ColourScheme SchemeFromGSettingsChange(std::string_view line) {
+    constexpr std::string_view kKey = "color-scheme:";
+    const std::string_view text = Trimmed(line);
+    if (text.substr(0, kKey.size()) != kKey) return ColourScheme::Unknown;
+    return SchemeFromGSettings(text.substr(kKey.size()));
+}
+
 ColourScheme SchemeFromKdeGlobals(std::string_view text) {
     if (const auto background = IniValue(text, "Colors:Window", "BackgroundNormal")) {
         if (const auto colour = ParseKdeColour(*background)) {

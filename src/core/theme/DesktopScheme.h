@@ -16,6 +16,9 @@ ColourScheme SchemeFromPortal(int64_t nValue);
 // The output of `gsettings get org.gnome.desktop.interface color-scheme`: 'prefer-dark' or
 // 'prefer-light'; 'default', an error's empty output and anything else say nothing.
 ColourScheme SchemeFromGSettings(std::string_view output);
+// A line of `gsettings monitor org.gnome.desktop.interface color-scheme`, printed at each change:
+// the key, a colon and the value as `gsettings get` prints it; another key's line says nothing.
+ColourScheme SchemeFromGSettingsChange(std::string_view line);
 // The text of KDE's kdeglobals: the window background of [Colors:Window] BackgroundNormal when
 // it is there (what KDE paints windows with), else the name of [General] ColorScheme ("...Dark"
 // is dark, any other name light); a file with neither says nothing.
