@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "ExifAsGiven.h"
+#include "TiffCameraBlock.h"
 
 namespace pixmill {
 namespace {
@@ -150,6 +152,23 @@ void DropThumbnail(ExifData* data) {
     data->size = 0;
 }
 
+bool IsDescriptive(ExifTag tag) {
+    for (const uint16_t descriptive : kDescriptiveExifTags)
+        if (tag == descriptive) return true;
+    return false;
+}
+
+bool HasEntries(const ExifData* data, ExifIfd ifd) {
+    return data->ifd[ifd] && data->ifd[ifd]->count > 0;
+}
+
+// Whether the directory holds camera information; an Orientation alone is a picture's layout.
+bool HasDescriptiveTag(const ExifContent* content) {
+    for (unsigned int i = 0; i < content->count; ++i)
+        if (IsDescriptive(content->entries[i]->tag)) return true;
+    return false;
+}
+
 bool Serialise(ExifData* data, std::vector<uint8_t>& out) {
     unsigned char* bytes = nullptr;
     unsigned int size = 0;
@@ -220,6 +239,24 @@ bool ExifWithoutLocation(const std::vector<uint8_t>& exif, std::vector<uint8_t>&
     // libexif writes the GPS directory's pointer only for a directory with entries.
     RemoveEntries(data->ifd[EXIF_IFD_GPS]);
     return Serialise(data.get(), out);
+}
+
+std::vector<uint8_t> ExifFromTiff(ByteSpan tiff) {
+    std::vector<uint16_t> kept(std::begin(kDescriptiveExifTags), std::end(kDescriptiveExifTags));
+    kept.push_back(EXIF_TAG_ORIENTATION);
+    std::vector<uint8_t> block(std::begin(kExifHeader), std::end(kExifHeader));
+    std::vector<uint8_t> gathered;
+    if (!GatherCameraDirectories(tiff, kept, gathered)) return {};
+    block.insert(block.end(), gathered.begin(), gathered.end());
+    ExifDataHandle data = Parse(ByteSpan{block.data(), block.size()});
+    if (!data) return {};
+    if (!HasDescriptiveTag(data->ifd[EXIF_IFD_0]) && !HasEntries(data.get(), EXIF_IFD_EXIF) &&
+        !HasEntries(data.get(), EXIF_IFD_GPS)) {
+        return {};
+    }
+    std::vector<uint8_t> out;
+    if (!Serialise(data.get(), out)) return {};
+    return out;
 }
 
 bool ReadExifDateTaken(ByteSpan exif, int32_t (&dateTime)[6]) {
