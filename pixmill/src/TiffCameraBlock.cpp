@@ -3,36 +3,22 @@
 #include <algorithm>
 #include <cstring>
 
+#include "TiffNumbers.h"
+
 namespace pixmill {
 namespace {
 
-constexpr uint16_t kExifPointerTag = 0x8769;
-constexpr uint16_t kGpsPointerTag = 0x8825;
-constexpr uint16_t kInteropPointerTag = 0xA005;
 constexpr int kMaxDepth = 4;
 // Far more than any camera writes; bounds what a hostile file can make us copy.
 constexpr size_t kMaxGatheredBytes = size_t{16} << 20;
 
-bool IsPointer(uint32_t tag) {
-    return tag == kExifPointerTag || tag == kGpsPointerTag || tag == kInteropPointerTag;
-}
-
-uint64_t TypeSize(uint32_t type) {
-    static constexpr uint8_t kSizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
-    return type < sizeof kSizes ? kSizes[type] : 0;
-}
-
 class Gatherer {
 public:
     Gatherer(ByteSpan tiff, const std::vector<uint16_t>& keptTags, std::vector<uint8_t>& out)
-        : m_tiff(tiff), m_keptTags(keptTags), m_out(out) {}
+        : m_tiff(tiff), m_numbers(tiff), m_keptTags(keptTags), m_out(out) {}
 
     bool Gather() {
-        if (m_tiff.size < 8 || m_tiff.size > UINT32_MAX) return false;
-        const bool bIntel = std::memcmp(m_tiff.data, "II", 2) == 0;
-        if (!bIntel && std::memcmp(m_tiff.data, "MM", 2) != 0) return false;
-        m_bBigEndian = !bIntel;
-        if (Read16(2) != 42) return false;
+        if (m_tiff.size > UINT32_MAX || !m_numbers.ReadHeader()) return false;
         m_out.assign(m_tiff.data, m_tiff.data + 4);
         m_out.resize(8);
         Put32(4, 8);
@@ -40,24 +26,18 @@ public:
     }
 
 private:
-    uint32_t Read16(uint64_t at) const {
-        const uint8_t* p = m_tiff.data + at;
-        return m_bBigEndian ? uint32_t{p[0]} << 8 | p[1] : uint32_t{p[1]} << 8 | p[0];
-    }
-    uint32_t Read32(uint64_t at) const {
-        const uint32_t a = Read16(at), b = Read16(at + 2);
-        return m_bBigEndian ? a << 16 | b : b << 16 | a;
-    }
+    uint32_t Read16(uint64_t at) const { return m_numbers.Read16(at); }
+    uint32_t Read32(uint64_t at) const { return m_numbers.Read32(at); }
     void Put16(size_t at, uint32_t value) {
-        m_out[at + (m_bBigEndian ? 0 : 1)] = static_cast<uint8_t>(value >> 8);
-        m_out[at + (m_bBigEndian ? 1 : 0)] = static_cast<uint8_t>(value);
+        m_out[at + (m_numbers.IsBigEndian() ? 0 : 1)] = static_cast<uint8_t>(value >> 8);
+        m_out[at + (m_numbers.IsBigEndian() ? 1 : 0)] = static_cast<uint8_t>(value);
     }
     void Put32(size_t at, uint32_t value) {
-        Put16(at + (m_bBigEndian ? 0 : 2), value >> 16);
-        Put16(at + (m_bBigEndian ? 2 : 0), value & 0xFFFF);
+        Put16(at + (m_numbers.IsBigEndian() ? 0 : 2), value >> 16);
+        Put16(at + (m_numbers.IsBigEndian() ? 2 : 0), value & 0xFFFF);
     }
     bool Keeps(uint32_t tag, int depth) const {
-        return depth > 0 || IsPointer(tag) ||
+        return depth > 0 || IsExifSubDirectoryTag(tag) ||
                std::find(m_keptTags.begin(), m_keptTags.end(), tag) != m_keptTags.end();
     }
     // Appends bytes at an even offset; the offset.
@@ -92,13 +72,13 @@ private:
     bool Entry(uint64_t entry, size_t copy, int depth) {
         std::memcpy(m_out.data() + copy, m_tiff.data + entry, 12);
         const uint32_t tag = Read16(entry);
-        if (IsPointer(tag)) {
+        if (IsExifSubDirectoryTag(tag)) {
             const size_t directory = Directory(Read32(entry + 8), depth + 1);
             if (directory == 0) return false;
             Put32(copy + 8, static_cast<uint32_t>(directory));
             return true;
         }
-        const uint64_t bytes = TypeSize(Read16(entry + 2)) * Read32(entry + 4);
+        const uint64_t bytes = TiffTypeSize(Read16(entry + 2)) * Read32(entry + 4);
         if (bytes <= 4) return true;
         const uint64_t value = Read32(entry + 8);
         if (value + bytes > m_tiff.size || bytes > kMaxGatheredBytes) return false;
@@ -108,9 +88,9 @@ private:
     }
 
     ByteSpan m_tiff;
+    TiffNumbers m_numbers;
     const std::vector<uint16_t>& m_keptTags;
     std::vector<uint8_t>& m_out;
-    bool m_bBigEndian = false;
     std::vector<uint32_t> m_seen;
 };
 

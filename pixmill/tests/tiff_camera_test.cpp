@@ -84,14 +84,7 @@ Bytes CameraTiffFile(const Picture& stored, const CameraTiff& camera, const std:
         TIFFSetField(tif, TIFFTAG_EXIFIFD, offsets[0]);
         if (offsets[1]) TIFFSetField(tif, TIFFTAG_GPSIFD, offsets[1]);
     }
-    std::vector<uint8_t> row(static_cast<size_t>(stored.Width()) * 3);
-    for (int32_t y = 0; y < stored.Height(); ++y) {
-        const uint8_t* bgr = stored.RowFromTop(y);
-        for (size_t x = 0; x < row.size(); x += 3) {
-            row[x] = bgr[x + 2], row[x + 1] = bgr[x + 1], row[x + 2] = bgr[x];
-        }
-        TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), 0);
-    }
+    photo_test::WriteRgbRows(tif, stored);
     TIFFClose(tif);
     return pixmill_test::ReadFile(path);
 }
