@@ -109,6 +109,10 @@ TEST(TiffCamera, JpegCopiesKeepTheCameraInformationUprightWithOrWithoutTheLocati
         ASSERT_FALSE(CameraTiffFile(stored, {orientation, true, true}, source).empty());
         const pixmill_test::Object picture(NbImg_CreateImageObjectByFile(source.c_str()));
         ASSERT_TRUE(picture);
+        // What a copy's file time is set to when it takes the time the photo was taken.
+        std::vector<int32_t> taken(6, 0);
+        ASSERT_EQ(1, NbImg_GetImageObjectDateTaken(picture.get(), taken.data()));
+        EXPECT_EQ((std::vector<int32_t>{2021, 7, 14, 10, 30, 0}), taken);
         for (const int32_t options : {0, int32_t{NB_SAVE_WITHOUT_LOCATION}}) {
             SCOPED_TRACE(testing::Message()
                          << "orientation " << orientation << ", options " << options);
