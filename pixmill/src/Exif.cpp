@@ -7,12 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "ExifAsGiven.h"
+#include "TiffCameraBlock.h"
+#include "TiffNumbers.h"
 
 namespace pixmill {
 namespace {
@@ -28,16 +31,12 @@ using ExifDataHandle = std::unique_ptr<ExifData, ExifDataUnref>;
 // and left to whoever reads them.
 class ExifStructure {
 public:
-    explicit ExifStructure(ByteSpan tiff) : m_tiff(tiff) {}
+    explicit ExifStructure(ByteSpan tiff) : m_numbers(tiff) {}
 
     bool IsWellFormed() {
-        if (m_tiff.size < 8 || m_tiff.size > UINT32_MAX) return false;
-        const bool intel = std::memcmp(m_tiff.data, "II", 2) == 0;
-        if (!intel && std::memcmp(m_tiff.data, "MM", 2) != 0) return false;
-        m_bigEndian = !intel;
-        if (Read16(2) != 42) return false;
+        if (m_numbers.Size() > UINT32_MAX || !m_numbers.ReadHeader()) return false;
         uint32_t next = 0;
-        if (!Directory(Read32(4), 0, &next)) return false;
+        if (!Directory(m_numbers.Read32(4), 0, &next)) return false;
         // The thumbnail's directory, when there is one.
         return next == 0 || Directory(next, 1, nullptr);
     }
@@ -45,47 +44,30 @@ public:
 private:
     static constexpr int kMaxDepth = 4;
 
-    uint32_t Read16(uint64_t at) const {
-        const uint8_t* p = m_tiff.data + at;
-        return m_bigEndian ? uint32_t{p[0]} << 8 | p[1] : uint32_t{p[1]} << 8 | p[0];
-    }
-    uint32_t Read32(uint64_t at) const {
-        const uint32_t a = Read16(at), b = Read16(at + 2);
-        return m_bigEndian ? a << 16 | b : b << 16 | a;
-    }
-
-    static uint64_t TypeSize(uint32_t type) {
-        static constexpr uint8_t kSizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
-        return type < sizeof kSizes ? kSizes[type] : 0;
-    }
-
-    static bool IsSubDirectory(uint32_t tag) {
-        return tag == EXIF_TAG_EXIF_IFD_POINTER || tag == EXIF_TAG_GPS_INFO_IFD_POINTER ||
-               tag == EXIF_TAG_INTEROPERABILITY_IFD_POINTER;
-    }
-
     bool Directory(uint32_t offset, int depth, uint32_t* next) {
-        if (depth > kMaxDepth || offset < 8 || uint64_t{offset} + 2 > m_tiff.size) return false;
+        const uint64_t size = m_numbers.Size();
+        if (depth > kMaxDepth || offset < 8 || uint64_t{offset} + 2 > size) return false;
         for (uint32_t seen : m_seen)
             if (seen == offset) return false;
         m_seen.push_back(offset);
-        const uint32_t count = Read16(offset);
+        const uint32_t count = m_numbers.Read16(offset);
         const uint64_t end = uint64_t{offset} + 2 + uint64_t{count} * 12;
-        if (end + 4 > m_tiff.size) return false;
+        if (end + 4 > size) return false;
         for (uint64_t entry = offset + 2; entry < end; entry += 12) {
-            const uint32_t tag = Read16(entry);
-            const uint64_t bytes = TypeSize(Read16(entry + 2)) * Read32(entry + 4);
-            if (bytes > 4 && Read32(entry + 8) + bytes > m_tiff.size) return false;
-            if (IsSubDirectory(tag) && !Directory(Read32(entry + 8), depth + 1, nullptr)) {
+            const uint32_t tag = m_numbers.Read16(entry);
+            const uint64_t bytes =
+                TiffTypeSize(m_numbers.Read16(entry + 2)) * m_numbers.Read32(entry + 4);
+            if (bytes > 4 && m_numbers.Read32(entry + 8) + bytes > size) return false;
+            if (IsExifSubDirectoryTag(tag) &&
+                !Directory(m_numbers.Read32(entry + 8), depth + 1, nullptr)) {
                 return false;
             }
         }
-        if (next) *next = Read32(end);
+        if (next) *next = m_numbers.Read32(end);
         return true;
     }
 
-    ByteSpan m_tiff;
-    bool m_bigEndian = false;
+    TiffNumbers m_numbers;
     std::vector<uint32_t> m_seen;
 };
 
@@ -148,6 +130,23 @@ void DropThumbnail(ExifData* data) {
     std::free(data->data);
     data->data = nullptr;
     data->size = 0;
+}
+
+bool IsDescriptive(ExifTag tag) {
+    for (const uint16_t descriptive : kDescriptiveExifTags)
+        if (tag == descriptive) return true;
+    return false;
+}
+
+bool HasEntries(const ExifData* data, ExifIfd ifd) {
+    return data->ifd[ifd] && data->ifd[ifd]->count > 0;
+}
+
+// Whether the directory holds camera information; an Orientation alone is a picture's layout.
+bool HasDescriptiveTag(const ExifContent* content) {
+    for (unsigned int i = 0; i < content->count; ++i)
+        if (IsDescriptive(content->entries[i]->tag)) return true;
+    return false;
 }
 
 bool Serialise(ExifData* data, std::vector<uint8_t>& out) {
@@ -220,6 +219,24 @@ bool ExifWithoutLocation(const std::vector<uint8_t>& exif, std::vector<uint8_t>&
     // libexif writes the GPS directory's pointer only for a directory with entries.
     RemoveEntries(data->ifd[EXIF_IFD_GPS]);
     return Serialise(data.get(), out);
+}
+
+std::vector<uint8_t> ExifFromTiff(ByteSpan tiff) {
+    std::vector<uint16_t> kept(std::begin(kDescriptiveExifTags), std::end(kDescriptiveExifTags));
+    kept.push_back(EXIF_TAG_ORIENTATION);
+    std::vector<uint8_t> block(std::begin(kExifHeader), std::end(kExifHeader));
+    std::vector<uint8_t> gathered;
+    if (!GatherCameraDirectories(tiff, kept, gathered)) return {};
+    block.insert(block.end(), gathered.begin(), gathered.end());
+    ExifDataHandle data = Parse(ByteSpan{block.data(), block.size()});
+    if (!data) return {};
+    if (!HasDescriptiveTag(data->ifd[EXIF_IFD_0]) && !HasEntries(data.get(), EXIF_IFD_EXIF) &&
+        !HasEntries(data.get(), EXIF_IFD_GPS)) {
+        return {};
+    }
+    std::vector<uint8_t> out;
+    if (!Serialise(data.get(), out)) return {};
+    return out;
 }
 
 bool ReadExifDateTaken(ByteSpan exif, int32_t (&dateTime)[6]) {

@@ -3,7 +3,8 @@
 // become 24- or 32-bit pictures, and whatever else libtiff can render (CMYK, YCbCr, Lab, odd
 // depths, separate planes) goes through its RGBA renderer. A picture is written as one
 // LZW-compressed directory: palette colour for 1, 4 and 8 bits, 8-bit RGB for deeper pictures,
-// with the camera information in an EXIF directory (TiffExif.h).
+// with the camera information in an EXIF directory (TiffExif.h). A file's camera information is
+// read into an EXIF block as other formats carry it.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "Codecs.h"
+#include "Exif.h"
 #include "Guarded.h"
 #include "Orientation.h"
 #include "PackedPixels.h"
@@ -384,12 +386,15 @@ uint16_t StoredOrientation(TIFF* tif) {
     return orientation;
 }
 
-// The profile, and the picture turned upright by the Orientation tag.
-bool KeepTiffMetadata(TIFF* tif, Picture& picture) {
+// The profile and the camera information, and the picture turned upright by the Orientation
+// tag. The block keeps the file's orientation, as a JPEG's does: a copy's is made upright.
+bool KeepTiffMetadata(TIFF* tif, ByteSpan file, Picture& picture) {
     uint32_t iccBytes = 0;
     const uint8_t* icc = nullptr;
     if (!TIFFGetField(tif, TIFFTAG_ICCPROFILE, &iccBytes, &icc)) iccBytes = 0;
-    return KeepPhotoMetadata(picture, ByteSpan{icc, iccBytes}, ByteSpan{}, false) &&
+    const std::vector<uint8_t> exif = ExifFromTiff(file);
+    return KeepPhotoMetadata(picture, ByteSpan{icc, iccBytes}, ByteSpan{exif.data(), exif.size()},
+                             false) &&
            OrientPicture(picture, StoredOrientation(tif));
 }
 
@@ -439,7 +444,7 @@ bool DecodeFirstDirectory(ByteSpan file, Picture& out) {
     const bool bRead = route == Route::Rendered
                            ? ReadRenderedPixels(tif.get(), layout, picture)
                            : ReadStoredPixels(tif.get(), layout, route, picture);
-    if (!bRead || !KeepTiffMetadata(tif.get(), picture)) return false;
+    if (!bRead || !KeepTiffMetadata(tif.get(), file, picture)) return false;
     out = std::move(picture);
     return true;
 }

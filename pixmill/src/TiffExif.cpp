@@ -1,6 +1,7 @@
 #include "TiffExif.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "Codecs.h"
@@ -130,9 +131,8 @@ bool WriteExifDirectories(TIFF* tif, const std::vector<uint8_t>& exif,
 
 bool SetExifTags(TIFF* tif, const std::vector<uint8_t>& exif,
                  const std::vector<ExifPointer>& pointers) {
-    static const std::vector<uint16_t> kTags = {
-        TIFFTAG_IMAGEDESCRIPTION, TIFFTAG_MAKE,   TIFFTAG_MODEL,    TIFFTAG_SOFTWARE,
-        TIFFTAG_DATETIME,         TIFFTAG_ARTIST, TIFFTAG_COPYRIGHT};
+    static const std::vector<uint16_t> kTags(std::begin(kDescriptiveExifTags),
+                                             std::end(kDescriptiveExifTags));
     const std::vector<std::string> texts = ReadExifTexts(exif, kTags);
     for (size_t i = 0; i < kTags.size(); ++i) {
         if (!texts[i].empty()) TIFFSetField(tif, kTags[i], texts[i].c_str());

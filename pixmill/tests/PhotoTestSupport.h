@@ -339,6 +339,20 @@ inline Bytes WithPngChunk(const Bytes& png, const char* type, const Bytes& data)
     return file;
 }
 
+// The rows of a 24-bit picture as libtiff's RGB samples.
+inline void WriteRgbRows(TIFF* tif, const pixmill::Picture& picture) {
+    std::vector<uint8_t> row(static_cast<size_t>(picture.Width()) * 3);
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        const uint8_t* bgr = picture.RowFromTop(y);
+        for (int32_t x = 0; x < picture.Width(); ++x) {
+            row[3 * x] = bgr[3 * x + 2];
+            row[3 * x + 1] = bgr[3 * x + 1];
+            row[3 * x + 2] = bgr[3 * x];
+        }
+        TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), 0);
+    }
+}
+
 // An uncompressed 24-bit RGB TIFF with the Orientation tag, written by libtiff.
 inline Bytes TiffFile(const pixmill::Picture& picture, int orientation, const std::string& path) {
     TIFF* tif = TIFFOpen(path.c_str(), "w");
@@ -351,16 +365,7 @@ inline Bytes TiffFile(const pixmill::Picture& picture, int orientation, const st
     TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tif, TIFFTAG_ORIENTATION, orientation);
     TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 4);
-    std::vector<uint8_t> row(static_cast<size_t>(picture.Width()) * 3);
-    for (int32_t y = 0; y < picture.Height(); ++y) {
-        const uint8_t* bgr = picture.RowFromTop(y);
-        for (int32_t x = 0; x < picture.Width(); ++x) {
-            row[3 * x] = bgr[3 * x + 2];
-            row[3 * x + 1] = bgr[3 * x + 1];
-            row[3 * x + 2] = bgr[3 * x];
-        }
-        TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), 0);
-    }
+    WriteRgbRows(tif, picture);
     TIFFClose(tif);
     return pixmill_test::ReadFile(path);
 }

@@ -9,6 +9,8 @@
 
 #include "PhotoSegments.h"
 #include "TestFiles.h"
+#include "library/ImageLib.h"
+#include "library/ImageLibRef.h"
 #include "naming/NamePattern.h"
 #include "naming/PictureFacts.h"
 
@@ -202,6 +204,38 @@ TEST(PictureFactsTest, DateAndCameraComeFromExifElseTheFilesTime) {
     EXPECT_EQ(ReadPictureFacts(folder / "undated.jpg"), (PictureFacts{40, 30, fileTime, "X100"}));
     EXPECT_EQ(ReadPictureFacts(folder / "plain.png"), (PictureFacts{20, 10, fileTime, ""}));
     EXPECT_EQ(ReadPictureFacts(folder / "missing.jpg"), PictureFacts{});
+}
+
+// A TIFF file holds its camera's texts in its own directories, not in an EXIF block: read from
+// the library's TIFF copy of a photo (little-endian, the EXIF directory before the image's) and
+// from bare big-endian TIFF data (no picture, so no size).
+TEST(PictureFactsTest, DateAndCameraComeFromATiffFilesOwnDirectories) {
+    TempFolder folder;
+    const ImageLibRef library;
+    ASSERT_TRUE(library.IsBound());
+    ASSERT_TRUE(MakePicture(folder / "plain.jpg", 40, 30, 24));
+    const std::string exif = DatedCameraExif("Pixel 7", "2021:07:04 09:08:07");
+    WriteText(folder / "photo.jpg", WithSegment(ReadText(folder / "plain.jpg"), kExifMarker, exif));
+    ImageObject* pPhoto = NbImg_CreateImageObjectByFile((folder / "photo.jpg").c_str());
+    ASSERT_NE(pPhoto, nullptr);
+    EXPECT_EQ(NbImg_SaveImageObject(pPhoto, (folder / "photo.tif").c_str(), 0), 1);
+    NbImg_DestroyImageObject(pPhoto);
+    WriteText(folder / "bare.tif", exif.substr(6));
+
+    const struct {
+        const char* pszName;
+        PictureFacts facts;
+    } cases[] = {{"photo.tif", {40, 30, {2021, 7, 4, 9, 8, 7}, "Pixel 7"}},
+                 {"bare.tif", {0, 0, {2021, 7, 4, 9, 8, 7}, "Pixel 7"}}};
+    std::string problem;
+    const std::optional<NamePattern> pattern = NamePattern::Parse("{date}_{camera}", problem);
+    ASSERT_TRUE(pattern) << problem;
+    for (const auto& c : cases) {
+        const std::string path = folder / c.pszName;
+        const PictureFacts facts = ReadPictureFacts(path);
+        EXPECT_EQ(facts, c.facts) << c.pszName;
+        EXPECT_EQ(pattern->Expand({path, "", 1, 1, 1, &facts}), "2021-07-04_Pixel 7") << c.pszName;
+    }
 }
 
 }  // namespace

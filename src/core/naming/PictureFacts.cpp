@@ -10,6 +10,7 @@
 
 #include "library/ImageLib.h"
 #include "library/ImageLibRef.h"
+#include "naming/TiffCameraTexts.h"
 
 namespace {
 
@@ -41,14 +42,30 @@ ExifDataPtr LoadExif(const std::string& path) {
     return pData;
 }
 
+std::string WithoutTrailingBlanks(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+    return text;
+}
+
 std::string EntryText(ExifData* pData, ExifIfd ifd, ExifTag tag) {
     ExifEntry* pEntry = exif_content_get_entry(pData->ifd[ifd], tag);
     if (!pEntry) return {};
     char szValue[256] = {};
     exif_entry_get_value(pEntry, szValue, sizeof szValue);
-    std::string text = szValue;
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
-    return text;
+    return szValue;
+}
+
+// The camera's texts from the file's EXIF block, or from a TIFF file's own directories.
+CameraTexts ReadCameraTexts(const std::string& path) {
+    CameraTexts texts;
+    if (const ExifDataPtr pExif = LoadExif(path)) {
+        texts.model = EntryText(pExif.get(), EXIF_IFD_0, EXIF_TAG_MODEL);
+        texts.dateTime = EntryText(pExif.get(), EXIF_IFD_0, EXIF_TAG_DATE_TIME);
+        texts.dateTimeOriginal = EntryText(pExif.get(), EXIF_IFD_EXIF, EXIF_TAG_DATE_TIME_ORIGINAL);
+    } else {
+        ReadTiffCameraTexts(path, texts);
+    }
+    return texts;
 }
 
 TakenTime ModificationTime(const std::string& path) {
@@ -92,15 +109,11 @@ PictureFacts ReadPictureFacts(const std::string& path) {
         facts.nWidth = size[0];
         facts.nHeight = size[1];
     }
-    const ExifDataPtr pExif = LoadExif(path);
-    if (pExif) {
-        facts.camera = EntryText(pExif.get(), EXIF_IFD_0, EXIF_TAG_MODEL);
-        if (ParseExifTime(EntryText(pExif.get(), EXIF_IFD_EXIF, EXIF_TAG_DATE_TIME_ORIGINAL),
-                          facts.taken) ||
-            ParseExifTime(EntryText(pExif.get(), EXIF_IFD_0, EXIF_TAG_DATE_TIME), facts.taken)) {
-            return facts;
-        }
+    const CameraTexts texts = ReadCameraTexts(path);
+    facts.camera = WithoutTrailingBlanks(texts.model);
+    if (!ParseExifTime(WithoutTrailingBlanks(texts.dateTimeOriginal), facts.taken) &&
+        !ParseExifTime(WithoutTrailingBlanks(texts.dateTime), facts.taken)) {
+        facts.taken = ModificationTime(path);
     }
-    facts.taken = ModificationTime(path);
     return facts;
 }
