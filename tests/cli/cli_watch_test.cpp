@@ -193,3 +193,27 @@ TEST_F(CliWatchTest, AStopFinishesThePicturesInProgressAndLeavesNoTemporary) {
         EXPECT_EQ(PictureSize(Out(name)), (std::pair<int32_t, int32_t>{64, 48})) << name;
     }
 }
+
+// A version that keeps an older file time, as mv, cp -p and rsync -t leave it, is still a newer
+// version: its copy is replaced, whether it was moved in or written in place.
+TEST_F(CliWatchTest, AVersionKeepingAnOlderFileTimeReplacesTheCopy) {
+    ASSERT_TRUE(MakePicture(In("moved.jpg"), 80, 60, 24));
+    ASSERT_TRUE(MakePicture(In("written.jpg"), 80, 60, 24));
+    const ProgramRun run = StartWatch({"--mode", "fit", "--output-dir", Out(""), In("")});
+    ASSERT_TRUE(WaitForOutput(run, "moved_small.jpg"));
+    ASSERT_TRUE(WaitForOutput(run, "written_small.jpg"));
+    const auto longAgo = fs::last_write_time(Out("moved_small.jpg")) - std::chrono::hours(24 * 400);
+    ASSERT_TRUE(MakePicture(m_tmp / "moved.jpg", 120, 60, 24));
+    fs::last_write_time(m_tmp / "moved.jpg", longAgo);
+    fs::rename(m_tmp / "moved.jpg", In("moved.jpg"));
+    ASSERT_TRUE(MakePicture(In("written.jpg"), 120, 60, 24));
+    fs::last_write_time(In("written.jpg"), longAgo);
+    ASSERT_TRUE(WaitForOutput(run, "moved_small.jpg", 2)) << ReadText(run.outPath);
+    ASSERT_TRUE(WaitForOutput(run, "written_small.jpg", 2)) << ReadText(run.outPath);
+    kill(run.pid, SIGTERM);
+    const ProgramResult result = WaitForProgram(run);
+    EXPECT_EQ(result.nStatus, 0) << result.err;
+    EXPECT_EQ(result.out.find("Skipped"), std::string::npos) << result.out;
+    for (const char* pszCopy : {"moved_small.jpg", "written_small.jpg"})
+        EXPECT_EQ(PictureSize(Out(pszCopy)), (std::pair<int32_t, int32_t>{64, 32})) << pszCopy;
+}

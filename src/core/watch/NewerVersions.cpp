@@ -9,7 +9,9 @@
 
 namespace {
 
-// Whether the source changed after its copy was written: a newer version of the picture.
+// Whether the source changed after its copy was written: a newer version of the picture. The
+// source's status change time tells, not its modification time: mv, cp -p and rsync -t bring a
+// version in with an older modification time, and a camera's clock may be ahead.
 bool NewerThanCopy(const std::string& source, const std::string& copy) {
     struct stat sourceInfo {};
     struct stat copyInfo {};
@@ -17,7 +19,7 @@ bool NewerThanCopy(const std::string& source, const std::string& copy) {
     const auto Ns = [](const timespec& time) {
         return int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
     };
-    return Ns(sourceInfo.st_mtim) > Ns(copyInfo.st_ctim);
+    return Ns(sourceInfo.st_ctim) > Ns(copyInfo.st_ctim);
 }
 
 }  // namespace

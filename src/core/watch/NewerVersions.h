@@ -1,6 +1,7 @@
 // A watch converts a picture replaced by a newer version again, also when existing copies are
 // skipped: with Skip, a picture whose copy exists but was written before the picture last
-// changed is run with Replace. The command line's watch and the window's share the rule.
+// changed (was written, moved in or had its time set) is run with Replace. The command line's
+// watch and the window's share the rule.
 #pragma once
 
 #include "catalogue/PicRows.h"
