@@ -224,19 +224,24 @@ TEST(WatchLoop, NewSubfoldersAreWatchedAndTheOutputFolderNever) {
     EXPECT_EQ(run.Handed(), 1u);
 }
 
+// Also for a folder named with a slash at its end, as a shell completes it: a file arriving and
+// the same file found by the rescan are one path.
 TEST(WatchLoop, TooManyFilesAtOnceLeadToARescanThatMissesNoneAndRepeatsNone) {
-    TempFolder tmp;
-    WriteText(tmp / "before.jpg", "taken at the start");
-    WatchSettings settings = SettingsFor(tmp.Path());
-    settings.nPendingLimit = 2;
-    WatchRun run(settings);
-    ASSERT_TRUE(run.WaitTaken(tmp / "before.jpg"));
-    for (int n = 0; n < 6; ++n) WriteText(tmp / ("p" + std::to_string(n) + ".jpg"), "p");
-    for (int n = 0; n < 6; ++n)
-        EXPECT_TRUE(run.WaitTaken(tmp / ("p" + std::to_string(n) + ".jpg")));
-    std::this_thread::sleep_for(kSettle * 2);
-    EXPECT_EQ(run.Handed(), 7u);
-    EXPECT_NE(run.Told().find("looked through again"), std::string::npos) << run.Told();
+    for (const char* pszEnd : {"", "/"}) {
+        SCOPED_TRACE(pszEnd);
+        TempFolder tmp;
+        WriteText(tmp / "before.jpg", "taken at the start");
+        WatchSettings settings = SettingsFor(tmp.Path() + pszEnd);
+        settings.nPendingLimit = 2;
+        WatchRun run(settings);
+        ASSERT_TRUE(run.WaitTaken(tmp / "before.jpg"));
+        for (int n = 0; n < 6; ++n) WriteText(tmp / ("p" + std::to_string(n) + ".jpg"), "p");
+        for (int n = 0; n < 6; ++n)
+            EXPECT_TRUE(run.WaitTaken(tmp / ("p" + std::to_string(n) + ".jpg")));
+        std::this_thread::sleep_for(kSettle * 2);
+        EXPECT_EQ(run.Handed(), 7u);
+        EXPECT_NE(run.Told().find("looked through again"), std::string::npos) << run.Told();
+    }
 }
 
 TEST(WatchLoop, AFolderRemovedIsWatchedAgainWhenItComesBack) {

@@ -141,7 +141,9 @@ void FolderWatch::ReadEvents(WatchNews& news) {
                 continue;
             }
             if (pEvent->len == 0) continue;
-            const std::string path = folder + "/" + pEvent->name;
+            // As a listing spells it, also for a folder named with a slash at its end: a file
+            // found by a rescan is then the file that arrived.
+            const std::string path = (fs::path(folder) / pEvent->name).string();
             if (pEvent->mask & IN_ISDIR) {
                 if (m_bRecursive && (pEvent->mask & (IN_CREATE | IN_MOVED_TO)))
                     AddTree(path, &news.files);
