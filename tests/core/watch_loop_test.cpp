@@ -244,16 +244,30 @@ TEST(WatchLoop, TooManyFilesAtOnceLeadToARescanThatMissesNoneAndRepeatsNone) {
     }
 }
 
+// Removed, or gone with its parent folder renamed (the watch must not follow it there).
 TEST(WatchLoop, AFolderRemovedIsWatchedAgainWhenItComesBack) {
-    TempFolder tmp;
-    const std::string folder = tmp / "inbox";
-    fs::create_directory(folder);
-    WatchRun run(SettingsFor(folder));
-    fs::remove_all(folder);
-    ASSERT_TRUE(WatchRun::WaitFor([&] { return run.Told().find("is gone") != std::string::npos; }));
-    fs::create_directory(folder);
-    ASSERT_TRUE(WatchRun::WaitFor([&] { return run.Told().find("is back") != std::string::npos; }));
-    WriteText(folder + "/a.jpg", "a");
-    EXPECT_TRUE(run.WaitTaken(folder + "/a.jpg"));
-    EXPECT_NE(run.Told().find("\"" + folder + "\" is gone"), std::string::npos) << run.Told();
+    struct Case {
+        const char* pszWhat;
+        std::function<void(const std::string& parent)> away;
+    };
+    const Case kCases[] = {
+        {"removed", [](const std::string& parent) { fs::remove_all(parent + "/inbox"); }},
+        {"parent renamed", [](const std::string& parent) { fs::rename(parent, parent + "2"); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhat);
+        TempFolder tmp;
+        const std::string folder = tmp / "parent/inbox";
+        fs::create_directories(folder);
+        WatchRun run(SettingsFor(folder));
+        c.away(tmp / "parent");
+        ASSERT_TRUE(
+            WatchRun::WaitFor([&] { return run.Told().find("is gone") != std::string::npos; }));
+        fs::create_directories(folder);
+        ASSERT_TRUE(
+            WatchRun::WaitFor([&] { return run.Told().find("is back") != std::string::npos; }));
+        WriteText(folder + "/a.jpg", "a");
+        EXPECT_TRUE(run.WaitTaken(folder + "/a.jpg"));
+        EXPECT_NE(run.Told().find("\"" + folder + "\" is gone"), std::string::npos) << run.Told();
+    }
 }
