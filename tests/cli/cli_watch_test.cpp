@@ -203,6 +203,7 @@ TEST_F(CliWatchTest, AVersionKeepingAnOlderFileTimeReplacesTheCopy) {
     ASSERT_TRUE(WaitForOutput(run, "moved_small.jpg"));
     ASSERT_TRUE(WaitForOutput(run, "written_small.jpg"));
     const auto longAgo = fs::last_write_time(Out("moved_small.jpg")) - std::chrono::hours(24 * 400);
+    std::this_thread::sleep_for(50ms);  // the versions' status change in a later tick
     ASSERT_TRUE(MakePicture(m_tmp / "moved.jpg", 120, 60, 24));
     fs::last_write_time(m_tmp / "moved.jpg", longAgo);
     fs::rename(m_tmp / "moved.jpg", In("moved.jpg"));

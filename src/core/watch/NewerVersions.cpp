@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "naming/ExistingFiles.h"
@@ -9,9 +10,9 @@
 
 namespace {
 
-// Whether the source changed after its copy was written: a newer version of the picture. The
-// source's status change time tells, not its modification time: mv, cp -p and rsync -t bring a
-// version in with an older modification time, and a camera's clock may be ahead.
+// Whether the source changed after its copy was written: a newer version of the picture. Its
+// status change time tells, as mv, cp -p and rsync -t bring a version in with an older
+// modification time; or its modification time, which a writer may set past the copy's tick.
 bool NewerThanCopy(const std::string& source, const std::string& copy) {
     struct stat sourceInfo {};
     struct stat copyInfo {};
@@ -19,7 +20,7 @@ bool NewerThanCopy(const std::string& source, const std::string& copy) {
     const auto Ns = [](const timespec& time) {
         return int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
     };
-    return Ns(sourceInfo.st_ctim) > Ns(copyInfo.st_ctim);
+    return std::max(Ns(sourceInfo.st_ctim), Ns(sourceInfo.st_mtim)) > Ns(copyInfo.st_ctim);
 }
 
 }  // namespace
