@@ -25,13 +25,19 @@ bool NewerThanCopy(const std::string& source, const std::string& copy) {
 
 }  // namespace
 
-NewerVersionSplit SplitNewerVersions(const PicRowSnapshot& rows, const ConvertSettings& settings) {
-    if (ToExistingFilesMode(settings.ExistingFiles) != ExistingFilesMode::Skip) return {rows, {}};
+NewerVersionSplit SplitNewerVersions(const PicRowSnapshot& rows, const ConvertSettings& settings,
+                                     WatchCopies& copies) {
     const std::vector<PlanRow> planRows = PlanRowsOf(rows, settings);
-    const OutputPlan plan(planRows, settings);
+    const OutputPlan plan(planRows, settings, copies.HeldFn());
+    for (size_t n = 0; n < plan.Count(); ++n) {
+        const PlannedOutput& planned = plan.At(n);
+        if (!planned.output.empty()) copies.Claim(planned.output, planRows[n].source);
+    }
+    if (ToExistingFilesMode(settings.ExistingFiles) != ExistingFilesMode::Skip) return {rows, {}};
     NewerVersionSplit split;
     for (size_t n = 0; n < plan.Count(); ++n) {
         const PlannedOutput& planned = plan.At(n);
+        // Another picture's copy is never planned: one found here is this one's or nobody's.
         const bool bNewer = planned.bExists && NewerThanCopy(planRows[n].source, planned.output);
         (bNewer ? split.replaced : split.asSet).push_back(rows[n]);
     }
