@@ -219,6 +219,31 @@ TEST_F(BatchWatchPageTest, APictureReplacedInTheFolderIsConvertedAgainInItsRow) 
     }
 }
 
+// A picture arriving later under the name of another's copy gets a numbered copy, as within one
+// run, also with Skip and when it is newer than that copy: the other picture's copy stays.
+TEST_F(BatchWatchPageTest, APictureArrivingUnderAnotherCopysNameGetsANumberedCopy) {
+    SetOutputFolder(m_out);
+    StoreExistingFiles(ExistingFilesMode::Skip);
+    const std::string first = m_in + "/x.png";
+    const std::string second = m_in + "/x.jpg";
+    std::filesystem::copy_file(Picture("first.png", 40, 30), first);
+    Watch();
+    ASSERT_TRUE(WaitUntil([&] { return ResultOf(first) == "Converted"; }, 20000))
+        << ResultOf(first).toStdString();
+    const std::string firstCopy = m_out + "/x_small.jpg";
+    const auto firstWritten = std::filesystem::last_write_time(firstCopy);
+    const std::string later = Picture("later.jpg", 80, 60);
+    std::filesystem::last_write_time(
+        later, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(2));
+    std::filesystem::rename(later, second);
+    ASSERT_TRUE(WaitUntil([&] { return ResultOf(second).startsWith("Converted"); }, 20000));
+    EXPECT_EQ(ResultOf(second), "Converted as x_small-2.jpg");
+    EXPECT_EQ(std::filesystem::last_write_time(firstCopy), firstWritten);  // not written again
+    EXPECT_EQ(FileCount(m_out), 2u);
+    m_pMain->mnuFileStopWatch->trigger();
+    EXPECT_TRUE(WaitUntil([&] { return !m_pMain->tMore->WatchRunning(); }, 5000));
+}
+
 // A watched folder removed is said on the status line while it is gone, and watched again once
 // it is made again.
 TEST_F(BatchWatchPageTest, TheStatusLineSaysWhenTheWatchedFolderIsGoneAndBack) {
