@@ -106,8 +106,8 @@ RowPlan PlanOne(const std::string& name, const std::string& source, const Conver
         if (mode != ExistingFilesMode::Replace && NameExists(candidate)) {
             plan.passedOver.push_back(candidate);
             if (mode == ExistingFilesMode::Number) continue;
-            unavailable.taken.AddOutput(
-                candidate);  // a later row of the same name skips, not replaces
+            // A later row of the same name skips, not replaces.
+            unavailable.taken.AddOutput(candidate);
             plan.output = {std::move(candidate), ConvertFailure::None, nNumber > 1, {}, true};
             return plan;
         }
