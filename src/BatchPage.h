@@ -18,6 +18,7 @@
 #include "loading/InfoLoader.h"
 #include "loading/LatestRequest.h"
 #include "settings/Presets.h"
+#include "watch/WatchCopies.h"
 #include "watch/WatchRunQueue.h"
 
 class QCheckBox;
@@ -247,6 +248,7 @@ private:
     int m_nWatch = 0;           // counts the watches begun
     QString m_watchFolder;      // the folder watched
     std::string m_watchOutput;  // the output folder the watch leaves alone and converts into
+    std::shared_ptr<WatchCopies> m_watchCopies;  // the copies of the watch's session
 
     // The window is closing: a run ends without holding the bar or showing its message.
     bool m_bClosing = false;

@@ -72,6 +72,7 @@ void BatchPage::StartWatch(const std::string& folder) {
     if (!bStarted) return;
     m_watchFolder = QString::fromStdString(folder);
     m_watchOutput = settings.excluded.front();
+    m_watchCopies = std::make_shared<WatchCopies>();
     m_runQueue.WatchStarted();
     emit watchStarted(m_watchFolder);
     emit watchStatus(tr("Watching %1").arg(m_watchFolder));
@@ -172,7 +173,8 @@ void BatchPage::StartWatchRun() {
         [this](const PicRowPtr& row, const RowResult& result) { ShowWatchResult(row, result); },
         [this] { WatchRunFinished(); }};
     if (m_hConvertThread->Restart(MakeWatchRunJob(m_runQueue.TakeWaiting(), settings,
-                                                  std::move(report), m_fnConvert, m_poolLimits))) {
+                                                  std::move(report), m_fnConvert, m_poolLimits,
+                                                  m_watchCopies))) {
         return;
     }
     m_runQueue.Finished();

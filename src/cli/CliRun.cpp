@@ -71,27 +71,37 @@ int PrintPlan(const CliRows& made, bool bJson) {
     return bAnyFails || !made.emptyFolders.empty() ? 1 : 0;
 }
 
-std::optional<BatchSummary> RunRows(const PicRowSnapshot& rows, CliProgress& progress,
-                                    BatchPoolLimits limits) {
+CliResultFn ResultPrinter(CliProgress& progress) {
+    return [&progress](const PicRowPtr& row, const RowResult& result) {
+        const std::string source = row->pInfo->szFileName;
+        progress.Result(source, result,
+                        {FileBytes(source), FileBytes(result.output), result.nMilliseconds});
+    };
+}
+
+bool RunJobUntil(WorkerJob job, const std::function<bool()>& done) {
     PostQueue queue;
     WorkerThread worker(kBatchRestartWait, queue.Poster());
-    std::optional<BatchSummary> summary;
-    BatchRunReport runReport{
-        [](int) {},
-        [&progress](const PicRowPtr& row, const RowResult& result) {
-            const std::string source = row->pInfo->szFileName;
-            progress.Result(source, result,
-                            {FileBytes(source), FileBytes(result.output), result.nMilliseconds});
-        },
-        [&summary](const BatchSummary& finished) { summary = finished; }};
-    if (!worker.Restart(MakeBatchRunJob(rows, std::move(runReport), ConvertToOutput, limits))) {
+    if (!worker.Restart(std::move(job))) {
         std::fprintf(stderr, "%s: no thread could be started\n", kProgramName);
-        return std::nullopt;
+        return false;
     }
-    while (!queue.RunUntil([&summary] { return summary.has_value(); }, kSignalPoll)) {
+    while (!queue.RunUntil(done, kSignalPoll)) {
         if (StopSignal() != 0) worker.RequestStop();
     }
-    worker.WaitAndRelease(kFinalWait);  // the job has posted its last result
+    worker.WaitAndRelease(kFinalWait);  // the job has posted its last report
+    return true;
+}
+
+std::optional<BatchSummary> RunRows(const PicRowSnapshot& rows, CliProgress& progress,
+                                    BatchPoolLimits limits) {
+    std::optional<BatchSummary> summary;
+    BatchRunReport runReport{[](int) {}, ResultPrinter(progress),
+                             [&summary](const BatchSummary& finished) { summary = finished; }};
+    if (!RunJobUntil(MakeBatchRunJob(rows, std::move(runReport), ConvertToOutput, limits),
+                     [&summary] { return summary.has_value(); })) {
+        return std::nullopt;
+    }
     return summary;
 }
 

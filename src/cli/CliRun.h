@@ -3,6 +3,7 @@
 // standard error.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "CliProgress.h"
 #include "batch/BatchPool.h"
 #include "batch/BatchResult.h"
+#include "batch/WorkerThread.h"
 #include "library/ImageLibRef.h"
 
 // How results are printed.
@@ -31,6 +33,14 @@ int ConvertRows(const CliRows& made, CliReport report, BatchPoolLimits limits);
 
 // True when the image library is bound, else says that it cannot be loaded.
 bool LibraryBound(const ImageLibRef& library);
+
+// Prints a run's result as it comes, to progress.
+using CliResultFn = std::function<void(const PicRowPtr& row, const RowResult& result)>;
+CliResultFn ResultPrinter(CliProgress& progress);
+
+// Runs the job on a batch worker of its own, serving what it posts until done (its last report
+// came); a stop signal asks it to stop. False, told, when no thread could be started.
+bool RunJobUntil(WorkerJob job, const std::function<bool()>& done);
 
 // Converts the rows on the pool, each result told to progress as it comes; a stop signal
 // stops the run after the pictures in progress. None, told, when no thread could be started.

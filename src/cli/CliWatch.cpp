@@ -2,29 +2,29 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "CliPaths.h"
 #include "CliSignals.h"
-#include "settings/NamingOptions.h"
 #include "watch/FolderPaths.h"
-#include "watch/NewerVersions.h"
 #include "watch/WatchLoop.h"
+#include "watch/WatchRunJob.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 void ConvertSettled(const std::vector<std::string>& files, CliProgress& progress,
-                    BatchPoolLimits limits) {
+                    BatchPoolLimits limits, const std::shared_ptr<WatchCopies>& copies) {
     PicFileMgr catalogue;
     const CliRows made = MakeRows(catalogue, files);
     for (const PathFailure& failure : made.missing) progress.Failure(failure.path, failure.reason);
-    const auto [asSet, replaced] = SplitNewerVersions(made.rows, SnapshotConvertSettings());
-    if (!asSet.empty()) RunRows(asSet, progress, limits);
-    if (replaced.empty() || StopSignal() != 0) return;
-    StoreExistingFiles(ExistingFilesMode::Replace);
-    RunRows(replaced, progress, limits);
-    StoreExistingFiles(ExistingFilesMode::Skip);
+    if (made.rows.empty()) return;
+    bool bFinished = false;
+    WatchRunReport report{ResultPrinter(progress), [&bFinished] { bFinished = true; }};
+    RunJobUntil(MakeWatchRunJob(made.rows, SnapshotConvertSettings(), std::move(report),
+                                ConvertToOutput, limits, copies),
+                [&bFinished] { return bFinished; });
 }
 
 }  // namespace
@@ -59,8 +59,9 @@ int WatchFolders(const std::vector<std::string>& folders, CliWatchChoices choice
                            {SnapshotConvertSettings().OutputPath},
                            choices.settle,
                            choices.bNewOnly};
+    const auto copies = std::make_shared<WatchCopies>();  // of this watch's session
     const WatchHooks hooks{[&](const std::vector<std::string>& files) {
-                               ConvertSettled(files, progress, limits);
+                               ConvertSettled(files, progress, limits, copies);
                                std::fflush(stdout);
                            },
                            [](const WatchNote& note) {

@@ -8,7 +8,9 @@
 #include <QStatusBar>
 #include <QTest>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "BatchPage.h"
 #include "BatchPageFixture.h"
@@ -169,20 +171,20 @@ TEST_F(BatchWatchPageTest, AWindowDestroyedWhileWatchingLeavesNoWorkerRunning) {
 }
 
 // A listed picture replaced in the folder keeps its row and is converted again, its sizes
-// measured again, as the existing-files choice says: with Skip only a version newer than its
-// copy, as the command line's watch does.
+// measured again, as the existing-files choice says: with Skip a version that came after its
+// copy, also one moved in with an older file time, as the command line's watch does.
 TEST_F(BatchWatchPageTest, APictureReplacedInTheFolderIsConvertedAgainInItsRow) {
     struct Case {
         const char* pszWhat;
         ExistingFilesMode mode;
-        bool bOlderVersion;  // the replacing file's time lies before the copy's
+        bool bOlderTime;  // the replacing file's modification time lies before the copy's
         const char* pszResult;
         int nConversions;
     };
     const Case kCases[] = {
         {"replace", ExistingFilesMode::Replace, false, "Converted", 2},
         {"skip, a newer version", ExistingFilesMode::Skip, false, "Converted", 2},
-        {"skip, an older version", ExistingFilesMode::Skip, true, "Skipped", 1},
+        {"skip, an older file time", ExistingFilesMode::Skip, true, "Converted", 2},
     };
     SetOutputFolder(m_out);
     CountConversions();
@@ -194,12 +196,14 @@ TEST_F(BatchWatchPageTest, APictureReplacedInTheFolderIsConvertedAgainInItsRow) 
         m_nConversions = 0;
         Watch();
         ASSERT_TRUE(WaitUntil([&] { return ResultOf(picture).startsWith("Converted"); }, 20000));
+        // The version's status change time in a later tick than the copy's.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const std::string newer = Picture("newer.png", 80, 60);
         // Set apart from the copy's time: file times tick coarsely, and a version written in
         // the copy's tick is not newer.
         const auto now = std::filesystem::file_time_type::clock::now();
         std::filesystem::last_write_time(
-            newer, c.bOlderVersion ? now - std::chrono::hours(1) : now + std::chrono::seconds(2));
+            newer, c.bOlderTime ? now - std::chrono::hours(1) : now + std::chrono::seconds(2));
         std::filesystem::rename(newer, picture);  // moved in whole over the old version
         ASSERT_TRUE(
             WaitUntil([&] { return Cell(RowOf(picture), BatchPage::kColWidth) == "80"; }, 20000));
@@ -213,6 +217,31 @@ TEST_F(BatchWatchPageTest, APictureReplacedInTheFolderIsConvertedAgainInItsRow) 
         std::filesystem::remove(picture);
         QTest::mouseClick(m_pMain->tMore->btnDel, Qt::LeftButton);
     }
+}
+
+// A picture arriving later under the name of another's copy gets a numbered copy, as within one
+// run, also with Skip and when it is newer than that copy: the other picture's copy stays.
+TEST_F(BatchWatchPageTest, APictureArrivingUnderAnotherCopysNameGetsANumberedCopy) {
+    SetOutputFolder(m_out);
+    StoreExistingFiles(ExistingFilesMode::Skip);
+    const std::string first = m_in + "/x.png";
+    const std::string second = m_in + "/x.jpg";
+    std::filesystem::copy_file(Picture("first.png", 40, 30), first);
+    Watch();
+    ASSERT_TRUE(WaitUntil([&] { return ResultOf(first) == "Converted"; }, 20000))
+        << ResultOf(first).toStdString();
+    const std::string firstCopy = m_out + "/x_small.jpg";
+    const auto firstWritten = std::filesystem::last_write_time(firstCopy);
+    const std::string later = Picture("later.jpg", 80, 60);
+    std::filesystem::last_write_time(
+        later, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(2));
+    std::filesystem::rename(later, second);
+    ASSERT_TRUE(WaitUntil([&] { return ResultOf(second).startsWith("Converted"); }, 20000));
+    EXPECT_EQ(ResultOf(second), "Converted as x_small-2.jpg");
+    EXPECT_EQ(std::filesystem::last_write_time(firstCopy), firstWritten);  // not written again
+    EXPECT_EQ(FileCount(m_out), 2u);
+    m_pMain->mnuFileStopWatch->trigger();
+    EXPECT_TRUE(WaitUntil([&] { return !m_pMain->tMore->WatchRunning(); }, 5000));
 }
 
 // A watched folder removed is said on the status line while it is gone, and watched again once

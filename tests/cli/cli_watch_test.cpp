@@ -193,3 +193,72 @@ TEST_F(CliWatchTest, AStopFinishesThePicturesInProgressAndLeavesNoTemporary) {
         EXPECT_EQ(PictureSize(Out(name)), (std::pair<int32_t, int32_t>{64, 48})) << name;
     }
 }
+
+// A version that keeps an older file time, as mv, cp -p and rsync -t leave it, is still a newer
+// version: its copy is replaced, whether it was moved in or written in place.
+TEST_F(CliWatchTest, AVersionKeepingAnOlderFileTimeReplacesTheCopy) {
+    ASSERT_TRUE(MakePicture(In("moved.jpg"), 80, 60, 24));
+    ASSERT_TRUE(MakePicture(In("written.jpg"), 80, 60, 24));
+    const ProgramRun run = StartWatch({"--mode", "fit", "--output-dir", Out(""), In("")});
+    ASSERT_TRUE(WaitForOutput(run, "moved_small.jpg"));
+    ASSERT_TRUE(WaitForOutput(run, "written_small.jpg"));
+    const auto longAgo = fs::last_write_time(Out("moved_small.jpg")) - std::chrono::hours(24 * 400);
+    std::this_thread::sleep_for(50ms);  // the versions' status change in a later tick
+    ASSERT_TRUE(MakePicture(m_tmp / "moved.jpg", 120, 60, 24));
+    fs::last_write_time(m_tmp / "moved.jpg", longAgo);
+    fs::rename(m_tmp / "moved.jpg", In("moved.jpg"));
+    ASSERT_TRUE(MakePicture(In("written.jpg"), 120, 60, 24));
+    fs::last_write_time(In("written.jpg"), longAgo);
+    ASSERT_TRUE(WaitForOutput(run, "moved_small.jpg", 2)) << ReadText(run.outPath);
+    ASSERT_TRUE(WaitForOutput(run, "written_small.jpg", 2)) << ReadText(run.outPath);
+    kill(run.pid, SIGTERM);
+    const ProgramResult result = WaitForProgram(run);
+    EXPECT_EQ(result.nStatus, 0) << result.err;
+    EXPECT_EQ(result.out.find("Skipped"), std::string::npos) << result.out;
+    for (const char* pszCopy : {"moved_small.jpg", "written_small.jpg"})
+        EXPECT_EQ(PictureSize(Out(pszCopy)), (std::pair<int32_t, int32_t>{64, 32})) << pszCopy;
+}
+
+// Pictures of one name arriving in turn from several folders are a name clash within the watch,
+// numbered as in one run: none replaces the copy of another, even when it is newer, while a
+// newer version of one replaces its own numbered copy. The log says which copy each got.
+TEST_F(CliWatchTest, PicturesOfOneNameArrivingInTurnGetCopiesOfTheirOwn) {
+    struct Arrival {
+        const char* pszSource;
+        int32_t nWidth, nHeight;
+        const char* pszResult;
+        const char* pszOutput;
+    };
+    const Arrival kArrivals[] = {
+        {"a/x.jpg", 80, 60, "converted", "x_small.jpg"},
+        {"b/x.jpg", 120, 60, "renamed", "x_small-2.jpg"},
+        {"b/x.jpg", 60, 60, "renamed", "x_small-2.jpg"},  // a newer version
+        {"c/x.jpg", 40, 80, "renamed", "x_small-3.jpg"},
+    };
+    for (const char* pszFolder : {"a", "b", "c"}) fs::create_directory(In(pszFolder));
+    const ProgramRun run = StartWatch(
+        {"-r", "--log-format", "json", "--mode", "fit", "--output-dir", Out(""), In("")});
+    size_t nArrived = 0;
+    for (const Arrival& arrival : kArrivals) {
+        std::this_thread::sleep_for(50ms);  // each picture's change in a later tick than a copy's
+        ASSERT_TRUE(MakePicture(m_tmp / "x.jpg", arrival.nWidth, arrival.nHeight, 24));
+        fs::rename(m_tmp / "x.jpg", In(arrival.pszSource));
+        ASSERT_TRUE(WaitForOutput(run, "\"source\":", ++nArrived)) << ReadText(run.outPath);
+    }
+    kill(run.pid, SIGTERM);
+    const ProgramResult result = WaitForProgram(run);
+    EXPECT_EQ(result.nStatus, 0) << result.err;
+    const std::vector<QJsonObject> objects = LogObjects(result.out);
+    ASSERT_EQ(objects.size(), std::size(kArrivals)) << result.out;
+    for (size_t n = 0; n < objects.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Text(objects[n], "source"), In(kArrivals[n].pszSource));
+        EXPECT_EQ(Text(objects[n], "result"), kArrivals[n].pszResult);
+        EXPECT_EQ(Text(objects[n], "output"), Out(kArrivals[n].pszOutput));
+    }
+    EXPECT_EQ(FolderNames(Out("")),
+              (std::vector<std::string>{"x_small-2.jpg", "x_small-3.jpg", "x_small.jpg"}));
+    EXPECT_EQ(PictureSize(Out("x_small.jpg")), (std::pair<int32_t, int32_t>{64, 48}));
+    EXPECT_EQ(PictureSize(Out("x_small-2.jpg")), (std::pair<int32_t, int32_t>{48, 48}));
+    EXPECT_EQ(PictureSize(Out("x_small-3.jpg")), (std::pair<int32_t, int32_t>{24, 48}));
+}

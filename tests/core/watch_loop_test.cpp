@@ -224,31 +224,50 @@ TEST(WatchLoop, NewSubfoldersAreWatchedAndTheOutputFolderNever) {
     EXPECT_EQ(run.Handed(), 1u);
 }
 
+// Also for a folder named with a slash at its end, as a shell completes it: a file arriving and
+// the same file found by the rescan are one path.
 TEST(WatchLoop, TooManyFilesAtOnceLeadToARescanThatMissesNoneAndRepeatsNone) {
-    TempFolder tmp;
-    WriteText(tmp / "before.jpg", "taken at the start");
-    WatchSettings settings = SettingsFor(tmp.Path());
-    settings.nPendingLimit = 2;
-    WatchRun run(settings);
-    ASSERT_TRUE(run.WaitTaken(tmp / "before.jpg"));
-    for (int n = 0; n < 6; ++n) WriteText(tmp / ("p" + std::to_string(n) + ".jpg"), "p");
-    for (int n = 0; n < 6; ++n)
-        EXPECT_TRUE(run.WaitTaken(tmp / ("p" + std::to_string(n) + ".jpg")));
-    std::this_thread::sleep_for(kSettle * 2);
-    EXPECT_EQ(run.Handed(), 7u);
-    EXPECT_NE(run.Told().find("looked through again"), std::string::npos) << run.Told();
+    for (const char* pszEnd : {"", "/"}) {
+        SCOPED_TRACE(pszEnd);
+        TempFolder tmp;
+        WriteText(tmp / "before.jpg", "taken at the start");
+        WatchSettings settings = SettingsFor(tmp.Path() + pszEnd);
+        settings.nPendingLimit = 2;
+        WatchRun run(settings);
+        ASSERT_TRUE(run.WaitTaken(tmp / "before.jpg"));
+        for (int n = 0; n < 6; ++n) WriteText(tmp / ("p" + std::to_string(n) + ".jpg"), "p");
+        for (int n = 0; n < 6; ++n)
+            EXPECT_TRUE(run.WaitTaken(tmp / ("p" + std::to_string(n) + ".jpg")));
+        std::this_thread::sleep_for(kSettle * 2);
+        EXPECT_EQ(run.Handed(), 7u);
+        EXPECT_NE(run.Told().find("looked through again"), std::string::npos) << run.Told();
+    }
 }
 
+// Removed, or gone with its parent folder renamed (the watch must not follow it there).
 TEST(WatchLoop, AFolderRemovedIsWatchedAgainWhenItComesBack) {
-    TempFolder tmp;
-    const std::string folder = tmp / "inbox";
-    fs::create_directory(folder);
-    WatchRun run(SettingsFor(folder));
-    fs::remove_all(folder);
-    ASSERT_TRUE(WatchRun::WaitFor([&] { return run.Told().find("is gone") != std::string::npos; }));
-    fs::create_directory(folder);
-    ASSERT_TRUE(WatchRun::WaitFor([&] { return run.Told().find("is back") != std::string::npos; }));
-    WriteText(folder + "/a.jpg", "a");
-    EXPECT_TRUE(run.WaitTaken(folder + "/a.jpg"));
-    EXPECT_NE(run.Told().find("\"" + folder + "\" is gone"), std::string::npos) << run.Told();
+    struct Case {
+        const char* pszWhat;
+        std::function<void(const std::string& parent)> away;
+    };
+    const Case kCases[] = {
+        {"removed", [](const std::string& parent) { fs::remove_all(parent + "/inbox"); }},
+        {"parent renamed", [](const std::string& parent) { fs::rename(parent, parent + "2"); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhat);
+        TempFolder tmp;
+        const std::string folder = tmp / "parent/inbox";
+        fs::create_directories(folder);
+        WatchRun run(SettingsFor(folder));
+        c.away(tmp / "parent");
+        ASSERT_TRUE(
+            WatchRun::WaitFor([&] { return run.Told().find("is gone") != std::string::npos; }));
+        fs::create_directories(folder);
+        ASSERT_TRUE(
+            WatchRun::WaitFor([&] { return run.Told().find("is back") != std::string::npos; }));
+        WriteText(folder + "/a.jpg", "a");
+        EXPECT_TRUE(run.WaitTaken(folder + "/a.jpg"));
+        EXPECT_NE(run.Told().find("\"" + folder + "\" is gone"), std::string::npos) << run.Told();
+    }
 }

@@ -26,12 +26,14 @@ struct PlannedRows {
     std::unique_ptr<OutputPlan> plan;
 };
 
-PlannedRows PlanRows(const PicRowSnapshot& snapshot, const ConvertSettings& settings) {
+PlannedRows PlanRows(const PicRowSnapshot& snapshot, const ConvertSettings& settings,
+                     const HeldNameFn& heldByOther) {
     PlannedRows planned;
     for (const PicRowPtr& row : snapshot) {
         if (!row->bRemoved) planned.rows.push_back(row);
     }
-    planned.plan = std::make_unique<OutputPlan>(PlanRowsOf(planned.rows, settings), settings);
+    planned.plan =
+        std::make_unique<OutputPlan>(PlanRowsOf(planned.rows, settings), settings, heldByOther);
     return planned;
 }
 
@@ -236,8 +238,9 @@ int BatchWorkers(const BatchPoolLimits& limits, SaveFormat format, int nChecked)
 
 BatchSummary RunBatchRows(const PicRowSnapshot& rows, const ConvertSettings& settings,
                           const WorkerRun& run, const BatchRunReport& report,
-                          const ConvertToOutputFn& convert, const BatchPoolLimits& limits) {
-    const PlannedRows planned = PlanRows(rows, settings);
+                          const ConvertToOutputFn& convert, const BatchPoolLimits& limits,
+                          const HeldNameFn& heldByOther) {
+    const PlannedRows planned = PlanRows(rows, settings, heldByOther);
     PoolRun pool(planned, settings, run, report, limits.nMemoryBudget);
     const int nWorkers = BatchWorkers(limits, settings.OutputFormat, pool.CheckedAtStart());
     RunOnThreads(nWorkers, [&pool, &convert] { pool.Work(convert); });

@@ -21,6 +21,7 @@
 #include "catalogue/PicFileMgr.h"
 #include "catalogue/PicRows.h"
 #include "convert/Convert.h"
+#include "naming/OutputPlan.h"
 #include "settings/AppSettings.h"
 
 // How long the window shows the full bar before it reports the end of the run.
@@ -54,9 +55,11 @@ WorkerJob MakeBatchRunJob(PicRowSnapshot rows, BatchRunReport report,
 
 // The rows converted on the worker of run with the settings, reporting each result and the
 // progress as a run made by MakeBatchRunJob does; the summary, whose end it leaves to the caller.
+// Names heldByOther tells are not the rows' (OutputPlan).
 BatchSummary RunBatchRows(const PicRowSnapshot& rows, const ConvertSettings& settings,
                           const WorkerRun& run, const BatchRunReport& report,
-                          const ConvertToOutputFn& convert, const BatchPoolLimits& limits);
+                          const ConvertToOutputFn& convert, const BatchPoolLimits& limits,
+                          const HeldNameFn& heldByOther = {});
 
 // The bar's position after nConverted of the nChecked rows counted at the start: the
 // percentage truncated, never above 100 (rows checked during the run may raise the count).

@@ -79,8 +79,19 @@ bool NameExists(const std::string& path) {
     return lstat(path.c_str(), &info) == 0;
 }
 
+// What a row's candidates may not be: the plan's taken names and those held outside the list.
+struct Unavailable {
+    TakenNames& taken;
+    const HeldNameFn& heldByOther;
+
+    bool For(const std::string& candidate, const std::string& source) const {
+        return taken.IsTaken(candidate) || (heldByOther && heldByOther(candidate, source));
+    }
+};
+
 // name: the row's plain name (CopyNamer's).
-RowPlan PlanOne(const std::string& name, const ConvertSettings& settings, TakenNames& taken) {
+RowPlan PlanOne(const std::string& name, const std::string& source, const ConvertSettings& settings,
+                const Unavailable& unavailable) {
     RowPlan plan{{{}, ConvertFailure::Other, false, {}}, {}};
     if (name.empty()) return plan;
     const std::string_view extension = SaveFormatExtension(settings.OutputFormat);
@@ -91,15 +102,16 @@ RowPlan PlanOne(const std::string& name, const ConvertSettings& settings, TakenN
             plan.output.failure = ConvertFailure::NameTooLong;
             return plan;
         }
-        if (taken.IsTaken(candidate)) continue;
+        if (unavailable.For(candidate, source)) continue;
         if (mode != ExistingFilesMode::Replace && NameExists(candidate)) {
             plan.passedOver.push_back(candidate);
             if (mode == ExistingFilesMode::Number) continue;
-            taken.AddOutput(candidate);  // a later row of the same name skips, not replaces
+            // A later row of the same name skips, not replaces.
+            unavailable.taken.AddOutput(candidate);
             plan.output = {std::move(candidate), ConvertFailure::None, nNumber > 1, {}, true};
             return plan;
         }
-        taken.AddOutput(candidate);
+        unavailable.taken.AddOutput(candidate);
         plan.output = {std::move(candidate), ConvertFailure::None, nNumber > 1, {}};
         return plan;
     }
@@ -160,16 +172,17 @@ std::vector<bool> PossibleCopies(const std::vector<PlanRow>& rows,
 // Names the rows that are not copies, copies being free to be replaced.
 std::vector<RowPlan> PlanAll(const std::vector<PlanRow>& rows,
                              const std::vector<std::string>& names, const ConvertSettings& settings,
-                             const std::vector<bool>& copies) {
+                             const std::vector<bool>& copies, const HeldNameFn& heldByOther) {
     std::vector<RowPlan> plans(rows.size());
     TakenNames taken;
+    const Unavailable unavailable{taken, heldByOther};
     for (size_t n = 0; n < rows.size(); ++n) {
         if (!copies[n]) taken.AddListed(rows[n].source);
     }
     for (bool bChecked : {true, false}) {
         for (size_t n = 0; n < rows.size(); ++n) {
             if (rows[n].bChecked == bChecked && !copies[n])
-                plans[n] = PlanOne(names[n], settings, taken);
+                plans[n] = PlanOne(names[n], rows[n].source, settings, unavailable);
         }
     }
     return plans;
@@ -213,11 +226,12 @@ std::vector<std::string> PlainNames(const std::vector<PlanRow>& rows,
 
 // A possible copy that no row's plan actually reaches is an ordinary picture after all: it is
 // planned again as one, until every copy left is some row's output.
-OutputPlan::OutputPlan(const std::vector<PlanRow>& rows, const ConvertSettings& settings) {
+OutputPlan::OutputPlan(const std::vector<PlanRow>& rows, const ConvertSettings& settings,
+                       const HeldNameFn& heldByOther) {
     const std::vector<std::string> names = PlainNames(rows, settings);
     std::vector<bool> copies = PossibleCopies(rows, names, settings);
     for (;;) {
-        std::vector<RowPlan> plans = PlanAll(rows, names, settings, copies);
+        std::vector<RowPlan> plans = PlanAll(rows, names, settings, copies, heldByOther);
         bool bChanged = false;
         for (size_t n = 0; n < rows.size(); ++n) {
             if (!copies[n]) continue;

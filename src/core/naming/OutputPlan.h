@@ -21,11 +21,15 @@
 // earlier copy among the listed files is then one of the names the row passed over, and is still
 // not converted.
 //
+// Names held outside the list (heldByOther: a watch's copies of pictures that arrived earlier)
+// are taken for every row but the one whose source wrote them, as outputs of rows named before.
+//
 // Rows unchecked when the plan is made are named after all checked ones: a row checked during
 // the run then has a name of its own, and no checked row's name depends on unchecked rows.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,10 +47,14 @@ struct PlannedOutput {
     bool bExists = false;  // Skip: a file holds output, and the picture is not converted
 };
 
+// Whether the name is held by the copy of another picture than source; empty: no name is.
+using HeldNameFn = std::function<bool(const std::string& name, const std::string& source)>;
+
 class OutputPlan {
 public:
     // Reads the file system (folders and files named by the rows and the names tried) once.
-    OutputPlan(const std::vector<PlanRow>& rows, const ConvertSettings& settings);
+    OutputPlan(const std::vector<PlanRow>& rows, const ConvertSettings& settings,
+               const HeldNameFn& heldByOther = {});
 
     size_t Count() const { return m_outputs.size(); }
     // The output of the row at nRow of the rows planned.

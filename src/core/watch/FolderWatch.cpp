@@ -2,12 +2,14 @@
 
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "catalogue/PictureTypes.h"
 #include "watch/FolderPaths.h"
@@ -23,6 +25,13 @@ constexpr std::chrono::milliseconds kMissingPoll{500};
 bool IsFolder(const std::string& path) {
     std::error_code error;
     return fs::is_directory(path, error);
+}
+
+// The folder the path names now; none when it names no folder.
+std::optional<FolderIdentity> IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+    return FolderIdentity{uint64_t{info.st_dev}, uint64_t{info.st_ino}};
 }
 
 }  // namespace
@@ -41,7 +50,7 @@ FolderWatch::FolderWatch(std::vector<std::string> roots, bool bRecursive,
             m_problem = "\"" + root + "\" is no folder";
             return;
         }
-        AddTree(root, nullptr);
+        WatchRoot(root, nullptr);
     }
 }
 
@@ -76,6 +85,12 @@ void FolderWatch::AddTree(const std::string& folder, std::vector<std::string>* p
             pFound->push_back(path);
         }
     }
+}
+
+void FolderWatch::WatchRoot(const std::string& root, std::vector<std::string>* pFound) {
+    if (const std::optional<FolderIdentity> identity = IdentityOf(root))
+        m_rootIdentities[root] = *identity;
+    AddTree(root, pFound);
 }
 
 void FolderWatch::ForgetTree(const std::string& root) {
@@ -114,6 +129,7 @@ WatchNews FolderWatch::Wait(std::chrono::milliseconds timeout) {
     if (!m_missing.empty()) timeout = std::min(timeout, kMissingPoll);
     pollfd waiting{m_fd, POLLIN, 0};
     if (poll(&waiting, 1, static_cast<int>(timeout.count())) > 0) ReadEvents(news);
+    LookForMovedRoots(news);
     LookForMissing(news);
     return news;
 }
@@ -141,7 +157,9 @@ void FolderWatch::ReadEvents(WatchNews& news) {
                 continue;
             }
             if (pEvent->len == 0) continue;
-            const std::string path = folder + "/" + pEvent->name;
+            // As a listing spells it, also for a folder named with a slash at its end: a file
+            // found by a rescan is then the file that arrived.
+            const std::string path = (fs::path(folder) / pEvent->name).string();
             if (pEvent->mask & IN_ISDIR) {
                 if (m_bRecursive && (pEvent->mask & (IN_CREATE | IN_MOVED_TO)))
                     AddTree(path, &news.files);
@@ -154,13 +172,24 @@ void FolderWatch::ReadEvents(WatchNews& news) {
     }
 }
 
+// A root's parent renamed tells the root nothing: its watch would follow the folder away while
+// new pictures arrive at the path the user named.
+void FolderWatch::LookForMovedRoots(WatchNews& news) {
+    for (const std::string& root : m_roots) {
+        if (m_missing.contains(root) || IdentityOf(root) == m_rootIdentities[root]) continue;
+        m_missing.insert(root);
+        news.gone.push_back(root);
+        ForgetTree(root);
+    }
+}
+
 void FolderWatch::LookForMissing(WatchNews& news) {
     for (auto it = m_missing.begin(); it != m_missing.end();) {
         if (!IsFolder(*it)) {
             ++it;
             continue;
         }
-        AddTree(*it, &news.files);
+        WatchRoot(*it, &news.files);
         news.back.push_back(*it);
         it = m_missing.erase(it);
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +16,12 @@ struct WatchNews {
     std::vector<std::string> gone;   // watched folders named by the user that went away
     std::vector<std::string> back;   // those that came back, watched again
     bool bOverflow = false;          // events were lost: the folders must be looked through
+};
+
+struct FolderIdentity {
+    uint64_t nDevice = 0;
+    uint64_t nInode = 0;
+    bool operator==(const FolderIdentity&) const = default;
 };
 
 class FolderWatch {
@@ -37,6 +44,8 @@ private:
     void AddTree(const std::string& folder, std::vector<std::string>* pFound);
     void ForgetTree(const std::string& root);
     void ReadEvents(WatchNews& news);
+    void WatchRoot(const std::string& root, std::vector<std::string>* pFound);
+    void LookForMovedRoots(WatchNews& news);
     void LookForMissing(WatchNews& news);
     void ListTree(const std::string& folder, std::vector<std::string>& files) const;
 
@@ -46,5 +55,8 @@ private:
     std::vector<std::string> m_excluded;   // canonical
     std::map<int, std::string> m_folders;  // watch descriptor to folder
     std::set<std::string> m_missing;       // roots gone
+    // The folder each root named when it was watched: a root whose parent was renamed keeps
+    // its watch but is no longer at its path.
+    std::map<std::string, FolderIdentity> m_rootIdentities;
     std::string m_problem;
 };
