@@ -3,6 +3,8 @@
 #include <QLocalSocket>
 #include <memory>
 
+#include "window/PeerUser.h"
+
 namespace {
 
 // The window's answer once it has the whole request.
@@ -22,6 +24,9 @@ InstanceChannel::HandOverResult InstanceChannel::HandOver(const LaunchRequest& r
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
     if (!socket.waitForConnected(nTimeoutMs)) return HandOverResult::NoWindow;
+    // Another user's listener on the path is no window of ours: it learns nothing.
+    if (!PeerIsThisUser(static_cast<int>(socket.socketDescriptor())))
+        return HandOverResult::NoWindow;
     const std::string message = EncodeLaunchRequest(request);
     socket.write(message.data(), static_cast<qint64>(message.size()));
     QByteArray answer;
@@ -51,6 +56,11 @@ void InstanceChannel::Close() {
 
 void InstanceChannel::TakeConnection() {
     while (QLocalSocket* pSocket = m_server.nextPendingConnection()) {
+        if (!PeerIsThisUser(static_cast<int>(pSocket->socketDescriptor()))) {
+            pSocket->abort();
+            pSocket->deleteLater();
+            continue;
+        }
         auto reader = std::make_shared<LaunchMessageReader>();
         connect(pSocket, &QLocalSocket::disconnected, pSocket, &QObject::deleteLater);
         connect(pSocket, &QLocalSocket::readyRead, this,

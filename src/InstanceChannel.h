@@ -16,7 +16,8 @@ class InstanceChannel : public QObject {
 public:
     enum class HandOverResult {
         Delivered,  // the running window took the request
-        NoWindow,   // nobody listens: no socket, a dead one, or a window that ended meanwhile
+        NoWindow,   // no window of this user listens: no socket, a dead one, one that ended
+                    // meanwhile, or another user's process on the path
         NoAnswer,   // a window took the connection but did not confirm in time
     };
 
